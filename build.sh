@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The two ways in:
+#   ./build.sh play   build the game and start it in ./game (made on first run)
+#   ./build.sh test   build everything and pass every test, plain and sanitized
+set -euo pipefail
+cd "$(dirname "$0")"
+top=$PWD
+jobs=$(nproc)
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libpulse-dev libsndfile1-dev
+  fonts-ipafont-gothic fonts-noto-cjk
+  clang libclang-rt-14-dev
+  xvfb xdotool imagemagick x11-utils
+  desktop-file-utils dpkg-dev fakeroot file
+)
+
+install_packages() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+}
+
+configure_and_build() {  # dir, extra cmake args...
+  local dir=$1; shift
+  cmake -S "$top" -B "$top/$dir" -G Ninja "$@"
+  cmake --build "$top/$dir" -j "$jobs"
+}
+
+case "${1:-}" in
+  play)
+    install_packages
+    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORKAR_BENCH=OFF
+    # The game reads and writes its files in the working folder; keep them
+    # (and the player's progress) in ./game across runs.
+    mkdir -p game
+    for f in PORKAR21.REN PORKAR21.DAT PORKAR21.wav Porkar21.html; do
+      [ -e "game/$f" ] || { [ -e "assets/$f" ] && cp "assets/$f" "game/$f"; } || true
+    done
+    cd game && exec "$top/build/app/porkar21"
+    ;;
+  test)
+    install_packages
+    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    (cd build && ctest --output-on-failure -j "$jobs")
+    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DPORKAR_SANITIZE=ON -DPORKAR_BENCH=OFF
+    (cd build-asan && ctest --output-on-failure -j "$jobs" -LE e2e)
+    if [ -f tests/fuzz/CMakeLists.txt ]; then
+      configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+        -DPORKAR_FUZZ=ON -DPORKAR_GUI=OFF -DPORKAR_BENCH=OFF
+      (cd build-fuzz && ctest --output-on-failure -L fuzz)
+    fi
+    ;;
+  *)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac
