@@ -1,0 +1,309 @@
+#include "rules/GameState.h"
+
+namespace {
+
+// Puts a temporary black stone on an empty point for the life of a counter
+// and empties the point again on every way out.
+class TemporaryBlack {
+public:
+    explicit TemporaryBlack(int32_t& cell) : cell_(cell) { cell_ = ceBlack; }
+    ~TemporaryBlack() { cell_ = ceEmpty; }
+    TemporaryBlack(const TemporaryBlack&) = delete;
+    TemporaryBlack& operator=(const TemporaryBlack&) = delete;
+
+private:
+    int32_t& cell_;
+};
+
+// The directions a scan examines: dir alone when it is 1..4, else all four.
+struct DirRange {
+    int first, last;
+};
+DirRange Directions(int dir) { return dir >= 1 && dir <= 4 ? DirRange{dir, dir} : DirRange{1, 4}; }
+
+bool EndsSide(int32_t cell) { return cell == ceWhite || cell < 0; }
+
+}  // namespace
+
+void GameState::InitBoard()
+{
+    for (auto& column : board)
+        for (auto& cell : column)
+            cell = ceBorder;
+    for (int x = 1; x <= 15; ++x)
+        for (int y = 1; y <= 15; ++y)
+            board[x][y] = ceEmpty;
+}
+
+void GameState::InitDirections()
+{
+    dirX[1] = 1, dirY[1] = 0;
+    dirX[2] = 0, dirY[2] = 1;
+    dirX[3] = 1, dirY[3] = 1;
+    dirX[4] = 1, dirY[4] = -1;
+}
+
+TPoint GameState::DecodeMarker(int32_t v) { return {(v - 1) / 15, (v - 1) % 15 + 1}; }
+
+int32_t GameState::BoardCode(int32_t stored)
+{
+    switch (stored) {
+    case ceEmpty:
+    case ceBlack:
+    case ceWhite:
+    case cePresetWhite:
+        return stored;
+    default:
+        return IsReplyMarker(stored) ? stored : ceEmpty;
+    }
+}
+
+void GameState::PutProblemOnBoard()
+{
+    const bool stored = currentProblem >= 1 && currentProblem <= kMaxProblems;
+    for (int x = 1; x <= 15; ++x)
+        for (int y = 1; y <= 15; ++y)
+            board[x][y] = stored ? BoardCode(problemBoard[currentProblem][x][y]) : ceEmpty;
+}
+
+void GameState::ConvertProblemCodes()
+{
+    for (int x = 1; x <= 15; ++x)
+        for (int y = 1; y <= 15; ++y) {
+            if (board[x][y] == cePresetWhite)
+                board[x][y] = ceWhite;
+            else if (board[x][y] > cePresetWhite)
+                board[x][y] = ceEmpty;
+        }
+}
+
+int GameState::CheckBlackFive(int x, int y, int dir) const
+{
+    int result = 0;
+    const auto [first, last] = Directions(dir);
+    for (int d = first; d <= last; ++d) {
+        int n = 0;
+        for (int k = 1; k <= 5 && board[x - k * dirX[d]][y - k * dirY[d]] == ceBlack; ++k)
+            ++n;
+        for (int k = 1; k <= 5 && board[x + k * dirX[d]][y + k * dirY[d]] == ceBlack; ++k)
+            ++n;
+        if (n == 4)
+            return 1;
+        if (n > 4)
+            result = 2;
+    }
+    return result;
+}
+
+int GameState::CheckWhiteFive(int x, int y, int dir) const
+{
+    const auto [first, last] = Directions(dir);
+    for (int d = first; d <= last; ++d) {
+        int n = 0;
+        for (int k = 1; k <= 4 && board[x - k * dirX[d]][y - k * dirY[d]] == ceWhite; ++k)
+            ++n;
+        for (int k = 1; k <= 4 && board[x + k * dirX[d]][y + k * dirY[d]] == ceWhite; ++k)
+            ++n;
+        if (n >= 4)
+            return 1;
+    }
+    return 0;
+}
+
+// Each completion point counts as one four, except the forward point of a
+// straight four (five steps from the backward one), which counts once.
+int GameState::CountFours(int x, int y, int dir)
+{
+    TemporaryBlack stone(board[x][y]);
+    lastFourDir = 0;
+    int count = 0;
+    bool straight = false;
+    const auto [first, last] = Directions(dir);
+    for (int d = first; d <= last; ++d) {
+        int b = 0;
+        for (int k = 1; k <= 4; ++k) {
+            const int px = x - k * dirX[d], py = y - k * dirY[d];
+            const int32_t cell = board[px][py];
+            if (cell == ceEmpty) {
+                if (CheckBlackFive(px, py, d) == 1) {
+                    ++count;
+                    lastFourDir = d;
+                    b = k;
+                }
+                break;
+            }
+            if (EndsSide(cell))
+                break;
+        }
+        for (int k = 1; k <= 4; ++k) {
+            const int px = x + k * dirX[d], py = y + k * dirY[d];
+            const int32_t cell = board[px][py];
+            if (cell == ceEmpty) {
+                if (CheckBlackFive(px, py, d) == 1) {
+                    lastFourDir = d;
+                    if (b > 0 && b + k == 5)
+                        straight = true;
+                    else
+                        ++count;
+                }
+                break;
+            }
+            if (EndsSide(cell))
+                break;
+        }
+    }
+    return count == 1 && straight ? kStraightFour : count;
+}
+
+int GameState::CountThrees(int x, int y, int excludedDir)
+{
+    TemporaryBlack stone(board[x][y]);
+    int n = 0;
+    for (int d = 1; d <= 4; ++d) {
+        if (d == excludedDir)
+            continue;
+        bool found = false;
+        for (int k = 1; k <= 3; ++k) {
+            const int px = x - k * dirX[d], py = y - k * dirY[d];
+            const int32_t cell = board[px][py];
+            if (cell == ceEmpty) {
+                if (CountFours(px, py, d) == kStraightFour) {
+                    threePoint = {px, py};
+                    ++n;
+                    found = true;
+                }
+                break;
+            }
+            if (EndsSide(cell))
+                break;
+        }
+        for (int k = 1; k <= 3; ++k) {
+            const int px = x + k * dirX[d], py = y + k * dirY[d];
+            const int32_t cell = board[px][py];
+            if (cell == ceEmpty) {
+                if (!found && CountFours(px, py, d) == kStraightFour) {
+                    threePoint = {px, py};
+                    ++n;
+                }
+                break;
+            }
+            if (EndsSide(cell))
+                break;
+        }
+    }
+    return n;
+}
+
+// Like CountThrees, but a three counts only when its straight-four point is
+// not forbidden itself, judged with this stone still on the board. The
+// forward point is judged only when the backward one did not count.
+int GameState::CountTrueThrees(int x, int y, int excludedDir)
+{
+    TemporaryBlack stone(board[x][y]);
+    auto isTrue = [this](int px, int py, int d) {
+        if (CountFours(px, py, d) != kStraightFour)
+            return false;
+        const int j = JudgeMove(px, py);
+        if (j != jdPlain && j != jdThree && j != jdFive)
+            return false;
+        threePoint = {px, py};
+        return true;
+    };
+    int n = 0;
+    for (int d = 1; d <= 4; ++d) {
+        if (d == excludedDir)
+            continue;
+        bool found = false;
+        for (int k = 1; k <= 3; ++k) {
+            const int px = x - k * dirX[d], py = y - k * dirY[d];
+            const int32_t cell = board[px][py];
+            if (cell == ceEmpty) {
+                if (isTrue(px, py, d)) {
+                    ++n;
+                    found = true;
+                }
+                break;
+            }
+            if (EndsSide(cell))
+                break;
+        }
+        for (int k = 1; k <= 3; ++k) {
+            const int px = x + k * dirX[d], py = y + k * dirY[d];
+            const int32_t cell = board[px][py];
+            if (cell == ceEmpty) {
+                if (!found && isTrue(px, py, d))
+                    ++n;
+                break;
+            }
+            if (EndsSide(cell))
+                break;
+        }
+    }
+    return n;
+}
+
+int GameState::JudgeMove(int x, int y)
+{
+    switch (CheckBlackFive(x, y, 0)) {
+    case 1:
+        return jdFive;
+    case 2:
+        return jdOverline;
+    default:
+        break;
+    }
+    lastFourDir = 0;
+    const int f = CountFours(x, y, 0);
+    if (f >= 2 && f <= 9)
+        return jdDoubleFour;
+    const int e = lastFourDir;
+    const int t = CountThrees(x, y, e);
+    if (t == 1)
+        return jdThree;
+    if (t == 0)
+        return jdPlain;
+    const int u = CountTrueThrees(x, y, e);
+    if (u >= 2)
+        return jdDoubleThree;
+    return u == 1 ? jdThree : jdPlain;
+}
+
+WhiteReply GameState::ChooseWhiteReply(int judge)
+{
+    for (int x = 1; x <= 15; ++x)
+        for (int y = 1; y <= 15; ++y)
+            if (board[x][y] == ceEmpty && CheckWhiteFive(x, y, 0) == 1)
+                return {{x, y}, true};
+    for (int x = 1; x <= 15; ++x)
+        for (int y = 1; y <= 15; ++y)
+            if (board[x][y] == ceEmpty && CheckBlackFive(x, y, 0) == 1)
+                return {{x, y}, false};
+    // The seventh problem of the collection has one answer fixed by hand.
+    if (currentProblem == 7 && moveCount == 2 && board[9][8] == ceWhite)
+        return {{6, 11}, false};
+    // threePoint is read before FindFourThreePoint's counters overwrite it.
+    if (judge == jdThree)
+        return {threePoint, false};
+    if (FindFourThreePoint() == 1)
+        return {fourPoint, false};
+    for (int x = 8; x <= 15; ++x)
+        for (int y = 8; y <= 15; ++y)
+            if (board[x][y] == ceEmpty)
+                return {{x, y}, false};
+    return {};
+}
+
+int GameState::FindFourThreePoint()
+{
+    for (int x = 1; x <= 15; ++x)
+        for (int y = 1; y <= 15; ++y) {
+            if (board[x][y] != ceEmpty || CountFours(x, y, 0) != 1)
+                continue;
+            const int t = CountThrees(x, y, 0);
+            if (t == 1 || (t > 1 && CountTrueThrees(x, y, 0) == 1)) {
+                fourPoint = {x, y};
+                return 1;
+            }
+        }
+    return 0;
+}
