@@ -1,0 +1,59 @@
+#include "files/ProblemFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "files/WordReader.h"
+
+std::string CutAuthor(std::string_view header)
+{
+    const size_t p = std::min(header.find('['), header.size());
+    const size_t q = std::min(header.find(']'), header.size());
+    if (p >= q)
+        return {};
+    return std::string(header.substr(p + 1, q - p - 1));
+}
+
+namespace {
+int Fail(GameState& gs, int status)
+{
+    gs.loadStatus = status;
+    return status;
+}
+}  // namespace
+
+int ReadProblemFile(std::istream& in, GameState& gs)
+{
+    WordReader reader(in);
+    std::string header;
+    int n = 0;
+    while (reader.ReadWord(header)) {
+        // A clear error beats silently dropping the surplus problems.
+        if (n == kMaxProblems)
+            return Fail(gs, lsBadDataFile);
+        ++n;
+        gs.problemAuthor[n] = CutAuthor(header);
+        for (int y = 1; y <= 15; ++y) {
+            for (int x = 1; x <= 15; ++x) {
+                if (!reader.ReadInt(gs.problemBoard[n][x][y]))
+                    return Fail(gs, lsBadDataFile);
+            }
+        }
+    }
+    if (reader.Failed())
+        return Fail(gs, lsBadDataFile);
+    gs.problemCount = n;
+    return lsOk;
+}
+
+int ReadProblemFile(const std::filesystem::path& file, GameState& gs)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        return Fail(gs, lsNoProblemFile);
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open())
+        return Fail(gs, lsNoProblemFile);
+    return ReadProblemFile(in, gs);
+}

@@ -1,0 +1,24 @@
+// The problem collection, "PORKAR21.REN": records of one header word and 225
+// cell codes, row by row, separated by any whitespace.
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <string>
+#include <string_view>
+
+#include "rules/GameState.h"
+
+constexpr const char* kProblemFileName = "PORKAR21.REN";
+
+// The bytes strictly between the header's first '[' and its first ']', or
+// nothing when there is no '[' before the first ']'. Byte-wise on purpose:
+// a 0x5B or 0x5D trail byte of a double-byte character counts as well.
+std::string CutAuthor(std::string_view header);
+
+// Fills problemBoard, problemAuthor and, only on success, problemCount.
+// Returns lsOk, lsNoProblemFile (cannot be opened) or lsBadDataFile (a record
+// cut short, a cell that is not a 32-bit decimal number, more than
+// kMaxProblems records, a read error); a failure is also put in loadStatus.
+int ReadProblemFile(const std::filesystem::path& file, GameState& gs);
+int ReadProblemFile(std::istream& in, GameState& gs);

@@ -1,0 +1,13 @@
+// The text of both data files is code page 932; the screen wants UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// 作者不明, the anonymous author, as the problem file spells it.
+inline constexpr char kAnonymousAuthor[] = "\x8d\xec\x8e\xd2\x95\x73\x96\xbe";
+
+// Code page 932 bytes to UTF-8. A byte that starts no valid character becomes
+// U+FFFD and the conversion goes on with the next byte. 0x5C stays a
+// backslash, as in the code page itself.
+std::string Cp932ToUtf8(std::string_view bytes);
