@@ -77,6 +77,55 @@ void GameState::ConvertProblemCodes()
         }
 }
 
+void GameState::SettleBlackMove(int x, int y)
+{
+    const int32_t cell = board[x][y];
+    if (moveCount == 1 && IsReplyMarker(cell)) {
+        board[x][y] = ceBlack;
+        whiteMove = DecodeMarker(cell);
+        board[whiteMove.x][whiteMove.y] = ceWhite;
+        tick = 0;
+        moveOutcome = moContinue;
+        return;
+    }
+    if (moveCount == 1 || moveCount == 2)
+        ConvertProblemCodes();
+
+    TPoint reply;
+    switch (const int j = JudgeMove(x, y)) {
+    case jdDoubleThree:
+        gameOver = 1, moveOutcome = moDoubleThree;
+        break;
+    case jdDoubleFour:
+        gameOver = 1, moveOutcome = moDoubleFour;
+        break;
+    case jdOverline:
+        gameOver = 1, moveOutcome = moOverline;
+        break;
+    case jdFive:
+        gameOver = 1, moveOutcome = moSolved;
+        break;
+    default:
+        board[x][y] = ceBlack;
+        if (moveCount == 4) {
+            gameOver = 1, moveOutcome = moOutOfStones;
+        } else {
+            const WhiteReply r = ChooseWhiteReply(j);
+            reply = r.point;
+            if (r.five)
+                gameOver = 1, moveOutcome = moWhiteFive;
+        }
+        break;
+    }
+    // No reply point at all (the fallback block is full): White passes.
+    if (reply.x != 0)
+        board[reply.x][reply.y] = ceWhite;
+    whiteMove = reply;
+    tick = 0;
+    if (gameOver == 0)
+        moveOutcome = moContinue;
+}
+
 int GameState::CheckBlackFive(int x, int y, int dir) const
 {
     int result = 0;

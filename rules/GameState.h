@@ -111,6 +111,14 @@ public:
     // reply markers become ceEmpty.
     void ConvertProblemCodes();
 
+    // Settles Black's stone at (x, y) after the move handler has counted it
+    // in moveCount: the scripted answer to a first stone on a reply marker,
+    // or the conversion of the problem's codes, the judgement and White's
+    // reply. Sets gameOver, moveOutcome, whiteMove and tick and writes the
+    // stones that stay into the board. The solved mark and its date are the
+    // caller's, on moveOutcome == moSolved.
+    void SettleBlackMove(int x, int y);
+
     // Line scans. dir 1..4 examines that direction only, anything else all
     // four. The cell at (x, y) itself is never read.
     // 0 none, 1 exactly five in some direction, 2 overline and no exact five.
