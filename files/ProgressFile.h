@@ -1,0 +1,59 @@
+// The player's progress, "PORKAR21.DAT": the sound setting, then one word per
+// problem, "--------" for unsolved or the date of the first solve.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <istream>
+#include <string>
+#include <sys/types.h>
+
+#include "rules/GameState.h"
+
+constexpr const char* kProgressFileName = "PORKAR21.DAT";
+
+// The sound word when the sound is off; kUnsolvedText stands for on.
+inline constexpr const char* kSoundOffText = "00000000";
+
+// Second half of loading: word 1 sets soundOn, then one word per problem
+// 1..problemCount fills solvedDate and solved, and the first unsolved problem
+// becomes currentProblem when that is still 0. Any failure is lsBadDataFile
+// (also put in loadStatus); what was read so far stays.
+int ReadProgressFile(const std::filesystem::path& file, GameState& gs, bool& soundOn);
+int ReadProgressFile(std::istream& in, GameState& gs, bool& soundOn);
+
+// Reads folder/PORKAR21.REN, then folder/PORKAR21.DAT only when that worked.
+// Sets loadStatus and returns it. Writes no file.
+int LoadProblems(const std::filesystem::path& folder, GameState& gs, bool& soundOn);
+
+enum class SaveResult { Ok, NotFound, Corrupt, CannotWrite };
+
+// The UTF-8 message for a failed save; empty for Ok.
+const char* SaveMessage(SaveResult result);
+
+// The 8 bytes a problem's line holds. A solved date keeps its first 8 bytes;
+// whitespace among them becomes '_' and a shorter date is padded with '_', so
+// the line reads back as one word. A solved date that would read back as
+// "--------" ends in '_' instead.
+std::string ProgressLine(const GameState& gs, int n);
+
+// The system calls of a save. Tests replace one to make it fail.
+struct SaveIo {
+    std::function<int(std::string& pathTemplate)> createTemp;                   // mkstemp
+    std::function<ssize_t(int fd, const char* data, size_t size)> write;       // ::write
+    std::function<int(int fd)> sync;                                            // fsync
+    std::function<int(const char* from, const char* to)> rename;               // ::rename
+};
+
+// Rewrites the progress file with 1 + problemCount lines of 8 bytes and "\n".
+// The new content goes to a temporary file in the same folder, which is synced
+// and renamed over the old one, so a failure at any step leaves the old file
+// byte for byte and removes the temporary file.
+//   NotFound: the file does not exist (nothing is written);
+//   CannotWrite: the file or its folder cannot be written;
+//   Corrupt: a line was not written whole, or syncing/closing/renaming failed.
+SaveResult SaveProgress(const std::filesystem::path& file, const GameState& gs, bool soundOn, const SaveIo& io = {});
+
+// Today's date, local time, as the solved-date text: yy/mm/dd.
+std::string TodayText();

@@ -1,0 +1,344 @@
+#include "files/ProgressFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
+#include <regex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "ProblemText.h"
+#include "TempFolder.h"
+#include "files/ProblemFile.h"
+
+namespace {
+
+class ProgressFileTest : public testing::Test {
+protected:
+    // A collection of count empty problems, already loaded.
+    void SetCount(int count) { gs->problemCount = count; }
+
+    int Read(const std::string& text)
+    {
+        return ReadProgressFile(folder.Write(kProgressFileName, text), *gs, soundOn);
+    }
+
+    std::filesystem::path DataFile() const { return folder.path() / kProgressFileName; }
+
+    TempFolder folder;
+    std::unique_ptr<GameState> gs = std::make_unique<GameState>();
+    bool soundOn = false;
+};
+
+TEST_F(ProgressFileTest, ReadsSoundDatesAndOpensFirstUnsolved)
+{
+    SetCount(4);
+    ASSERT_EQ(Read("--------\r\n26/12/15\r\n00000000\r\n--------\r\n--------\r\n"), lsOk);
+    EXPECT_TRUE(soundOn);
+    EXPECT_EQ(gs->solved[1], 1);
+    EXPECT_EQ(gs->solvedDate[1], "26/12/15");
+    EXPECT_EQ(gs->solved[2], 1);
+    EXPECT_EQ(gs->solvedDate[2], "00000000");
+    EXPECT_EQ(gs->solved[3], 0);
+    EXPECT_EQ(gs->solvedDate[3], kUnsolvedText);
+    EXPECT_EQ(gs->currentProblem, 3);
+    EXPECT_EQ(gs->loadStatus, lsOk);
+}
+
+struct SoundCase {
+    std::string word;
+    bool on;
+};
+
+class SoundWordTest : public ProgressFileTest, public testing::WithParamInterface<SoundCase> {};
+
+TEST_P(SoundWordTest, OnlyDashesMeanSoundOn)
+{
+    soundOn = !GetParam().on;
+    ASSERT_EQ(Read(GetParam().word + "\n"), lsOk);
+    EXPECT_EQ(soundOn, GetParam().on);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, SoundWordTest,
+    testing::Values(SoundCase{"--------", true}, SoundCase{"00000000", false}, SoundCase{"-------", false},
+        SoundCase{"---------", false}, SoundCase{"on", false}));
+
+TEST_F(ProgressFileTest, AllSolvedLeavesCurrentProblemAtZeroAndExtraWordsAreIgnored)
+{
+    SetCount(2);
+    ASSERT_EQ(Read("-------- a b c d e"), lsOk);
+    EXPECT_EQ(gs->currentProblem, 0);
+    EXPECT_EQ(gs->solvedDate[2], "b");
+}
+
+TEST_F(ProgressFileTest, WordsOfAnyLengthAreTakenWhole)
+{
+    SetCount(1);
+    const std::string date = std::string(5000, '9') + "\x82\xa0";
+    ASSERT_EQ(Read("--------\n" + date + "\n"), lsOk);
+    EXPECT_EQ(gs->solvedDate[1], date);
+}
+
+struct ShortCase {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const ShortCase& c, std::ostream* os) { *os << c.name; }
+
+class ProgressFailureTest : public ProgressFileTest, public testing::WithParamInterface<ShortCase> {};
+
+TEST_P(ProgressFailureTest, IsBadData)
+{
+    SetCount(3);
+    EXPECT_EQ(Read(GetParam().text), lsBadDataFile);
+    EXPECT_EQ(gs->loadStatus, lsBadDataFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damaged, ProgressFailureTest,
+    testing::Values(ShortCase{"Empty", ""}, ShortCase{"OnlyWhitespace", " \r\n"}, ShortCase{"OnlySound", "--------\n"},
+        ShortCase{"OneWordShort", "--------\n--------\n--------\n"},
+        ShortCase{"NulSplitsNothing", std::string("--------\n\0\0\0\0 x", 8 + 1 + 6)}),
+    [](const testing::TestParamInfo<ShortCase>& param) { return std::string(param.param.name); });
+
+TEST_F(ProgressFileTest, MissingFileIsBadData)
+{
+    SetCount(0);
+    EXPECT_EQ(ReadProgressFile(DataFile(), *gs, soundOn), lsBadDataFile);
+    EXPECT_EQ(ReadProgressFile(folder.path(), *gs, soundOn), lsBadDataFile);
+}
+
+TEST_F(ProgressFileTest, LoadProblemsReadsProgressOnlyAfterTheProblemFile)
+{
+    folder.Write(kProgressFileName, "00000000\n");
+    soundOn = true;
+    EXPECT_EQ(LoadProblems(folder.path(), *gs, soundOn), lsNoProblemFile);
+    EXPECT_TRUE(soundOn);
+
+    folder.Write(kProblemFileName, Record("[a]", EmptyCells(10)));
+    EXPECT_EQ(LoadProblems(folder.path(), *gs, soundOn), lsBadDataFile);
+    EXPECT_TRUE(soundOn);
+
+    gs = std::make_unique<GameState>();
+    folder.Write(kProblemFileName, Record("[a]", EmptyCells()) + Record("[b]", EmptyCells()));
+    EXPECT_EQ(LoadProblems(folder.path(), *gs, soundOn), lsBadDataFile);
+    EXPECT_EQ(gs->loadStatus, lsBadDataFile);
+
+    gs = std::make_unique<GameState>();
+    folder.Write(kProgressFileName, "00000000\n26/01/02\n--------\n");
+    EXPECT_EQ(LoadProblems(folder.path(), *gs, soundOn), lsOk);
+    EXPECT_FALSE(soundOn);
+    EXPECT_EQ(gs->problemCount, 2);
+    EXPECT_EQ(gs->currentProblem, 2);
+    EXPECT_EQ(gs->loadStatus, lsOk);
+}
+
+TEST_F(ProgressFileTest, LoadingWritesNoFile)
+{
+    folder.Write(kProblemFileName, Record("[a]", EmptyCells()));
+    folder.Write(kProgressFileName, "--------\n--------\n");
+    const auto before = std::filesystem::last_write_time(DataFile());
+    ::chmod(DataFile().c_str(), 0444);
+    ASSERT_EQ(LoadProblems(folder.path(), *gs, soundOn), lsOk);
+    EXPECT_EQ(std::filesystem::last_write_time(DataFile()), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+struct LineCase {
+    const char* name;
+    int solved;
+    std::string date;
+    std::string line;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+class ProgressLineTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(ProgressLineTest, IsEightBytesThatReadBackAsOneWord)
+{
+    auto gs = std::make_unique<GameState>();
+    gs->solved[1] = GetParam().solved;
+    gs->solvedDate[1] = GetParam().date;
+    EXPECT_EQ(ProgressLine(*gs, 1), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, ProgressLineTest,
+    testing::Values(LineCase{"Unsolved", 0, "26/12/15", "--------"}, LineCase{"ShortDate", 1, "26/12/15", "26/12/15"},
+        LineCase{"FourDigitYearLosesTheDay", 1, "2026/12/15", "2026/12/"}, LineCase{"Short", 1, "1/2/3", "1/2/3___"},
+        LineCase{"Empty", 1, "", "________"}, LineCase{"Whitespace", 1, "26 1\t2\r\n5", "26_1_2__"},
+        LineCase{"WouldReadAsUnsolved", 1, "---------x", "-------_"},
+        LineCase{"DoubleByteKept", 1, "\x97\x5f\x98\x61", "\x97\x5f\x98\x61____"}),
+    [](const testing::TestParamInfo<LineCase>& param) { return std::string(param.param.name); });
+
+TEST(TodayTextTest, IsTwoDigitYearMonthDay)
+{
+    EXPECT_TRUE(std::regex_match(TodayText(), std::regex(R"(\d\d/(0[1-9]|1[0-2])/(0[1-9]|[12]\d|3[01]))")));
+}
+
+TEST(SaveMessageTest, NamesEachFailure)
+{
+    EXPECT_STREQ(SaveMessage(SaveResult::NotFound), "PORKAR21.DATが見つかりません");
+    EXPECT_STREQ(SaveMessage(SaveResult::Corrupt), "ファイルが異常です");
+    EXPECT_STREQ(SaveMessage(SaveResult::CannotWrite), "ファイルが書き込めません");
+}
+
+class SaveProgressTest : public ProgressFileTest {
+protected:
+    static constexpr const char* kOld = "--------\n--------\n26/01/01\nold-extra\n";
+
+    void SetUp() override
+    {
+        SetCount(2);
+        gs->solved[1] = 1;
+        gs->solvedDate[1] = "26/12/15";
+        gs->solved[2] = 1;
+        gs->solvedDate[2] = "26/01/01";
+        folder.Write(kProgressFileName, kOld);
+    }
+
+    // The old file untouched and no temporary file left beside it.
+    void ExpectOldFileOnly() const
+    {
+        EXPECT_EQ(folder.Read(kProgressFileName), kOld);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    }
+};
+
+TEST_F(SaveProgressTest, WritesEightByteLinesInPlaceOfTheOldFile)
+{
+    ::chmod(DataFile().c_str(), 0640);
+    ASSERT_EQ(SaveProgress(DataFile(), *gs, false), SaveResult::Ok);
+    EXPECT_EQ(folder.Read(kProgressFileName), "00000000\n26/12/15\n26/01/01\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    EXPECT_EQ(std::filesystem::status(DataFile()).permissions(),
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+}
+
+TEST_F(SaveProgressTest, RoundTripKeepsProgressOfAFullCollection)
+{
+    SetCount(kMaxProblems);
+    for (int n = 1; n <= kMaxProblems; ++n) {
+        gs->solved[n] = n % 3 == 0 ? 0 : 1;
+        gs->solvedDate[n] = gs->solved[n] ? "26/" + std::to_string(10 + n % 3) + "/" + std::to_string(10 + n % 20) : kUnsolvedText;
+    }
+    ASSERT_EQ(SaveProgress(DataFile(), *gs, true), SaveResult::Ok);
+    EXPECT_EQ(folder.Read(kProgressFileName).size(), (kMaxProblems + 1) * 9u);
+
+    auto back = std::make_unique<GameState>();
+    back->problemCount = kMaxProblems;
+    bool sound = false;
+    ASSERT_EQ(ReadProgressFile(DataFile(), *back, sound), lsOk);
+    EXPECT_TRUE(sound);
+    EXPECT_EQ(back->currentProblem, 3);
+    for (int n = 1; n <= kMaxProblems; ++n) {
+        EXPECT_EQ(back->solved[n], gs->solved[n]) << n;
+        EXPECT_EQ(back->solvedDate[n], gs->solvedDate[n]) << n;
+    }
+}
+
+TEST_F(SaveProgressTest, OddDatesReadBackAsSolved)
+{
+    gs->solvedDate[1] = "---------";
+    gs->solvedDate[2] = "a b";
+    ASSERT_EQ(SaveProgress(DataFile(), *gs, true), SaveResult::Ok);
+    ASSERT_EQ(ReadProgressFile(DataFile(), *gs, soundOn), lsOk);
+    EXPECT_EQ(gs->solved[1], 1);
+    EXPECT_EQ(gs->solved[2], 1);
+    EXPECT_EQ(gs->solvedDate[2], "a_b_____");
+}
+
+TEST_F(SaveProgressTest, DeletedFileIsNotFoundAndNothingIsWritten)
+{
+    std::filesystem::remove(DataFile());
+    EXPECT_EQ(SaveProgress(DataFile(), *gs, true), SaveResult::NotFound);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(SaveProgressTest, ReadOnlyFolderCannotWrite)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root; the injected variant covers this";
+    ::chmod(folder.path().c_str(), 0555);
+    EXPECT_EQ(SaveProgress(DataFile(), *gs, true), SaveResult::CannotWrite);
+    ::chmod(folder.path().c_str(), 0755);
+    ExpectOldFileOnly();
+}
+
+TEST_F(SaveProgressTest, ReadOnlyFileCannotWrite)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root";
+    ::chmod(DataFile().c_str(), 0444);
+    EXPECT_EQ(SaveProgress(DataFile(), *gs, true), SaveResult::CannotWrite);
+    ExpectOldFileOnly();
+}
+
+struct FaultCase {
+    const char* name;
+    SaveIo io;
+    SaveResult result;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveFaultTest : public SaveProgressTest, public testing::WithParamInterface<FaultCase> {};
+
+TEST_P(SaveFaultTest, LeavesTheOldFileByteForByte)
+{
+    EXPECT_EQ(SaveProgress(DataFile(), *gs, false, GetParam().io), GetParam().result);
+    ExpectOldFileOnly();
+}
+
+SaveIo FailingCreate()
+{
+    SaveIo io;
+    io.createTemp = [](std::string&) { errno = EACCES; return -1; };
+    return io;
+}
+
+// The first call writes half of what it is given, every later one fails.
+SaveIo FailingHalfway()
+{
+    SaveIo io;
+    io.write = [calls = std::make_shared<int>(0)](int fd, const char* data, size_t size) -> ssize_t {
+        if ((*calls)++ > 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::write(fd, data, size / 2);
+    };
+    return io;
+}
+
+SaveIo WritingNothing()
+{
+    SaveIo io;
+    io.write = [](int, const char*, size_t) -> ssize_t { return 0; };
+    return io;
+}
+
+SaveIo FailingSync()
+{
+    SaveIo io;
+    io.sync = [](int) { errno = EIO; return -1; };
+    return io;
+}
+
+SaveIo FailingRename()
+{
+    SaveIo io;
+    io.rename = [](const char*, const char*) { errno = EXDEV; return -1; };
+    return io;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest,
+    testing::Values(FaultCase{"CreateTemp", FailingCreate(), SaveResult::CannotWrite},
+        FaultCase{"WriteHalfway", FailingHalfway(), SaveResult::Corrupt},
+        FaultCase{"WriteNothing", WritingNothing(), SaveResult::Corrupt},
+        FaultCase{"Sync", FailingSync(), SaveResult::Corrupt},
+        FaultCase{"Rename", FailingRename(), SaveResult::Corrupt}),
+    [](const testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
