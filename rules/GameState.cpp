@@ -291,8 +291,33 @@ int GameState::CountTrueThrees(int x, int y, int excludedDir)
     return n;
 }
 
+// Most points of a puzzle have too few black stones near them for any
+// shape: a four or a three through (x, y) needs at least two more black
+// stones within four steps on one line. Such points are plain at once; the
+// full scans would find nothing there either and leave the same state.
+bool GameState::HasShapeRoom(int x, int y) const
+{
+    for (int d = 1; d <= 4; ++d) {
+        int blacks = 0;
+        for (int side = -1; side <= 1; side += 2)
+            for (int k = 1; k <= 4; ++k) {
+                const int32_t cell = board[x + side * k * dirX[d]][y + side * k * dirY[d]];
+                if (cell == ceBorder)
+                    break;
+                blacks += cell == ceBlack;
+            }
+        if (blacks >= 2)
+            return true;
+    }
+    return false;
+}
+
 int GameState::JudgeMove(int x, int y)
 {
+    if (!HasShapeRoom(x, y)) {
+        lastFourDir = 0;
+        return jdPlain;
+    }
     switch (CheckBlackFive(x, y, 0)) {
     case 1:
         return jdFive;

@@ -134,6 +134,9 @@ public:
     // Judge code of a black stone at the empty point (x, y).
     int JudgeMove(int x, int y);
 
+    // False when no four, three or five can run through (x, y).
+    bool HasShapeRoom(int x, int y) const;
+
     // White's answer after Black's move (already on the board) judged
     // jdPlain or jdThree. Never writes a stone.
     WhiteReply ChooseWhiteReply(int judge);

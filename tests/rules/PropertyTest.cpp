@@ -51,9 +51,15 @@ TEST(RulesInvariants, BoardUnchangedAndJudgementSymmetric)
                 ASSERT_TRUE(SameBoard(*snapshot, *gs)) << "JudgeMove " << x << "," << y;
                 ASSERT_EQ(mirror->JudgeMove(16 - x, y), j) << "mirror " << x << "," << y << " round " << round;
                 ASSERT_EQ(transposed->JudgeMove(y, x), j) << "transpose " << x << "," << y << " round " << round;
-                gs->CountFours(x, y, 0);
-                gs->CountThrees(x, y, 0);
+                const int fours = gs->CountFours(x, y, 0);
+                const int threes = gs->CountThrees(x, y, 0);
                 gs->CountTrueThrees(x, y, 0);
+                if (!gs->HasShapeRoom(x, y)) {
+                    // The judge's shortcut must agree with the full scans.
+                    ASSERT_EQ(fours, 0) << x << "," << y;
+                    ASSERT_EQ(threes, 0) << x << "," << y;
+                    ASSERT_EQ(gs->CheckBlackFive(x, y, 0), 0) << x << "," << y;
+                }
                 ASSERT_TRUE(SameBoard(*snapshot, *gs)) << "counters " << x << "," << y;
                 if (j == jdPlain || j == jdThree) {
                     gs->board[x][y] = ceBlack;

@@ -1,0 +1,140 @@
+// The move judge and White's reply on every empty point of puzzle-like and of
+// dense positions. Besides Google Benchmark's mean per position, each
+// benchmark reports the slowest single call it saw (counter worst_us).
+#include "rules/GameState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<GameState> FromRows(const std::vector<std::string>& rows)
+{
+    auto gs = std::make_unique<GameState>();
+    gs->InitBoard();
+    gs->InitDirections();
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            gs->board[c + 1][r + 1] = rows[r][c] == 'X' ? ceBlack : rows[r][c] == 'O' ? ceWhite : ceEmpty;
+    return gs;
+}
+
+// Puzzle-like: a dozen stones round the centre with threes and broken shapes.
+std::unique_ptr<GameState> Sparse()
+{
+    return FromRows({
+        "...............",
+        "...............",
+        "...............",
+        "...............",
+        "......O........",
+        ".....XX.O......",
+        "....X.X........",
+        "...O..XX.O.....",
+        ".....X..X......",
+        "....O...O......",
+        "...............",
+    });
+}
+
+// Dense random positions: 60 to 90 stones, no colour favoured.
+std::unique_ptr<GameState> Dense(int stones, unsigned seed)
+{
+    auto gs = FromRows({});
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> coord(1, 15);
+    for (int placed = 0; placed < stones;) {
+        const int x = coord(rng), y = coord(rng);
+        if (gs->board[x][y] == ceEmpty) {
+            gs->board[x][y] = placed % 2 ? ceWhite : ceBlack;
+            ++placed;
+        }
+    }
+    return gs;
+}
+
+// Google Benchmark times the whole sweep over every empty point; worst_us is
+// the slowest single call, each point's time taken as its best of a few runs
+// so that a preemption does not pose as a slow position.
+template <typename Call>
+void TimeEveryEmptyPoint(benchmark::State& state, GameState& gs, Call call)
+{
+    for (auto _ : state)
+        for (int x = 1; x <= 15; ++x)
+            for (int y = 1; y <= 15; ++y)
+                if (gs.board[x][y] == ceEmpty)
+                    call(gs, x, y);
+
+    using Clock = std::chrono::steady_clock;
+    double worst = 0;
+    int points = 0;
+    for (int x = 1; x <= 15; ++x)
+        for (int y = 1; y <= 15; ++y) {
+            if (gs.board[x][y] != ceEmpty)
+                continue;
+            ++points;
+            double best = 1e30;
+            for (int run = 0; run < 20; ++run) {
+                const auto t0 = Clock::now();
+                call(gs, x, y);
+                best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+            }
+            worst = std::max(worst, best);
+        }
+    state.counters["points"] = points;
+    state.counters["worst_us"] = worst;
+}
+
+void JudgeAll(GameState& gs, int x, int y) { benchmark::DoNotOptimize(gs.JudgeMove(x, y)); }
+
+// White's reply after every legal black move: judge, place, reply, take back.
+void ReplyAfter(GameState& gs, int x, int y)
+{
+    const int j = gs.JudgeMove(x, y);
+    if (j != jdPlain && j != jdThree)
+        return;
+    gs.board[x][y] = ceBlack;
+    benchmark::DoNotOptimize(gs.ChooseWhiteReply(j));
+    gs.board[x][y] = ceEmpty;
+}
+
+void BM_JudgeMoveSparse(benchmark::State& state)
+{
+    auto gs = Sparse();
+    TimeEveryEmptyPoint(state, *gs, JudgeAll);
+}
+
+void BM_JudgeMoveDense(benchmark::State& state)
+{
+    auto gs = Dense(static_cast<int>(state.range(0)), 7);
+    TimeEveryEmptyPoint(state, *gs, JudgeAll);
+}
+
+void BM_ReplySparse(benchmark::State& state)
+{
+    auto gs = Sparse();
+    gs->moveCount = 2;
+    TimeEveryEmptyPoint(state, *gs, ReplyAfter);
+}
+
+void BM_ReplyDense(benchmark::State& state)
+{
+    auto gs = Dense(static_cast<int>(state.range(0)), 11);
+    gs->moveCount = 2;
+    TimeEveryEmptyPoint(state, *gs, ReplyAfter);
+}
+
+}  // namespace
+
+BENCHMARK(BM_JudgeMoveSparse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JudgeMoveDense)->Arg(60)->Arg(90)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplySparse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplyDense)->Arg(60)->Arg(90)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
