@@ -168,4 +168,15 @@ TEST(StoneSound, CommittedFileIsAShortAudibleMonoWave)
     EXPECT_GT(peak, 8000);
 }
 
+TEST(Help, IsUtf8AndNamesTheControlsAndMessagesAsTheProgramShowsThem)
+{
+    const Bytes b = readAsset("Porkar21.html");
+    const std::string html(b.begin(), b.end());
+    EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+    for (const char* text : {"ポルカラ", "黒二手で四三勝ちは？", "＜前へ", "次へ＞", "やり直し", "終了", "問題選択",
+                             "サウンド", "正解です", "三々禁です", "四々禁です", "長連禁です", "珠数オーバーです",
+                             "白五連です", "次はどこかな？", "PORKAR21.REN", "PORKAR21.DAT", "PORKAR21.wav"})
+        EXPECT_NE(html.find(text), std::string::npos) << text;
+}
+
 }  // namespace
