@@ -1,0 +1,26 @@
+// Any bytes as a problem file: a result of lsOk or lsBadDataFile, the count
+// only on success and never more than the store holds.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "FuzzCheck.h"
+#include "files/ProblemFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static auto gs = std::make_unique<GameState>();
+    gs->problemCount = 0;
+    gs->loadStatus = lsOk;
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    const int status = ReadProblemFile(in, *gs);
+    FUZZ_CHECK(status == lsOk || status == lsBadDataFile);
+    FUZZ_CHECK(gs->loadStatus == status);
+    if (status == lsOk)
+        FUZZ_CHECK(gs->problemCount >= 0 && gs->problemCount <= kMaxProblems);
+    else
+        FUZZ_CHECK(gs->problemCount == 0);
+    return 0;
+}

@@ -1,0 +1,43 @@
+// Any bytes as a progress file for a collection of 0..101 problems (the first
+// byte picks the count). What loads must survive a save and a second load.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "FuzzCheck.h"
+#include "files/ProgressFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    auto gs = std::make_unique<GameState>();
+    gs->problemCount = data[0] % (kMaxProblems + 1);
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+    bool soundOn = false;
+    const int status = ReadProgressFile(in, *gs, soundOn);
+    FUZZ_CHECK(status == lsOk || status == lsBadDataFile);
+    if (status != lsOk)
+        return 0;
+
+    std::string saved = std::string(soundOn ? kUnsolvedText : kSoundOffText) + "\n";
+    for (int n = 1; n <= gs->problemCount; ++n) {
+        const std::string line = ProgressLine(*gs, n);
+        FUZZ_CHECK(line.size() == 8);
+        saved += line + "\n";
+    }
+    auto back = std::make_unique<GameState>();
+    back->problemCount = gs->problemCount;
+    std::istringstream again(saved);
+    bool soundAgain = !soundOn;
+    FUZZ_CHECK(ReadProgressFile(again, *back, soundAgain) == lsOk);
+    FUZZ_CHECK(soundAgain == soundOn);
+    FUZZ_CHECK(back->currentProblem == gs->currentProblem);
+    for (int n = 1; n <= gs->problemCount; ++n) {
+        FUZZ_CHECK(back->solved[n] == gs->solved[n]);
+        FUZZ_CHECK(back->solvedDate[n] == ProgressLine(*gs, n));
+    }
+    return 0;
+}
