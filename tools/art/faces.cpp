@@ -76,7 +76,10 @@ void head(Canvas& c, bool angry)
     const std::vector<Point> moustache{{50, 47.5}, {44, 47.5}, {39.5, 50.5}, {37.5, 56}, {42, 51.5}, {50, 50.5}};
     c.polygon(moustache, Black);
     c.polygon(mirrored(moustache), Black);
-    c.line({46, 53.5}, {54, 53.5}, 1.3, Black);
+    if (angry)
+        c.ellipse({50, 54}, 3.2, 1.6, Black);
+    else
+        c.line({46, 53.5}, {54, 53.5}, 1.3, Black);
 }
 
 // The sleeve comes in from the side; the hand rests on the chest, fingers inwards.
@@ -94,15 +97,16 @@ void restingHand(Canvas& c, bool right)
 
 void refusingHand(Canvas& c)
 {
-    c.outlinedPolygon({{64, 101}, {66, 76}, {74, 70}, {82, 76}, {86, 101}}, Green);
-    c.line({66, 77}, {74, 71}, 1.3, Black);
-    c.outlinedEllipse({64, 66}, 8, 7, Yellow);
-    for (double y : {63.0, 66.0, 69.0})
-        c.line({58, y}, {63, y}, 1, Black);
-    c.line({62, 61}, {62, 36}, 6.5, Black);
-    c.line({62, 61}, {62, 36}, 4.2, Yellow);
-    c.line({60.5, 38.5}, {63.5, 38.5}, 0.9, Black);
-    c.outlinedEllipse({69.5, 63}, 3, 4, Yellow);
+    c.outlinedPolygon({{58, 101}, {60, 77}, {68, 71}, {79, 74}, {84, 101}}, Green);
+    c.line({60, 78}, {68, 72}, 1.3, Black);
+    c.line({68, 72}, {79, 75}, 1.3, Black);
+    c.outlinedEllipse({61, 67}, 8, 6.5, Yellow);
+    for (double y : {65.0, 68.0, 71.0})
+        c.line({54.5, y}, {60, y}, 1, Black);
+    c.line({59, 62}, {59, 40}, 6.5, Black);
+    c.line({59, 62}, {59, 40}, 4.2, Yellow);
+    c.line({57.5, 42.5}, {60.5, 42.5}, 0.9, Black);
+    c.outlinedEllipse({66.5, 63.5}, 3, 4, Yellow);
 }
 
 void bowing(Canvas& c)
