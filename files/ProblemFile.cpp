@@ -21,9 +21,8 @@ int Fail(GameState& gs, int status)
     gs.loadStatus = status;
     return status;
 }
-}  // namespace
 
-int ReadProblemFile(std::istream& in, GameState& gs)
+int ReadRecords(std::istream& in, GameState& gs)
 {
     WordReader reader(in);
     std::string header;
@@ -45,6 +44,18 @@ int ReadProblemFile(std::istream& in, GameState& gs)
         return Fail(gs, lsBadDataFile);
     gs.problemCount = n;
     return lsOk;
+}
+
+}  // namespace
+
+int ReadProblemFile(std::istream& in, GameState& gs)
+{
+    try {
+        return ReadRecords(in, gs);
+    } catch (const std::exception&) {
+        // A word too long for memory.
+        return Fail(gs, lsBadDataFile);
+    }
 }
 
 int ReadProblemFile(const std::filesystem::path& file, GameState& gs)

@@ -60,9 +60,8 @@ void SyncFolder(const std::filesystem::path& folder)
     }
 }
 
-}  // namespace
 
-int ReadProgressFile(std::istream& in, GameState& gs, bool& soundOn)
+int ReadWords(std::istream& in, GameState& gs, bool& soundOn)
 {
     if (gs.problemCount < 0 || gs.problemCount > kMaxProblems)
         return Fail(gs);
@@ -83,6 +82,18 @@ int ReadProgressFile(std::istream& in, GameState& gs, bool& soundOn)
     if (reader.Failed())
         return Fail(gs);
     return lsOk;
+}
+
+}  // namespace
+
+int ReadProgressFile(std::istream& in, GameState& gs, bool& soundOn)
+{
+    try {
+        return ReadWords(in, gs, soundOn);
+    } catch (const std::exception&) {
+        // A word too long for memory.
+        return Fail(gs);
+    }
 }
 
 int ReadProgressFile(const std::filesystem::path& file, GameState& gs, bool& soundOn)
