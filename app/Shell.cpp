@@ -1,0 +1,72 @@
+#include "files/ProgressFile.h"
+#include "platform/Application.h"
+#include "ui/MainWindow.h"
+
+using namespace porkar;
+
+void TForm1::FormCreate()
+{
+    InitBoard();
+    InitDirections();
+    loadStatus = lsOk;
+    currentProblem = 0;
+    LoadProblems();
+    if (currentProblem == 0)
+        currentProblem = 1;
+    progressChanged = 0;
+    SetupProblem();
+}
+
+void TForm1::LoadProblems()
+{
+    bool soundOn = son->Checked();
+    ::LoadProblems(folder_, *this, soundOn);
+    son->SetChecked(soundOn);
+    soff->SetChecked(!soundOn);
+}
+
+// A failed load is told over the board that the first paint has drawn; the
+// box opens once that paint is on the screen, then the program ends.
+void TForm1::ReportLoadStatus()
+{
+    if (loadStatus == lsOk || loadReported_)
+        return;
+    loadReported_ = true;
+    const std::string text = loadStatus == lsNoProblemFile ? "問題ファイルが見つかりません" : "データファイルが異常です";
+    auto report = [this, text] {
+        showMessage(text);
+        exitProcess(1);
+    };
+    if (Application)
+        Application->RunAfterEvent(report);
+    else
+        report();
+}
+
+// Returns false after a failure has been told and the process ended.
+void TForm1::SaveProgress()
+{
+    const SaveResult result = ::SaveProgress(folder_ / kProgressFileName, *this, son->Checked());
+    if (result == SaveResult::Ok)
+        return;
+    showMessage(SaveMessage(result));
+    exitProcess(1);
+}
+
+void TForm1::Quit()
+{
+    if (progressChanged == 1)
+        SaveProgress();
+    exitProcess(0);
+}
+
+void TForm1::owariClick() { Quit(); }
+void TForm1::Button4Click() { Quit(); }
+
+void TForm1::FormCloseQuery(bool& canClose)
+{
+    canClose = false;
+    Quit();
+}
+
+void TForm1::herupuClick() { Application->HelpCommand(HELP_CONTENTS, 0); }

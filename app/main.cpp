@@ -1,0 +1,26 @@
+// Start-up: one instance at a time, then the application and its window.
+#include "platform/Application.h"
+#include "platform/InstanceGuard.h"
+#include "ui/MainWindow.h"
+
+#include <exception>
+
+int main(int argc, char** argv)
+{
+    porkar::InstanceGuard guard("AppMutex");
+    porkar::TApplication app(argc, argv);
+    if (!guard.Acquired()) {
+        app.ShowMessage("ポルカラはすでに起動されています");
+        return 0;
+    }
+    try {
+        app.SetTitle("ポルカラVer2.1");
+        app.SetHelpFile("Porkar21.hlp");
+        TForm1 form;
+        app.SetMainForm(&form);
+        return app.Run();
+    } catch (const std::exception& e) {
+        app.ShowException(e);
+        return 1;
+    }
+}

@@ -1,0 +1,156 @@
+#include "ui/MainWindow.h"
+
+#include "files/ProgressFile.h"
+#include "platform/Application.h"
+#include "platform/Sound.h"
+
+#include <cstdlib>
+
+using namespace porkar;
+
+namespace {
+
+constexpr const char* kCaption = "ポルカラVer2.1";
+
+TImage* MakeFace(TForm* owner, const char* resource, int left, int top, int width, int height)
+{
+    auto* image = new TImage(owner);
+    if (resource)
+        image->LoadFromFile(resource);
+    image->SetBounds(left, top, width, height);
+    image->SetVisible(false);
+    image->SetEnabled(false);
+    return image;
+}
+
+TButton* MakeButton(TForm* owner, const char* caption, int left, int top, int tabOrder)
+{
+    auto* button = new TButton(owner);
+    button->SetCaption(caption);
+    button->SetBounds(left, top, 41, 17);
+    button->SetTabOrder(tabOrder);
+    return button;
+}
+
+TMenuItem* MakeItem(TForm* owner, const char* caption, std::function<void()> onClick)
+{
+    auto* item = new TMenuItem(owner);
+    item->SetCaption(caption);
+    item->OnClick = std::move(onClick);
+    return item;
+}
+
+}  // namespace
+
+TForm1::TForm1(std::filesystem::path folder) : folder_(std::move(folder))
+{
+    exitProcess = [](int status) { std::exit(status); };
+    showMessage = [](const std::string& text) { Application->MessageBox(text, "ポルカラ"); };
+    playSound = [](const std::string& path) { PlayWaveSync(path); };
+    today = [] { return TodayText(); };
+
+    CreateControls();
+    FormCreate();
+}
+
+void TForm1::CreateControls()
+{
+    SetCaption(kCaption);
+    SetLeft(102);
+    SetTop(76);
+    SetClientSize(553, 333);
+    SetFontHeight(12);
+    SetIcon(":/assets/porkar21.png");
+
+    Label1 = new TLabel(this);
+    Label1->SetFontHeight(13);
+    Label1->SetCaption("Label1");
+    Label1->SetLeft(336);
+    Label1->SetTop(112);
+    Label2 = new TLabel(this);
+    Label2->SetFontHeight(13);
+    Label2->SetCaption("Label2");
+    Label2->SetLeft(336);
+    Label2->SetTop(88);
+    Image1 = MakeFace(this, nullptr, 328, 16, 65, 65);
+    Image1->SetVisible(true);  // the designed picture is empty: nothing shows
+    Image2 = MakeFace(this, ":/assets/face1.bmp", 136, 16, 65, 57);
+    Image3 = MakeFace(this, ":/assets/face2.bmp", 136, 88, 57, 49);
+    Image4 = MakeFace(this, ":/assets/face3.bmp", 136, 152, 57, 57);
+    Image5 = MakeFace(this, ":/assets/face4.bmp", 128, 216, 65, 65);
+    Button1 = MakeButton(this, "＜前へ", 328, 136, 1);
+    Button2 = MakeButton(this, "次へ＞", 376, 136, 0);
+    Button3 = MakeButton(this, "やり直し", 328, 160, 2);
+    Button4 = MakeButton(this, "終了", 376, 160, 3);
+    ListBox1 = new TListBox(this);
+    ListBox1->SetBounds(216, 64, 73, 97);
+    ListBox1->SetItemHeight(12);
+    ListBox1->SetVisible(false);
+    ListBox1->SetTabOrder(4);
+
+    MainMenu1 = new TMainMenu(this);
+    game = MakeItem(this, "ゲーム(&G)", [this] { gameClick(); });
+    sentaku = MakeItem(this, "問題選択(&M)", [this] { sentakuClick(); });
+    oto = MakeItem(this, "サウンド(&S)", nullptr);
+    son = MakeItem(this, "ON(&N)", [this] { sonClick(); });
+    soff = MakeItem(this, "OFF(&F)", [this] { soffClick(); });
+    owari = MakeItem(this, "終了(&Q)", [this] { owariClick(); });
+    herupu = MakeItem(this, "ヘルプ(&H)", [this] { herupuClick(); });
+    son->SetChecked(true);
+    oto->Add(son);
+    oto->Add(soff);
+    game->Add(sentaku);
+    game->Add(oto);
+    game->Add(owari);
+    MainMenu1->Add(game);
+    MainMenu1->Add(herupu);
+
+    Timer1 = new TTimer(this);
+    Timer1->SetEnabled(false);
+    Timer1->SetInterval(600);
+
+    Button1->OnMouseDown = [this](TMouseButton b) { Button1MouseDown(b); };
+    Button2->OnMouseDown = [this](TMouseButton b) { Button2MouseDown(b); };
+    Button3->OnClick = [this] { Button3Click(); };
+    Button4->OnClick = [this] { Button4Click(); };
+    ListBox1->OnClick = [this] { ListBox1Click(); };
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+    OnPaint = [this] { FormPaint(); };
+    OnResize = [this] { FormResize(); };
+    OnMouseDown = [this](TMouseButton b, int x, int y) { FormMouseDown(b, x, y); };
+    OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+}
+
+void TForm1::sonClick()
+{
+    if (son->Checked())
+        return;
+    son->SetChecked(true);
+    soff->SetChecked(false);
+    progressChanged = 1;
+}
+
+void TForm1::soffClick()
+{
+    if (soff->Checked())
+        return;
+    soff->SetChecked(true);
+    son->SetChecked(false);
+    progressChanged = 1;
+}
+
+// The face shown changes in three steps so that exactly one is visible.
+void TForm1::SwitchFace(TImage* face)
+{
+    Image1->SetVisible(false);
+    Image1 = face;
+    Image1->SetVisible(true);
+}
+
+void TForm1::PlayStoneSound()
+{
+    if (!son->Checked())
+        return;
+    Repaint();  // what was drawn must be on the screen while the sound blocks
+    playSound((folder_ / "PORKAR21.wav").string());
+}

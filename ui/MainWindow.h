@@ -1,0 +1,92 @@
+// The game's one window: the game state as its own fields, the designed
+// controls and menu, and every handler. The handlers live beside the part of
+// the game they serve: drawing and layout in ui/, problem setup, Black's move
+// and the reply animation in play/, start-up and the ways out in app/.
+#pragma once
+
+#include "platform/Forms.h"
+#include "rules/GameState.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class TForm1 : public porkar::TForm, public GameState {
+public:
+    // Builds the controls and runs FormCreate; the data files are read from
+    // folder (the working folder in the game).
+    explicit TForm1(std::filesystem::path folder = ".");
+
+    // Designed controls, in creation order. Image1 starts as the designed
+    // empty picture and then refers to the face that is shown.
+    porkar::TLabel* Label1 = nullptr;
+    porkar::TLabel* Label2 = nullptr;
+    porkar::TImage* Image1 = nullptr;
+    porkar::TImage* Image2 = nullptr;
+    porkar::TImage* Image3 = nullptr;
+    porkar::TImage* Image4 = nullptr;
+    porkar::TImage* Image5 = nullptr;
+    porkar::TButton* Button1 = nullptr;
+    porkar::TButton* Button2 = nullptr;
+    porkar::TButton* Button3 = nullptr;
+    porkar::TButton* Button4 = nullptr;
+    porkar::TListBox* ListBox1 = nullptr;
+    porkar::TMainMenu* MainMenu1 = nullptr;
+    porkar::TMenuItem* game = nullptr;
+    porkar::TMenuItem* sentaku = nullptr;
+    porkar::TMenuItem* oto = nullptr;
+    porkar::TMenuItem* son = nullptr;
+    porkar::TMenuItem* soff = nullptr;
+    porkar::TMenuItem* owari = nullptr;
+    porkar::TMenuItem* herupu = nullptr;
+    porkar::TTimer* Timer1 = nullptr;
+
+    // Event handlers.
+    void FormCreate();
+    void FormPaint();
+    void FormResize();
+    void FormMouseDown(porkar::TMouseButton button, int X, int Y);
+    void FormCloseQuery(bool& canClose);
+    void Button1MouseDown(porkar::TMouseButton button);
+    void Button2MouseDown(porkar::TMouseButton button);
+    void Button3Click();
+    void Button4Click();
+    void ListBox1Click();
+    void gameClick();
+    void sentakuClick();
+    void sonClick();
+    void soffClick();
+    void owariClick();
+    void herupuClick();
+    void Timer1Timer();
+
+    void SetupProblem();
+    void DrawBoard();
+    void DrawBlackStone(int x, int y);
+    void DrawWhiteStone(int x, int y);
+    void DrawMarkerStone(int x, int y);
+
+    // Ways of ending the process and of telling the user, replaceable so
+    // that tests can watch them instead of losing the test process.
+    std::function<void(int status)> exitProcess;
+    std::function<void(const std::string& text)> showMessage;
+    std::function<void(const std::string& path)> playSound;
+    std::function<std::string()> today;
+
+    const std::filesystem::path& Folder() const { return folder_; }
+
+private:
+    void CreateControls();
+    void LoadProblems();
+    void SaveProgress();
+    void ReportLoadStatus();
+    void Quit();
+    void SwitchFace(porkar::TImage* face);
+    void RepaintBlackBox();
+    void RepaintWhiteBox();
+    void PlayStoneSound();
+    void StepToProblem(int problem);
+
+    std::filesystem::path folder_;
+    bool loadReported_ = false;
+};
