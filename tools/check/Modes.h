@@ -1,0 +1,17 @@
+// The modes of porkar21-check. Each prints to out, reports problems to err
+// and returns the exit status.
+#pragma once
+
+#include <cstdio>
+
+#include "rules/GameState.h"
+
+// Puts problem n on the board as the game has it before Black's first judged
+// move: the record's codes, preset white as white, markers empty.
+void PrepareProblem(GameState& gs, int n);
+
+int JudgeMode(GameState& gs, std::FILE* out);
+int ReplyMode(GameState& gs, int moveCount, std::FILE* out);
+int ShowMode(GameState& gs, int n, std::FILE* out);
+int SolveMode(GameState& gs, int first, int last, std::FILE* out);
+int VerifyMode(GameState& gs, std::FILE* out, std::FILE* err);

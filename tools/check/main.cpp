@@ -1,0 +1,101 @@
+// porkar21-check: a tool for people who write problem files.
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Modes.h"
+#include "files/ProblemFile.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: porkar21-check judge FILE\n"
+    "       porkar21-check reply [--move-count M] FILE\n"
+    "       porkar21-check show FILE N\n"
+    "       porkar21-check solve FILE [N]\n"
+    "       porkar21-check verify FILE\n";
+
+int Usage(const char* problem)
+{
+    std::fprintf(stderr, "porkar21-check: %s\n%s", problem, kUsage);
+    return 2;
+}
+
+bool ParseInt(std::string_view text, int& value)
+{
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Loads FILE into a fresh state; on failure says why and gives nullptr.
+std::unique_ptr<GameState> Load(const char* file)
+{
+    auto gs = std::make_unique<GameState>();
+    gs->InitBoard();
+    gs->InitDirections();
+    switch (ReadProblemFile(file, *gs)) {
+    case lsOk:
+        return gs;
+    case lsNoProblemFile:
+        std::fprintf(stderr, "porkar21-check: cannot open %s\n", file);
+        return nullptr;
+    default:
+        std::fprintf(stderr,
+                     "porkar21-check: %s is not a valid problem file (a record is cut short, a cell value is not "
+                     "a number, or there are more than %d records)\n",
+                     file, kMaxProblems);
+        return nullptr;
+    }
+}
+
+// Problem number argument: 1..problemCount.
+bool ProblemNumber(const GameState& gs, const char* text, int& n)
+{
+    if (ParseInt(text, n) && n >= 1 && n <= gs.problemCount)
+        return true;
+    std::fprintf(stderr, "porkar21-check: no problem %s (the file holds %d)\n", text, gs.problemCount);
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+        return Usage("missing arguments");
+    const std::string_view mode = argv[1];
+    if (mode == "reply") {
+        int moveCount = 1, file = 2;
+        if (std::strcmp(argv[2], "--move-count") == 0) {
+            if (argc != 5 || !ParseInt(argv[3], moveCount))
+                return Usage("--move-count needs a number and a file");
+            file = 4;
+        } else if (argc != 3) {
+            return Usage("reply takes one file");
+        }
+        const auto gs = Load(argv[file]);
+        return gs ? ReplyMode(*gs, moveCount, stdout) : 2;
+    }
+    const bool numbered = mode == "show" || mode == "solve";
+    if ((mode == "judge" || mode == "verify") && argc == 3) {
+        const auto gs = Load(argv[2]);
+        if (!gs)
+            return 2;
+        return mode == "judge" ? JudgeMode(*gs, stdout) : VerifyMode(*gs, stdout, stderr);
+    }
+    if (numbered && (argc == 4 || (mode == "solve" && argc == 3))) {
+        const auto gs = Load(argv[2]);
+        if (!gs)
+            return 2;
+        int n = 0;
+        if (argc == 4 && !ProblemNumber(*gs, argv[3], n))
+            return 2;
+        if (mode == "show")
+            return ShowMode(*gs, n, stdout);
+        return argc == 4 ? SolveMode(*gs, n, n, stdout) : SolveMode(*gs, 1, gs->problemCount, stdout);
+    }
+    return Usage("unknown mode or wrong number of arguments");
+}

@@ -1,0 +1,188 @@
+#include "solver/Solver.h"
+
+#include <algorithm>
+#include <cstring>
+
+// Pruning rests on three facts of the move cycle, each checked against the
+// plain search by the tests:
+// - The winning stone is judged jdFive, so it stands on an empty point where
+//   CheckBlackFive gives 1 ("five point"). With one stone left only those
+//   points are tried.
+// - A five is a window of five points in one line that holds no white stone
+//   now (white stones never leave the board) and gains one black stone per
+//   black move at most. With r stones left some window needs at least 5 - r
+//   black stones, and a stone that lies in no window of 5 - r black stones
+//   can only help when a window of 6 - r exists already.
+// - With two stones left and no five point on the board, the third stone must
+//   make two five points: White blocks the first one by its second rule (or
+//   wins by its first), and white stones never make new black five points.
+namespace {
+
+struct Snapshot {
+    int32_t board[kBoardCells][kBoardCells];
+    int32_t moveCount, gameOver, moveOutcome, tick, lastFourDir;
+    TPoint fourPoint, threePoint, whiteMove;
+
+    explicit Snapshot(const GameState& gs)
+        : moveCount(gs.moveCount), gameOver(gs.gameOver), moveOutcome(gs.moveOutcome), tick(gs.tick),
+          lastFourDir(gs.lastFourDir), fourPoint(gs.fourPoint), threePoint(gs.threePoint), whiteMove(gs.whiteMove)
+    {
+        std::memcpy(board, gs.board, sizeof board);
+    }
+    void Restore(GameState& gs) const
+    {
+        std::memcpy(gs.board, board, sizeof board);
+        gs.moveCount = moveCount, gs.gameOver = gameOver, gs.moveOutcome = moveOutcome, gs.tick = tick;
+        gs.lastFourDir = lastFourDir, gs.fourPoint = fourPoint, gs.threePoint = threePoint, gs.whiteMove = whiteMove;
+    }
+};
+
+// Black may play on an empty point and on a reply marker.
+bool Playable(int32_t cell) { return cell == ceEmpty || cell > cePresetWhite; }
+bool BlocksFive(int32_t cell) { return cell == ceWhite || cell == cePresetWhite || cell == ceBorder; }
+
+struct Windows {
+    int hot[kBoardCells][kBoardCells] = {};  // most black stones in a window through the point
+    int most = 0;                            // most black stones in any window
+};
+
+Windows MeasureWindows(const GameState& gs)
+{
+    Windows w;
+    for (int d = 1; d <= 4; ++d)
+        for (int x = 1; x <= 15; ++x)
+            for (int y = 1; y <= 15; ++y) {
+                int blacks = 0;
+                bool open = true;
+                for (int k = 0; k < 5 && open; ++k) {
+                    const int32_t cell = gs.board[x + k * gs.dirX[d]][y + k * gs.dirY[d]];
+                    // A window that meets the ring is not open and its walk
+                    // stops there, so no walk leaves the array.
+                    open = !BlocksFive(cell);
+                    blacks += cell == ceBlack;
+                }
+                if (!open)
+                    continue;
+                w.most = std::max(w.most, blacks);
+                for (int k = 0; k < 5; ++k) {
+                    int& h = w.hot[x + k * gs.dirX[d]][y + k * gs.dirY[d]];
+                    h = std::max(h, blacks);
+                }
+            }
+    return w;
+}
+
+}  // namespace
+
+bool IsFourThree(GameState& gs, int x, int y)
+{
+    if (gs.JudgeMove(x, y) != jdThree)
+        return false;
+    return gs.CountFours(x, y, 0) == 1;
+}
+
+int Solver::NewFivePoints(TPoint p)
+{
+    int32_t& cell = gs_.board[p.x][p.y];
+    const int32_t before = cell;
+    cell = ceBlack;
+    int count = 0;
+    for (int d = 1; d <= 4; ++d)
+        for (int side = -1; side <= 1; side += 2)
+            for (int k = 1; k <= 4; ++k) {
+                const int qx = p.x + side * k * gs_.dirX[d], qy = p.y + side * k * gs_.dirY[d];
+                const int32_t q = gs_.board[qx][qy];
+                if (q == ceBorder)
+                    break;
+                if (q == ceEmpty && gs_.CheckBlackFive(qx, qy, 0) == 1)
+                    ++count;
+            }
+    cell = before;
+    return count;
+}
+
+std::vector<TPoint> Solver::Candidates()
+{
+    const int left = 4 - gs_.moveCount;
+    const bool prune = left <= options_.pruneDepth;
+    std::vector<TPoint> fives, others;
+    for (int x = 1; x <= 15; ++x)
+        for (int y = 1; y <= 15; ++y)
+            if (Playable(gs_.board[x][y]))
+                (gs_.CheckBlackFive(x, y, 0) == 1 ? fives : others).push_back({x, y});
+    if (!prune)
+        return fives.insert(fives.end(), others.begin(), others.end()), fives;
+    if (left <= 1)
+        return fives;
+
+    const Windows w = MeasureWindows(gs_);
+    if (w.most < 5 - left)
+        return fives;
+    const bool anyStone = w.most >= 6 - left;
+    std::erase_if(others, [&](TPoint p) {
+        if (!anyStone && w.hot[p.x][p.y] < 5 - left)
+            return true;
+        return left == 2 && fives.empty() && NewFivePoints(p) < 2;
+    });
+    // Stones in the fullest windows first: verification stops at the first win.
+    std::stable_sort(others.begin(), others.end(),
+                     [&](TPoint a, TPoint b) { return w.hot[a.x][a.y] > w.hot[b.x][b.y]; });
+    fives.insert(fives.end(), others.begin(), others.end());
+    return fives;
+}
+
+bool Solver::TryMove(TPoint p, SolverLine* line)
+{
+    const Snapshot before(gs_);
+    if (options_.secondStoneFourThree && gs_.moveCount == 1) {
+        // The move handler converts the problem's codes before judging the
+        // second stone anyway, so converting first changes nothing.
+        gs_.ConvertProblemCodes();
+        const bool fourThree = IsFourThree(gs_, p.x, p.y);
+        before.Restore(gs_);
+        if (!fourThree)
+            return false;
+    }
+    ++gs_.moveCount;
+    gs_.SettleBlackMove(p.x, p.y);
+    ++settled_;
+    const SolverMove move{p, gs_.whiteMove, gs_.moveOutcome};
+    const size_t mark = line ? line->size() : 0;
+    if (line)
+        line->push_back(move);
+    const bool won = gs_.moveOutcome == moSolved || (gs_.gameOver == 0 && Wins(line));
+    if (!won && line)
+        line->resize(mark);
+    before.Restore(gs_);
+    return won;
+}
+
+bool Solver::Wins(SolverLine* line)
+{
+    if (gs_.gameOver != 0 || gs_.moveCount >= 4)
+        return false;
+    for (const TPoint p : Candidates())
+        if (TryMove(p, line))
+            return true;
+    return false;
+}
+
+std::vector<FirstStoneWin> Solver::SolveProblem(int n)
+{
+    gs_.currentProblem = n;
+    gs_.PutProblemOnBoard();
+    gs_.moveCount = 0, gs_.gameOver = 0, gs_.moveOutcome = moContinue, gs_.tick = 0;
+    std::vector<TPoint> firsts = Candidates();
+    if (!options_.firstWinOnly)
+        std::sort(firsts.begin(), firsts.end(), [](TPoint a, TPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    std::vector<FirstStoneWin> wins;
+    for (const TPoint p : firsts) {
+        SolverLine line;
+        if (!TryMove(p, &line))
+            continue;
+        wins.push_back({p, std::move(line)});
+        if (options_.firstWinOnly)
+            break;
+    }
+    return wins;
+}

@@ -1,0 +1,63 @@
+// Searches Black's wins against the program's own White. White's reply is
+// deterministic, so only Black's choices branch; every move is settled by the
+// game's own move handler (GameState::SettleBlackMove), so a line the solver
+// finds is a line the game accepts.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "rules/GameState.h"
+
+struct SolverMove {
+    TPoint black;
+    TPoint white;  // (0, 0) when White did not answer
+    int outcome = moContinue;
+};
+using SolverLine = std::vector<SolverMove>;
+
+struct FirstStoneWin {
+    TPoint first;
+    SolverLine line;  // one winning line that starts with this stone
+};
+
+struct SolverOptions {
+    // Nodes with at most this many black stones left are pruned by the rules
+    // of five (see Solver.cpp); 0 gives the plain exhaustive search.
+    int pruneDepth = 4;
+    // Stop at the first winning first stone.
+    bool firstWinOnly = false;
+    // Only lines whose second black stone is a four-three count.
+    bool secondStoneFourThree = false;
+};
+
+// A black stone at the empty point (x, y) makes one four and one three and is
+// allowed: the promise of the problem's prompt. The board must hold ordinary
+// codes only.
+bool IsFourThree(GameState& gs, int x, int y);
+
+class Solver {
+public:
+    explicit Solver(GameState& gs, SolverOptions options = {}) : gs_(gs), options_(options) {}
+
+    // Puts problem n on the board as a fresh attempt and returns every
+    // winning first stone (only the first found with firstWinOnly), in the
+    // order of the board scan.
+    std::vector<FirstStoneWin> SolveProblem(int n);
+
+    // From the current attempt (gameOver 0): whether Black wins with the
+    // stones left; on success the winning line from here is appended to line.
+    bool Wins(SolverLine* line);
+
+    // Black moves settled so far.
+    int64_t settled() const { return settled_; }
+
+private:
+    bool TryMove(TPoint p, SolverLine* line);
+    std::vector<TPoint> Candidates();
+    int NewFivePoints(TPoint p);
+
+    GameState& gs_;
+    SolverOptions options_;
+    int64_t settled_ = 0;
+};
