@@ -1,6 +1,7 @@
 #include "files/ProgressFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
