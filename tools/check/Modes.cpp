@@ -150,10 +150,10 @@ int SolveMode(GameState& gs, int first, int last, std::FILE* out)
 
 int VerifyMode(GameState& gs, std::FILE* out, std::FILE* err)
 {
-    Solver solver(gs, {.firstWinOnly = true});
+    Solver solver(gs);
     int failures = 0;
     for (int n = 1; n <= gs.problemCount; ++n)
-        if (solver.SolveProblem(n).empty()) {
+        if (!solver.HasWin(n, nullptr)) {
             std::fprintf(err, "problem %d: Black has no win within four stones\n", n);
             ++failures;
         }

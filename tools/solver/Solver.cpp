@@ -167,22 +167,50 @@ bool Solver::Wins(SolverLine* line)
     return false;
 }
 
-std::vector<FirstStoneWin> Solver::SolveProblem(int n)
+void Solver::StartAttempt(int n)
 {
     gs_.currentProblem = n;
     gs_.PutProblemOnBoard();
     gs_.moveCount = 0, gs_.gameOver = 0, gs_.moveOutcome = moContinue, gs_.tick = 0;
-    std::vector<TPoint> firsts = Candidates();
-    if (!options_.firstWinOnly)
-        std::sort(firsts.begin(), firsts.end(), [](TPoint a, TPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+}
+
+bool Solver::FirstStoneWins(int n, TPoint p, SolverLine* line)
+{
+    StartAttempt(n);
+    return Playable(gs_.board[p.x][p.y]) && TryMove(p, line);
+}
+
+std::vector<FirstStoneWin> Solver::SolveProblem(int n)
+{
+    StartAttempt(n);
     std::vector<FirstStoneWin> wins;
-    for (const TPoint p : firsts) {
+    for (const TPoint p : Candidates()) {
         SolverLine line;
         if (!TryMove(p, &line))
             continue;
         wins.push_back({p, std::move(line)});
-        if (options_.firstWinOnly)
+        if (std::ssize(wins) == options_.maxWins)
             break;
     }
+    std::sort(wins.begin(), wins.end(), [](const FirstStoneWin& a, const FirstStoneWin& b) {
+        return a.first.x != b.first.x ? a.first.x < b.first.x : a.first.y < b.first.y;
+    });
     return wins;
+}
+
+bool Solver::HasWin(int n, SolverLine* line)
+{
+    const SolverOptions saved = options_;
+    options_.maxWins = 1;
+    options_.secondStoneFourThree = true;
+    std::vector<FirstStoneWin> wins = SolveProblem(n);
+    options_.secondStoneFourThree = false;
+    if (wins.empty())
+        wins = SolveProblem(n);
+    options_ = saved;
+    if (wins.empty())
+        return false;
+    if (line)
+        *line = std::move(wins[0].line);
+    return true;
 }

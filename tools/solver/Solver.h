@@ -25,8 +25,8 @@ struct SolverOptions {
     // Nodes with at most this many black stones left are pruned by the rules
     // of five (see Solver.cpp); 0 gives the plain exhaustive search.
     int pruneDepth = 4;
-    // Stop at the first winning first stone.
-    bool firstWinOnly = false;
+    // Stop after this many winning first stones; 0 finds them all.
+    int maxWins = 0;
     // Only lines whose second black stone is a four-three count.
     bool secondStoneFourThree = false;
 };
@@ -40,10 +40,18 @@ class Solver {
 public:
     explicit Solver(GameState& gs, SolverOptions options = {}) : gs_(gs), options_(options) {}
 
-    // Puts problem n on the board as a fresh attempt and returns every
-    // winning first stone (only the first found with firstWinOnly), in the
-    // order of the board scan.
+    // Puts problem n on the board as a fresh attempt and returns its winning
+    // first stones (up to maxWins), in the order of the board scan.
     std::vector<FirstStoneWin> SolveProblem(int n);
+
+    // Whether the first stone p wins problem n from a fresh attempt; the
+    // winning line is appended to line.
+    bool FirstStoneWins(int n, TPoint p, SolverLine* line);
+
+    // Whether problem n has any win, with a winning line. Lines whose second
+    // stone is a four-three are searched first: they are few, and any of
+    // them settles the question.
+    bool HasWin(int n, SolverLine* line);
 
     // From the current attempt (gameOver 0): whether Black wins with the
     // stones left; on success the winning line from here is appended to line.
@@ -53,6 +61,7 @@ public:
     int64_t settled() const { return settled_; }
 
 private:
+    void StartAttempt(int n);
     bool TryMove(TPoint p, SolverLine* line);
     std::vector<TPoint> Candidates();
     int NewFivePoints(TPoint p);
