@@ -1,0 +1,147 @@
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+
+#include <filesystem>
+#include <utility>
+
+#include "platform/Fonts.h"
+#include "platform/Forms.h"
+
+#ifndef PORKAR_DATA_DIR
+#define PORKAR_DATA_DIR ""
+#endif
+
+namespace porkar {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+void Box(const std::string& text, const std::string& caption, QMessageBox::Icon icon)
+{
+    QMessageBox box(icon, Q(caption), Q(text), QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace
+
+// An exception thrown by an event handler is shown in the standard box and
+// the event loop goes on, as the original class library does.
+class PorkarQApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            if (Application) Application->ShowException(e);
+        }
+        return false;
+    }
+};
+
+TApplication::TApplication(int& argc, char** argv)
+    : app_(std::make_unique<PorkarQApplication>(argc, argv)),
+      title_(DefaultTitle(argc > 0 && argv[0] ? argv[0] : ""))
+{
+    InstallFontSubstitutes();
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    delete helpWindow_;
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::SetTitle(const std::string& title)
+{
+    title_ = title;
+    QGuiApplication::setApplicationDisplayName(Q(title));
+}
+
+void TApplication::MessageBox(const std::string& text, const std::string& caption)
+{
+    Box(text, caption, QMessageBox::NoIcon);
+}
+
+void TApplication::ShowMessage(const std::string& text) { Box(text, title_, QMessageBox::NoIcon); }
+
+void TApplication::ShowException(const std::exception& e) { Box(e.what(), title_, QMessageBox::Critical); }
+
+std::string TApplication::DefaultTitle(const std::string& executablePath)
+{
+    QString name = QFileInfo(Q(executablePath)).completeBaseName();
+    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    return name.toUtf8().toStdString();
+}
+
+std::string TApplication::FindHelpFile(const std::string& helpFile, const std::string& exeDir,
+                                       const std::string& dataDir)
+{
+    namespace fs = std::filesystem;
+    if (helpFile.empty()) return {};
+    const fs::path html = fs::path(helpFile).filename().replace_extension(".html");
+    std::error_code ec;
+    for (const fs::path& dir : {fs::current_path(ec), fs::path(exeDir), fs::path(dataDir)}) {
+        if (dir.empty()) continue;
+        const fs::path candidate = dir / html;
+        if (fs::is_regular_file(candidate, ec)) return fs::absolute(candidate, ec).string();
+    }
+    return {};
+}
+
+bool TApplication::HelpCommand(int command, int)
+{
+    if (command != HELP_CONTENTS) return false;
+    QWidget* owner = mainForm_ ? mainForm_->Window() : nullptr;
+    if (!helpWindow_) {
+        auto* browser = new QTextBrowser(owner);
+        browser->setWindowFlag(Qt::Window);
+        browser->setOpenExternalLinks(true);
+        browser->resize(560, 480);
+        helpWindow_ = browser;
+        // The owner window deletes the help window along with itself.
+        QObject::connect(browser, &QObject::destroyed, [this] { helpWindow_ = nullptr; });
+    }
+    auto* browser = static_cast<QTextBrowser*>(helpWindow_);
+    browser->setWindowTitle(Q(title_));
+    const std::string path =
+        FindHelpFile(helpFile_, QCoreApplication::applicationDirPath().toStdString(), PORKAR_DATA_DIR);
+    if (path.empty()) {
+        browser->setSource(QUrl());
+        browser->setPlainText(Q("ヘルプファイル " + helpFile_ + " が見つかりません"));
+    } else {
+        browser->setSource(QUrl::fromLocalFile(Q(path)));
+        browser->home();
+    }
+    browser->moveCursor(QTextCursor::Start);
+    browser->show();
+    browser->raise();
+    browser->activateWindow();
+    return true;
+}
+
+int TApplication::Run()
+{
+    if (mainForm_) mainForm_->Show();
+    return QApplication::exec();
+}
+
+void TApplication::RunAfterEvent(std::function<void()> fn)
+{
+    QTimer::singleShot(0, app_.get(), std::move(fn));
+}
+
+}  // namespace porkar

@@ -1,0 +1,72 @@
+// The application object: title, help file, the message dialogs, the box for
+// an exception that reaches the event loop, and the event loop itself.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace porkar {
+
+class TForm;
+class PorkarQApplication;
+
+constexpr int HELP_CONTENTS = 3;
+
+class TApplication {
+public:
+    // Sets up Qt; argv[0] gives the default title.
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Until SetTitle, the executable's name without directory and extension,
+    // every letter after the first in lower case ("Porkar21").
+    std::string Title() const { return title_; }
+    void SetTitle(const std::string& title);
+    std::string HelpFile() const { return helpFile_; }
+    void SetHelpFile(const std::string& name) { helpFile_ = name; }
+
+    TForm* MainForm() const { return mainForm_; }
+    void SetMainForm(TForm* form) { mainForm_ = form; }
+
+    // Modal box with one OK button and no icon.
+    void MessageBox(const std::string& text, const std::string& caption);
+    // The same, captioned with the application's title.
+    void ShowMessage(const std::string& text);
+    // The message with the title as caption, an error icon and OK.
+    void ShowException(const std::exception& e);
+
+    // HELP_CONTENTS opens the help window beside the main form; other
+    // commands are not supported and return false.
+    bool HelpCommand(int command, int data);
+    QWidget* HelpWindow() const { return helpWindow_; }
+
+    // Shows the main form and runs the event loop until quit.
+    int Run();
+    // Runs fn once the current event (a paint, say) has been handled, so
+    // that it may open a modal box.
+    void RunAfterEvent(std::function<void()> fn);
+
+    static std::string DefaultTitle(const std::string& executablePath);
+    // The help file's HTML twin ("X.hlp" -> "X.html") in the working folder,
+    // then the executable's folder, then dataDir; empty when none exists.
+    static std::string FindHelpFile(const std::string& helpFile, const std::string& exeDir,
+                                    const std::string& dataDir);
+
+private:
+    std::unique_ptr<PorkarQApplication> app_;
+    std::string title_;
+    std::string helpFile_;
+    TForm* mainForm_ = nullptr;
+    QWidget* helpWindow_ = nullptr;
+};
+
+// The one application object, set by the TApplication constructor.
+extern TApplication* Application;
+
+}  // namespace porkar

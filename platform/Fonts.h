@@ -1,0 +1,12 @@
+// The window font of the design does not exist here; asking for it by name
+// maps it onto the Japanese gothic fonts that Debian ships.
+#pragma once
+
+namespace porkar {
+
+inline constexpr const char* kWindowFontFamily = "ＭＳ Ｐゴシック";
+
+// Idempotent; needs a QGuiApplication.
+void InstallFontSubstitutes();
+
+}  // namespace porkar

@@ -1,0 +1,12 @@
+// Plays a wave file and returns when it has ended.
+#pragma once
+
+#include <string>
+
+namespace porkar {
+
+// Blocks until the sound has been played. Returns at once, silently, when the
+// file cannot be read or no sound server answers; never starts a server.
+void PlayWaveSync(const std::string& path);
+
+}  // namespace porkar
