@@ -44,19 +44,20 @@ void TForm1::ReportLoadStatus()
 }
 
 // Returns false after a failure has been told and the process ended.
-void TForm1::SaveProgress()
+bool TForm1::SaveProgress()
 {
     const SaveResult result = ::SaveProgress(folder_ / kProgressFileName, *this, son->Checked());
     if (result == SaveResult::Ok)
-        return;
+        return true;
     showMessage(SaveMessage(result));
     exitProcess(1);
+    return false;
 }
 
 void TForm1::Quit()
 {
-    if (progressChanged == 1)
-        SaveProgress();
+    if (progressChanged == 1 && !SaveProgress())
+        return;
     exitProcess(0);
 }
 

@@ -78,7 +78,7 @@ public:
 private:
     void CreateControls();
     void LoadProblems();
-    void SaveProgress();
+    bool SaveProgress();
     void ReportLoadStatus();
     void Quit();
     void SwitchFace(porkar::TImage* face);

@@ -1,0 +1,120 @@
+// Start-up from the data files, the load-failure report and the ways out.
+#include "WindowFixture.h"
+
+#include "platform/Application.h"
+
+#include <QFileInfo>
+#include <filesystem>
+
+namespace {
+
+const char kAnonymous[] = "\x8d\xec\x8e\xd2\x95\x73\x96\xbe";  // 作者不明 in code page 932
+
+}  // namespace
+
+class ShellTest : public WindowTest {};
+
+TEST_F(ShellTest, StartsOnTheFirstUnsolvedProblemWithTheSoundSetting)
+{
+    WriteFile("PORKAR21.REN", RenText({{"[A]", {}}, {std::string("x[") + kAnonymous + "]", {}}, {"[B]", {}}}));
+    WriteFile("PORKAR21.DAT", "00000000\n26/01/02\n--------\n--------\n");
+    TForm1& f = Open();
+    EXPECT_EQ(f.currentProblem, 2);
+    EXPECT_FALSE(f.son->Checked());
+    EXPECT_TRUE(f.soff->Checked());
+    EXPECT_EQ(f.progressChanged, 0);
+    EXPECT_EQ(f.Label1->Caption(), "第2問:-------- 作者不明");
+    EXPECT_EQ(f.Label2->Caption(), "黒二手で四三勝ちは？");
+    f.Button1MouseDown(porkar::TMouseButton::mbRight);
+    EXPECT_EQ(f.Label1->Caption(), "第1問:26/01/02 A 作");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(exitStatus);
+}
+
+TEST_F(ShellTest, AllSolvedOpensProblemOne)
+{
+    WriteData({{"[A]", {}}, {"[B]", {}}}, {"26/01/02", "26/01/03"});
+    EXPECT_EQ(Open().currentProblem, 1);
+}
+
+TEST_F(ShellTest, LoadFailureIsToldOverTheDrawnBoardAndEndsWithStatusOne)
+{
+    const struct { const char* name; bool ren, dat; const char* message; } cases[] = {
+        {"no problem file", false, true, "問題ファイルが見つかりません"},
+        {"no progress file", true, false, "データファイルが異常です"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(Path("PORKAR21.REN"));
+        std::filesystem::remove(Path("PORKAR21.DAT"));
+        if (c.ren)
+            WriteFile("PORKAR21.REN", RenText({{"[A]", {"XX"}}}));
+        if (c.dat)
+            WriteFile("PORKAR21.DAT", "--------\n--------\n");
+        messages.clear();
+        exitStatus.reset();
+        TForm1& f = Open();
+        for (int i = 0; i < 20 && messages.empty(); ++i)
+            Settle();
+        ASSERT_EQ(messages.size(), 1u) << c.name;
+        EXPECT_EQ(messages[0], c.message) << c.name;
+        EXPECT_EQ(exitStatus, 1) << c.name;
+        EXPECT_EQ(Pixel(20, 20), porkar::clYellow) << c.name << ": the board is drawn behind the box";
+        EXPECT_EQ(f.wi, 19);
+        EXPECT_FALSE(std::filesystem::exists(Path("PORKAR21.DAT")) && !c.dat) << c.name << ": nothing created";
+    }
+}
+
+TEST_F(ShellTest, WaysOutSaveOnlyWhenSomethingChanged)
+{
+    const std::string original = "--------\n--------\n--------\n";
+    const std::vector<std::pair<const char*, std::function<void(TForm1&)>>> waysOut = {
+        {"menu", [](TForm1& f) { f.owari->Click(); }},
+        {"button", [](TForm1& f) { QTest::mouseClick(f.Button4->Widget(), Qt::LeftButton); }},
+        {"close box", [](TForm1& f) { f.Close(); }},
+    };
+    for (const auto& [name, quit] : waysOut) {
+        WriteFile("PORKAR21.REN", RenText({{"[A]", {}}, {"[B]", {}}}));
+        WriteFile("PORKAR21.DAT", original);
+        std::filesystem::last_write_time(Path("PORKAR21.DAT"), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+        const auto stamp = std::filesystem::last_write_time(Path("PORKAR21.DAT"));
+
+        exitStatus.reset();
+        TForm1& f = Open();
+        quit(f);
+        EXPECT_EQ(exitStatus, 0) << name;
+        EXPECT_EQ(ReadFile("PORKAR21.DAT"), original) << name;
+        EXPECT_EQ(std::filesystem::last_write_time(Path("PORKAR21.DAT")), stamp) << name << ": not even rewritten";
+
+        exitStatus.reset();
+        f.soff->Click();
+        quit(f);
+        EXPECT_EQ(exitStatus, 0) << name;
+        EXPECT_EQ(ReadFile("PORKAR21.DAT"), "00000000\n--------\n--------\n") << name;
+        EXPECT_TRUE(f.Window()->isVisible()) << name << ": the process ends through exitProcess, not by closing";
+    }
+}
+
+TEST_F(ShellTest, SaveFailureIsToldAndEndsWithStatusOne)
+{
+    WriteData({{"[A]", {}}});
+    TForm1& f = Open();
+    f.soff->Click();
+    std::filesystem::remove(Path("PORKAR21.DAT"));
+    f.owari->Click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "PORKAR21.DATが見つかりません");
+    EXPECT_EQ(exitStatus, 1);
+    EXPECT_FALSE(std::filesystem::exists(Path("PORKAR21.DAT")));
+}
+
+TEST_F(ShellTest, HelpOpensItsWindowAndTheGameGoesOn)
+{
+    WriteData({{"[A]", {}}});
+    TForm1& f = Open();
+    f.herupu->Click();
+    Settle();
+    ASSERT_NE(porkar::Application->HelpWindow(), nullptr);
+    EXPECT_TRUE(porkar::Application->HelpWindow()->isVisible());
+    EXPECT_EQ(f.currentProblem, 1);
+    porkar::Application->HelpWindow()->close();
+}

@@ -1,0 +1,120 @@
+// The real window under Qt's offscreen platform, on data files written into a
+// temporary folder. Exits, message boxes, sounds and the date are recorded
+// instead of acting, so a test sees them without losing its process.
+#pragma once
+
+#include "ui/Geometry.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ProblemSpec {
+    std::string header;              // code page 932 bytes
+    std::vector<std::string> rows;   // 'X' black, 'O' white, 'P' preset white, '.' empty
+    std::vector<std::pair<TPoint, int32_t>> codes = {};  // extra cell codes (markers)
+};
+
+inline std::string RenText(const std::vector<ProblemSpec>& problems)
+{
+    std::string text;
+    for (const auto& p : problems) {
+        int32_t cells[16][16] = {};
+        for (size_t r = 0; r < p.rows.size(); ++r)
+            for (size_t c = 0; c < p.rows[r].size() && c < 15; ++c)
+                cells[c + 1][r + 1] = p.rows[r][c] == 'X' ? 1 : p.rows[r][c] == 'O' ? 2 : p.rows[r][c] == 'P' ? 9 : 0;
+        for (const auto& [pt, code] : p.codes)
+            cells[pt.x][pt.y] = code;
+        text += p.header + "\n";
+        for (int y = 1; y <= 15; ++y) {
+            for (int x = 1; x <= 15; ++x)
+                text += std::to_string(cells[x][y]) + (x < 15 ? " " : "\n");
+        }
+    }
+    return text;
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void WriteFile(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+    std::string ReadFile(const std::string& name) const
+    {
+        std::ifstream in(Path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+
+    // Problems plus a progress file: the sound word, then one word each.
+    void WriteData(const std::vector<ProblemSpec>& problems, const std::vector<std::string>& progress = {})
+    {
+        WriteFile("PORKAR21.REN", RenText(problems));
+        std::string dat = "--------\n";
+        for (size_t n = 0; n < problems.size(); ++n)
+            dat += (n < progress.size() ? progress[n] : std::string("--------")) + "\n";
+        WriteFile("PORKAR21.DAT", dat);
+    }
+
+    TForm1& Open()
+    {
+        form = std::make_unique<TForm1>(dir.path().toStdString());
+        form->exitProcess = [this](int status) { exitStatus = status; };
+        form->showMessage = [this](const std::string& text) { messages.push_back(text); };
+        form->playSound = [this](const std::string&) { ++sounds; };
+        form->today = [] { return std::string("26/12/16"); };
+        form->Show();
+        Settle();
+        return *form;
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+
+    // A real mouse press on the board point (x, y).
+    void PressPoint(int x, int y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const int c = form->wi;
+        QTest::mousePress(form->Client(), button, {}, QPoint(Centre(x, c), Centre(y, c)));
+        QTest::mouseRelease(form->Client(), button, {}, QPoint(Centre(x, c), Centre(y, c)));
+    }
+
+    void Ticks(int n)
+    {
+        for (int i = 0; i < n && form->Timer1->Enabled(); ++i)
+            form->Timer1->OnTimer();
+    }
+
+    porkar::TColor Pixel(int x, int y) const { return form->Canvas()->Pixel(x, y); }
+    porkar::TImage* VisibleFace() const
+    {
+        porkar::TImage* shown = nullptr;
+        int count = 0;
+        for (auto* face : {form->Image2, form->Image3, form->Image4, form->Image5})
+            if (face->Visible()) {
+                shown = face;
+                ++count;
+            }
+        return count == 1 ? shown : nullptr;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> form;
+    std::optional<int> exitStatus;
+    std::vector<std::string> messages;
+    int sounds = 0;
+};
+
+inline const std::vector<std::string> kEmptyRows = {};
