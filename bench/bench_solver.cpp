@@ -1,0 +1,80 @@
+// The solver on the shipped collection: verifying every problem, finding
+// every winning first stone, and the plain search for comparison.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "files/ProblemFile.h"
+#include "solver/Solver.h"
+
+namespace {
+
+GameState& Collection()
+{
+    static const std::unique_ptr<GameState> gs = [] {
+        auto state = std::make_unique<GameState>();
+        state->InitBoard();
+        state->InitDirections();
+        if (ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *state) != lsOk)
+            std::abort();
+        return state;
+    }();
+    return *gs;
+}
+
+void BM_VerifyCollection(benchmark::State& state)
+{
+    GameState& gs = Collection();
+    for (auto _ : state) {
+        Solver solver(gs);
+        int wins = 0;
+        for (int n = 1; n <= gs.problemCount; ++n)
+            wins += solver.HasWin(n, nullptr);
+        benchmark::DoNotOptimize(wins);
+    }
+    state.counters["problems"] = gs.problemCount;
+}
+BENCHMARK(BM_VerifyCollection)->Unit(benchmark::kMillisecond);
+
+// Every winning first stone of problem n; pruneDepth 3 searches the first
+// stone plainly.
+void BM_SolveProblem(benchmark::State& state)
+{
+    GameState& gs = Collection();
+    const int n = static_cast<int>(state.range(0));
+    int64_t settled = 0;
+    for (auto _ : state) {
+        Solver solver(gs, {.pruneDepth = static_cast<int>(state.range(1))});
+        benchmark::DoNotOptimize(solver.SolveProblem(n));
+        settled = solver.settled();
+    }
+    state.counters["settled"] = static_cast<double>(settled);
+}
+BENCHMARK(BM_SolveProblem)->ArgsProduct({{1, 51, 101}, {4, 3}})->Unit(benchmark::kMillisecond);
+
+// Problem n after the first stone of its winning line: three stones left,
+// searched with pruning (4), or plainly at one (3) or two (2) top levels.
+// Fully plain search from here settles some eight million moves.
+void BM_ThreeStonesLeft(benchmark::State& state)
+{
+    GameState& gs = Collection();
+    const int n = static_cast<int>(state.range(0));
+    SolverLine line;
+    Solver(gs).HasWin(n, &line);
+    int64_t settled = 0;
+    for (auto _ : state) {
+        gs.currentProblem = n;
+        gs.PutProblemOnBoard();
+        gs.moveCount = 1, gs.gameOver = 0;
+        gs.SettleBlackMove(line[0].black.x, line[0].black.y);
+        Solver solver(gs, {.pruneDepth = static_cast<int>(state.range(1))});
+        benchmark::DoNotOptimize(solver.Wins(nullptr));
+        settled = solver.settled();
+    }
+    state.counters["settled"] = static_cast<double>(settled);
+}
+BENCHMARK(BM_ThreeStonesLeft)->ArgsProduct({{1, 51, 101}, {4, 2, 1}})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
