@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cerrno>
 #include <memory>
 #include <regex>
@@ -256,22 +258,40 @@ TEST_F(SaveProgressTest, DeletedFileIsNotFoundAndNothingIsWritten)
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
+// Permissions do not bind root, and CI runs as root: there the save runs in
+// a child that has given up root for the unprivileged "nobody".
+SaveResult SaveAsUnprivileged(const std::filesystem::path& file, const GameState& gs)
+{
+    if (::geteuid() != 0)
+        return SaveProgress(file, gs, true);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(100);
+        ::_exit(static_cast<int>(SaveProgress(file, gs, true)));
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 100) << "could not drop root";
+    return static_cast<SaveResult>(WEXITSTATUS(status));
+}
+
 TEST_F(SaveProgressTest, ReadOnlyFolderCannotWrite)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root; the injected variant covers this";
     ::chmod(folder.path().c_str(), 0555);
-    EXPECT_EQ(SaveProgress(DataFile(), *gs, true), SaveResult::CannotWrite);
+    ::chmod(DataFile().c_str(), 0644);
+    EXPECT_EQ(SaveAsUnprivileged(DataFile(), *gs), SaveResult::CannotWrite);
     ::chmod(folder.path().c_str(), 0755);
     ExpectOldFileOnly();
 }
 
 TEST_F(SaveProgressTest, ReadOnlyFileCannotWrite)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
+    ::chmod(folder.path().c_str(), 0777);
     ::chmod(DataFile().c_str(), 0444);
-    EXPECT_EQ(SaveProgress(DataFile(), *gs, true), SaveResult::CannotWrite);
+    EXPECT_EQ(SaveAsUnprivileged(DataFile(), *gs), SaveResult::CannotWrite);
+    ::chmod(folder.path().c_str(), 0755);
     ExpectOldFileOnly();
 }
 
