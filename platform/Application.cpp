@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/Fonts.h"
@@ -35,7 +36,8 @@ void Box(const std::string& text, const std::string& caption, QMessageBox::Icon 
 }  // namespace
 
 // An exception thrown by an event handler is shown in the standard box and
-// the event loop goes on, as the original class library does.
+// the event loop goes on, as the original class library does. The box waits
+// for the event to end: a modal box cannot open inside a paint event.
 class PorkarQApplication : public QApplication {
 public:
     using QApplication::QApplication;
@@ -45,7 +47,10 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& e) {
-            if (Application) Application->ShowException(e);
+            if (Application)
+                Application->RunAfterEvent([error = std::runtime_error(e.what())] {
+                    if (Application) Application->ShowException(error);
+                });
         }
         return false;
     }

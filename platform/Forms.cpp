@@ -67,13 +67,17 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (needsFullPaint && form_.OnPaint) {
-            needsFullPaint = false;
-            painting = true;
-            form_.OnPaint();
-            painting = false;
-        }
+        const bool full = needsFullPaint;
         needsFullPaint = false;
+        if (full && form_.OnPaint) {
+            // Reset even when the handler throws, or no later drawing would show.
+            struct Painting {
+                bool& flag;
+                explicit Painting(bool& f) : flag(f) { flag = true; }
+                ~Painting() { flag = false; }
+            } scope(painting);
+            form_.OnPaint();
+        }
         QPainter p(this);
         p.drawImage(0, 0, image);
     }

@@ -76,9 +76,17 @@ TEST(Application, ExceptionInAHandlerShowsTheErrorBoxAndTheLoopGoesOn)
     BoxSeen seen;
     CloseNextBox(seen);
     PressThroughWindow(button->Widget(), {5, 5});
+    for (int i = 0; i < 100 && seen.caption.isEmpty(); ++i) QTest::qWait(5);
     EXPECT_EQ(seen.caption.toStdString(), "ポルカラVer2.1");
     EXPECT_EQ(seen.text.toStdString(), "壊れた");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
+
+    t.form.OnPaint = [] { throw std::runtime_error("描けない"); };
+    CloseNextBox(seen);
+    t.form.Invalidate();
+    for (int i = 0; i < 100 && seen.text != QString::fromUtf8("描けない"); ++i) QTest::qWait(5);
+    EXPECT_EQ(seen.text.toStdString(), "描けない");
+    t.form.OnPaint = nullptr;
 
     int clicks = 0;
     button->OnClick = [&] { ++clicks; };
