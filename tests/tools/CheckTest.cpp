@@ -1,0 +1,219 @@
+// porkar21-check as its users run it: the real binary on real files.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+class CheckTool : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device rd;
+        dir_ = std::filesystem::temp_directory_path() / ("porkar-check-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string Write(const std::string& name, const std::string& text)
+    {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+        return (dir_ / name).string();
+    }
+
+    ToolRun Check(const std::string& args)
+    {
+        const std::string errFile = (dir_ / "stderr").string();
+        const std::string command = std::string(PORKAR_CHECK) + " " + args + " 2>" + errFile;
+        ToolRun r;
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            r.out.append(buffer, n);
+        const int raw = pclose(pipe);
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(errFile);
+        r.err.assign(std::istreambuf_iterator<char>(in), {});
+        return r;
+    }
+
+    std::filesystem::path dir_;
+};
+
+// One record from a diagram ('X' black, 'O' white, 'P' preset white, '.'
+// empty) with single cells overridden by raw codes: {x, y, code}.
+std::string Record(const std::vector<std::string>& rows, const std::vector<std::vector<int>>& codes = {})
+{
+    int cell[16][16] = {};
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            cell[c + 1][r + 1] = rows[r][c] == 'X' ? 1 : rows[r][c] == 'O' ? 2 : rows[r][c] == 'P' ? 9 : 0;
+    for (const auto& v : codes)
+        cell[v[0]][v[1]] = v[2];
+    std::string text = "[test]\n";
+    for (int y = 1; y <= 15; ++y)
+        for (int x = 1; x <= 15; ++x)
+            text += std::to_string(cell[x][y]) + (x == 15 ? "\n" : " ");
+    return text;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Black: a four with a five point at (8, 3) (and (8, 8), an overline
+// point) and two twos meeting at (3, 11) for a double three.
+const std::vector<std::string> kTraps = {
+    "...............",  //  1
+    "...............",  //  2
+    "...............",  //  3
+    ".......X.......",  //  4
+    ".......X.......",  //  5
+    ".......X.......",  //  6
+    ".......X.......",  //  7
+    "...............",  //  8
+    ".......X.......",  //  9
+    "..X............",  // 10
+    "...XX..........",  // 11
+    "..X............",  // 12
+    "...............",  // 13
+    "..........O....",  // 14
+    "...............",  // 15
+};
+
+TEST_F(CheckTool, JudgeListsEveryEmptyPointWithItsCode)
+{
+    // A marker at (1, 1) and meaningless codes at (2, 1) and (3, 1) read as
+    // empty; the preset white stone at (4, 1) as a stone.
+    const auto file = Write("t.ren", Record(kTraps, {{1, 1, 17}, {2, 1, 5}, {3, 1, -3}, {4, 1, 9}}));
+    const ToolRun r = Check("judge " + file);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto lines = Lines(r.out);
+    size_t stones = 1;
+    for (const std::string& row : kTraps)
+        stones += std::count(row.begin(), row.end(), 'X') + std::count(row.begin(), row.end(), 'O');
+    EXPECT_EQ(lines.size(), 225u - stones);
+    EXPECT_EQ(lines.front(), "1 1 1 0 0 0");
+    EXPECT_TRUE(Has(lines, "1 2 1 0 0 0"));
+    EXPECT_FALSE(Has(lines, "1 4 1 0 0 0"));
+    EXPECT_TRUE(Has(lines, "1 8 3 5 0 0"));
+    EXPECT_TRUE(Has(lines, "1 8 8 6 0 0"));
+    EXPECT_TRUE(Has(lines, "1 3 11 3 0 0"));
+    // A single three hands over its straight-four point.
+    EXPECT_TRUE(Has(lines, "1 6 11 9 3 11") || Has(lines, "1 6 11 9 7 11")) << r.out;
+}
+
+TEST_F(CheckTool, ReplyAnswersPlainAndThreeMovesOnly)
+{
+    const auto file = Write("t.ren", Record(kTraps));
+    const ToolRun r = Check("reply " + file);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    // Black's five point is blocked first; forbidden and five moves print nothing.
+    EXPECT_TRUE(Has(lines, "1 1 1 0 8 3 0"));
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.rfind("1 8 3 ", 0), 0u) << line;
+        EXPECT_NE(line.rfind("1 3 11 ", 0), 0u) << line;
+    }
+}
+
+TEST_F(CheckTool, ReplyOfTheSeventhProblemFollowsTheMoveCount)
+{
+    // (9, 8) white, nothing else to block: White's fixed answer (6, 11)
+    // comes on Black's second stone of the seventh problem only.
+    std::vector<std::string> rows(15, "...............");
+    rows[7] = "........O......";
+    rows[0] = "X..............";
+    std::string text;
+    for (int n = 1; n <= 7; ++n)
+        text += Record(rows);
+    const auto file = Write("seven.ren", text);
+    const auto second = Lines(Check("reply --move-count 2 " + file).out);
+    const auto first = Lines(Check("reply " + file).out);
+    EXPECT_TRUE(Has(second, "7 1 15 0 6 11 0"));
+    EXPECT_FALSE(Has(second, "6 1 15 0 6 11 0"));
+    EXPECT_FALSE(Has(first, "7 1 15 0 6 11 0"));
+}
+
+TEST_F(CheckTool, UnreadableFilesFailWithStatusTwo)
+{
+    const auto shortFile = Write("short.ren", "[a] 1 2 3\n");
+    for (const std::string& args : {"judge " + (dir_ / "missing.ren").string(), "reply " + shortFile,
+                                    "show " + shortFile + " 1", "verify " + shortFile, std::string("solve"), std::string("judge")}) {
+        const ToolRun r = Check(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(r.out, "") << args;
+        EXPECT_NE(r.err, "") << args;
+    }
+}
+
+TEST_F(CheckTool, ShowMarksTrapsAndScriptedAnswers)
+{
+    const auto file = Write("t.ren", Record(kTraps, {{1, 1, 8 * 15 + 2}}));
+    const ToolRun r = Check("show " + file + " 1");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_GE(lines.size(), 18u);
+    EXPECT_EQ(lines[2], "    A B C D E F G H I J K L M N O");
+    EXPECT_EQ(lines[3], " 1  * . . . . . . . . . . . . . .");
+    EXPECT_EQ(lines[5], " 3  . . . . . . . 5 . . . . . . .");
+    EXPECT_EQ(lines[10], " 8  . . . . . . . 6 . . . . . . .");
+    EXPECT_EQ(lines[13], "11  . . 3 X X . . . . . . . . . .");
+    EXPECT_NE(r.out.find("Scripted answers: A1->H2"), std::string::npos) << r.out;
+    EXPECT_EQ(Check("show " + file + " 2").status, 2);
+}
+
+TEST_F(CheckTool, SolveShowsTheWinningLine)
+{
+    const ToolRun r = Check("solve " PORKAR_ASSETS_DIR "/PORKAR21.REN 1");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 3u) << r.out;
+    EXPECT_EQ(lines[0].rfind("Problem 1: 1 winning first stone: ", 0), 0u);
+    EXPECT_NE(lines[1].find(" five"), std::string::npos);
+    EXPECT_EQ(lines[2].rfind("Summary: 1 problem, 1 with one winning first stone", 0), 0u);
+}
+
+TEST_F(CheckTool, VerifyNamesABrokenProblem)
+{
+    std::ifstream in(PORKAR_ASSETS_DIR "/PORKAR21.REN", std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    // Empty the black stones of the third record: 1 + 226 * 2 words in.
+    std::istringstream words(text);
+    std::string out, word;
+    for (int i = 0; words >> word; ++i) {
+        const bool third = i > 2 * 226 && i < 3 * 226;
+        out += (third && word == "1" ? "0" : word) + (i % 15 == 0 ? "\n" : " ");
+    }
+    const ToolRun r = Check("verify " + Write("broken.ren", out));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("problem 3:"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("problem 2:"), std::string::npos) << r.err;
+}
+
+}  // namespace
