@@ -74,19 +74,6 @@ std::vector<TPoint> Blacks(const SolverLine& line)
     return points;
 }
 
-TEST(SolverPruning, LastStoneMatchesPlainSearchOnRandomPositions)
-{
-    std::mt19937 rng(7);
-    int wins = 0;
-    for (int i = 0; i < 300; ++i) {
-        auto gs = RandomPosition(rng, 3);
-        const bool pruned = Wins(*gs, 4);
-        EXPECT_EQ(pruned, Wins(*gs, 0)) << "random position " << i;
-        wins += pruned;
-    }
-    EXPECT_GT(wins, 0) << "the sample holds no win at all and proves nothing";
-}
-
 TEST(SolverPruning, TwoStonesLeftMatchPlainSearch)
 {
     auto shipped = Shipped();
@@ -110,18 +97,29 @@ TEST(SolverPruning, TwoStonesLeftMatchPlainSearch)
     EXPECT_GT(wins, 0);
 }
 
-TEST(SolverPruning, TwoStonesLeftMatchPlainSearchOnRandomPositions)
+struct RandomCase {
+    int moveCount;  // stones already played: 3 leaves the last stone, 2 two
+    int positions;
+    uint32_t seed;
+};
+
+class PrunedVsPlain : public ::testing::TestWithParam<RandomCase> {};
+
+TEST_P(PrunedVsPlain, AgreeOnRandomPositions)
 {
-    std::mt19937 rng(11);
+    const RandomCase c = GetParam();
+    std::mt19937 rng(c.seed);
     int wins = 0;
-    for (int i = 0; i < 40; ++i) {
-        auto gs = RandomPosition(rng, 2);
+    for (int i = 0; i < c.positions; ++i) {
+        auto gs = RandomPosition(rng, c.moveCount);
         const bool pruned = Wins(*gs, 4);
         EXPECT_EQ(pruned, Wins(*gs, 0)) << "random position " << i;
         wins += pruned;
     }
     EXPECT_GT(wins, 0) << "the sample holds no win at all and proves nothing";
 }
+
+INSTANTIATE_TEST_SUITE_P(StonesLeft, PrunedVsPlain, ::testing::Values(RandomCase{3, 300, 7}, RandomCase{2, 40, 11}));
 
 TEST(SolverPruning, ThreeStonesLeftMatchPlainTopLevel)
 {
@@ -149,17 +147,16 @@ TEST(SolverPruning, ThreeStonesLeftMatchPlainTopLevel)
 TEST(SolverPruning, AllWinningFirstStonesMatchPlainTopLevel)
 {
     auto gs = Shipped();
-    // The seventh problem: White's fixed answer is part of its search.
-    for (const int n : {7}) {
-        Solver pruned(*gs), plainTop(*gs, {.pruneDepth = 3});
-        std::vector<std::string> a, b;
-        for (const FirstStoneWin& w : pruned.SolveProblem(n))
-            a.push_back(PointName(w.first));
-        for (const FirstStoneWin& w : plainTop.SolveProblem(n))
-            b.push_back(PointName(w.first));
-        EXPECT_EQ(a, b) << "problem " << n;
-        EXPECT_EQ(a.size(), 1u) << "problem " << n;
-    }
+    // The seventh problem, whose search includes White's fixed answer.
+    const int n = 7;
+    Solver pruned(*gs), plainTop(*gs, {.pruneDepth = 3});
+    std::vector<std::string> a, b;
+    for (const FirstStoneWin& w : pruned.SolveProblem(n))
+        a.push_back(PointName(w.first));
+    for (const FirstStoneWin& w : plainTop.SolveProblem(n))
+        b.push_back(PointName(w.first));
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a.size(), 1u);
 }
 
 TEST(Solver, WinningLineReplaysInTheGame)
