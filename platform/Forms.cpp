@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -181,9 +182,9 @@ void TForm::ApplyClientSize()
 
 bool TForm::SetIcon(const std::string& path)
 {
-    QIcon icon(Q(path));
-    if (icon.isNull()) return false;
-    window_->setWindowIcon(icon);
+    const QImage image(Q(path));
+    if (image.isNull()) return false;
+    window_->setWindowIcon(QIcon(QPixmap::fromImage(image)));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -129,6 +130,20 @@ TEST(Form, PressesReachOnMouseDownInClientPixelsAlsoThroughDisabledPictures)
                                   {TMouseButton::mbRight, 110, 60},
                                   {TMouseButton::mbMiddle, 159, 109}};
     EXPECT_EQ(got, want);
+}
+
+TEST(Form, IconComesFromAPictureFileAndAMissingOneIsRefused)
+{
+    QTemporaryDir dir;
+    QImage icon(32, 32, QImage::Format_RGB32);
+    icon.fill(Qt::yellow);
+    const QString path = dir.filePath("icon.bmp");
+    ASSERT_TRUE(icon.save(path, "BMP"));
+    TestForm t;
+    EXPECT_FALSE(t.form.SetIcon(dir.filePath("missing.bmp").toStdString()));
+    EXPECT_TRUE(t.form.Window()->windowIcon().isNull());
+    EXPECT_TRUE(t.form.SetIcon(path.toStdString()));
+    EXPECT_FALSE(t.form.Window()->windowIcon().isNull());
 }
 
 TEST(Form, CloseRequestAsksTheHandlerWhichDecides)
