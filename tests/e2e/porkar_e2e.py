@@ -1,0 +1,475 @@
+#!/usr/bin/env python3
+"""End-to-end scenarios: the real game in its own Xvfb, driven by xdotool.
+
+usage: porkar_e2e.py SCENARIO --game PORKAR21 --check PORKAR21-CHECK --assets DIR
+
+Each run starts its own X server and game processes, works in its own temporary
+folder and ends every process it started, by id, whatever happens.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+DESIGN_HEIGHT = 333
+YELLOW = (255, 255, 0)
+BLACK = (0, 0, 0)
+WHITE = (255, 255, 255)
+PROGRESS = "PORKAR21.DAT"
+PROBLEMS = "PORKAR21.REN"
+UNSOLVED = "--------"
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def poll(what, probe, timeout=15.0, interval=0.1):
+    """Calls probe until it gives a true value, which is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+def read_problems(path):
+    """The cell codes of every problem: list of dicts (x, y) -> code."""
+    words = open(path, "rb").read().split()
+    problems = []
+    i = 0
+    while i < len(words):
+        values = [int(w) for w in words[i + 1 : i + 226]]
+        problems.append({(k % 15 + 1, k // 15 + 1): v for k, v in enumerate(values)})
+        i += 226
+    return problems
+
+
+def point_name(name):
+    """"H8" -> (8, 8): the letter counts columns from the left, the number rows from the top."""
+    return ord(name[0]) - ord("A") + 1, int(name[1:])
+
+
+class Screen:
+    """A screenshot of the whole X screen with pixel reads."""
+
+    def __init__(self, display, origin=(0, 0), step=0):
+        self.origin = origin
+        self.step = step
+        ppm = subprocess.run(["import", "-display", display, "-window", "root", "-depth", "8", "ppm:-"],
+                             check=True, capture_output=True).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
+        self.width = int(header.group(1))
+        self.data = ppm[header.end():]
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def region(self, left, top, width, height):
+        return [self.pixel(left + i, top + j) for j in range(height) for i in range(width)]
+
+    def client(self, x, y):
+        """A pixel of the game window's client area."""
+        return self.pixel(self.origin[0] + x, self.origin[1] + y)
+
+    def client_region(self, left, top, width, height):
+        return self.region(self.origin[0] + left, self.origin[1] + top, width, height)
+
+
+class Session:
+    """One X server, a game folder and the game processes of one scenario."""
+
+    def __init__(self, args):
+        self.args = args
+        self.folder = tempfile.mkdtemp(prefix="porkar-e2e-")
+        self.runtime = os.path.join(self.folder, "run")
+        os.mkdir(self.runtime, 0o700)
+        self.game_dir = os.path.join(self.folder, "game")
+        os.mkdir(self.game_dir)
+        self.processes = []
+        for name in (PROBLEMS, PROGRESS, "PORKAR21.wav", "Porkar21.html"):
+            shutil.copy(os.path.join(args.assets, name), self.game_dir)
+        self.problems = read_problems(self.path(PROBLEMS))
+        self.window = None
+        self.menu = 0
+        self.faces = {}
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            number = f.readline().strip()
+        check(number, "Xvfb did not start")
+        self.display = ":" + number
+
+    def path(self, name):
+        return os.path.join(self.game_dir, name)
+
+    def write_progress(self, lines, sound=UNSOLVED):
+        with open(self.path(PROGRESS), "w") as f:
+            f.write("".join(w + "\n" for w in [sound] + lines))
+
+    def progress(self):
+        return open(self.path(PROGRESS)).read().split()
+
+    def close(self):
+        for p in self.processes + [self.xvfb]:
+            if p.poll() is None:
+                p.kill()
+                p.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    # --- processes and windows -------------------------------------------
+
+    def env(self):
+        env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb")
+        env.pop("PULSE_SERVER", None)
+        return env
+
+    def start(self):
+        p = subprocess.Popen([self.args.game], cwd=self.game_dir, env=self.env(),
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.processes.append(p)
+        return p
+
+    def xdotool(self, *words):
+        r = subprocess.run(["xdotool", *map(str, words)], env=self.env(), capture_output=True, text=True)
+        return r.stdout.split() if r.returncode == 0 else []
+
+    def find_windows(self, title):
+        return self.xdotool("search", "--onlyvisible", "--name", f"^{title}$")
+
+    def geometry(self, window):
+        out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=self.env(),
+                             capture_output=True, text=True).stdout
+        values = dict(line.split("=", 1) for line in out.split())
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def start_game(self):
+        """Starts the game and waits until its board is on the screen."""
+        p = self.start()
+        self.window = poll("the game window", lambda: self.find_windows("ポルカラVer2.1"))[0]
+        _, _, _, height = self.geometry(self.window)
+        self.menu = height - DESIGN_HEIGHT
+        check(0 <= self.menu < 60, f"unexpected window height {height}")
+        poll("the board", lambda: (lambda shot: shot.client(30, 30) == YELLOW
+                                   and shot.client(400, 21) == YELLOW)(self.screen()))
+        return p
+
+    def client_height(self):
+        return self.geometry(self.window)[3] - self.menu
+
+    def step(self):
+        return self.client_height() // 17
+
+    def client(self, x, y):
+        """Screen position of a client-area pixel of the game window."""
+        left, top, _, _ = self.geometry(self.window)
+        return left + x, top + self.menu + y
+
+    def screen(self):
+        """A screenshot that knows where the game's client area is and its grid step."""
+        left, top, _, height = self.geometry(self.window)
+        return Screen(self.display, (left, top + self.menu), (height - self.menu) // 17)
+
+    def press(self, x, y, button=1):
+        sx, sy = self.client(x, y)
+        self.xdotool("mousemove", "--sync", sx, sy, "click", button)
+
+    def press_point(self, point, button=1):
+        c = self.step()
+        self.press((point[0] + 1) * c, (point[1] + 1) * c, button)
+
+    def press_button(self, column, row, button=1):
+        """Presses one of the four buttons: column 0 or 1, row 0 (previous, next) or 1 (retry, quit)."""
+        c = self.step()
+        left = int(17.5 * c) if column == 0 else 21 * c
+        top = int(11.6 * c) if row == 0 else int(13.3 * c)
+        self.press(left + int(3.5 * c) // 2, top + int(1.5 * c) // 2, button)
+
+    def wait_exit(self, p, timeout=10.0):
+        poll("the game to end", lambda: p.poll() is not None, timeout)
+        return p.returncode
+
+    # --- reading the picture ---------------------------------------------
+
+    def stone_at(self, screen, point):
+        """'X', 'O' or '.' from a pixel inside the stone, clear of its arc and the grid."""
+        c = screen.step
+        d = max(1, c // 4)
+        colour = screen.client((point[0] + 1) * c - d, (point[1] + 1) * c + d)
+        return {BLACK: "X", WHITE: "O", YELLOW: "."}.get(colour, "?")
+
+    def board_matches(self, screen, n):
+        """True when the board shows the stones of problem n's stored position."""
+        for point, code in self.problems[n - 1].items():
+            expected = "X" if code == 1 else "O" if code in (2, 9) else "."
+            if self.stone_at(screen, point) != expected:
+                return False
+        return True
+
+    def face(self, screen):
+        """Which face picture (1 to 4, by file) the face square shows."""
+        c = screen.step
+        size = 6 * c
+        shown = [screen.client(int(17.5 * c) + i, 3 * c + j) for j in range(0, size, 2) for i in range(0, size, 2)]
+        distances = []
+        for k in range(1, 5):
+            if (k, size) not in self.faces:
+                ppm = subprocess.run(["convert", os.path.join(self.args.assets, f"face{k}.bmp"), "-filter", "point",
+                                      "-resize", f"{size}x{size}!", "-depth", "8", "ppm:-"],
+                                     check=True, capture_output=True).stdout
+                data = ppm[re.match(rb"P6\s+\d+\s+\d+\s+\d+\s", ppm).end():]
+                self.faces[k, size] = [tuple(data[(j * size + i) * 3:(j * size + i) * 3 + 3])
+                                       for j in range(0, size, 2) for i in range(0, size, 2)]
+            picture = self.faces[k, size]
+            distances.append(sum(p != q for p, q in zip(shown, picture)))
+        return distances.index(min(distances)) + 1
+
+    def label(self, screen, which):
+        """The pixels of Label2 (which=2, the message) or Label1 (the problem line)."""
+        c = screen.step
+        top = int(9.2 * c) if which == 2 else int(10.4 * c)
+        return tuple(screen.client_region(int(17.5 * c), top, 9 * c, c))
+
+    # --- knowledge of the problems ---------------------------------------
+
+    def solution(self, n):
+        """Black's stones of the shortest winning line porkar21-check finds for problem n."""
+        out = subprocess.run([self.args.check, "solve", self.path(PROBLEMS), str(n)],
+                             check=True, capture_output=True, text=True).stdout
+        lines = [[point_name(m) for m in re.findall(r"\d+\.([A-O]\d+)", line)]
+                 for line in re.findall(r"^\s+[A-O]\d+: (.*)$", out, re.M)]
+        check(lines, f"porkar21-check finds no win for problem {n}:\n{out}")
+        return min(lines, key=len)
+
+    def forbidden_point(self):
+        """(problem, point) of the first empty point where Black's stone is forbidden."""
+        for n in range(1, len(self.problems) + 1):
+            out = subprocess.run([self.args.check, "show", self.path(PROBLEMS), str(n)],
+                                 check=True, capture_output=True, text=True).stdout
+            for row in re.findall(r"^\s*(\d+) ((?: \S){15})$", out, re.M):
+                marks = row[1].split()
+                for x, mark in enumerate(marks, 1):
+                    if mark in "346":
+                        return n, (x, int(row[0]))
+        raise Failure("no problem has a forbidden point")
+
+
+def today_texts():
+    return {time.strftime("%y/%m/%d")}
+
+
+def play_solution(s, moves):
+    """Plays Black's stones, each after White's reply has been shown."""
+    for i, move in enumerate(moves):
+        s.press_point(move)
+        poll(f"Black's stone at {move}", lambda: s.stone_at(s.screen(), move) == "X")
+        if i + 1 < len(moves):
+            # White answers on the second tick; the prompt face of the next move follows.
+            expected = 2 if (i + 1) % 2 else 1
+            poll("White's reply", lambda: s.face(s.screen()) == expected, timeout=10)
+
+
+def solve_first_and_quit(s):
+    """Scenario 1 on its own: returns the problem line pixels before the solve."""
+    before_day = today_texts()
+    game = s.start_game()
+    shot = s.screen()
+    check(s.board_matches(shot, 1), "problem 1 is not on the board at start")
+    check(s.face(shot) == 1, "the opening face is not the first picture")
+    message = s.label(shot, 2)
+    problem_line = s.label(shot, 1)
+    play_solution(s, s.solution(1))
+    shot = poll("the bowing face", lambda: (lambda sc: sc if s.face(sc) == 4 else None)(s.screen()), timeout=10)
+    check(s.label(shot, 2) != message, "the message area did not change after the solution")
+    s.press_button(1, 1)
+    status = s.wait_exit(game)
+    check(status == 0, f"quit ended with status {status}")
+    words = s.progress()
+    check(words[1] in before_day | today_texts(), f"problem 1's line holds {words[1]!r}, not today's date")
+    check(all(w == UNSOLVED for w in words[2:]), "other problems changed: " + " ".join(words[2:]))
+    return problem_line
+
+
+def scenario_solve(s):
+    solve_first_and_quit(s)
+
+
+def scenario_restart(s):
+    unsolved_line = solve_first_and_quit(s)
+    solved_progress = s.progress()
+    game = s.start_game()
+    shot = s.screen()
+    check(s.board_matches(shot, 2), "problem 2, the next unsolved one, is not on the board")
+    # Right press on previous steps plainly back to the solved problem 1.
+    s.press_button(0, 0, button=3)
+    shot = poll("problem 1 back on the board", lambda: (lambda sc: sc if s.board_matches(sc, 1) else None)(s.screen()))
+    check(s.label(shot, 1) != unsolved_line, "problem 1's line looks as it did before the solve")
+    s.press_button(1, 1)
+    check(s.wait_exit(game) == 0, "quit after restart failed")
+    check(s.progress() == solved_progress, "an unchanged run rewrote the progress file")
+
+
+def scenario_forbidden(s):
+    n, point = s.forbidden_point()
+    s.write_progress(["00000000"] * (n - 1) + [UNSOLVED] * (len(s.problems) - n + 1))
+    game = s.start_game()
+    check(s.board_matches(s.screen(), n), f"problem {n} is not on the board")
+    s.press_point(point)
+    shot = poll("the refusing face", lambda: (lambda sc: sc if s.face(sc) == 3 else None)(s.screen()), timeout=10)
+    check(s.stone_at(shot, point) == "X", "the forbidden stone was not drawn")
+    # The attempt is over: another empty point takes no stone.
+    empty = next(p for p, code in sorted(s.problems[n - 1].items()) if code == 0 and p != point)
+    s.press_point(empty)
+    time.sleep(1.5)
+    check(s.stone_at(s.screen(), empty) == ".", "a press after the forbidden move still played")
+    s.press_button(0, 1)
+    shot = poll("the problem back on the board", lambda: (lambda sc: sc if s.board_matches(sc, n) else None)(s.screen()))
+    check(s.face(shot) == 1, "retry did not bring the opening face back")
+    s.press_point(empty)
+    poll("a stone after retry", lambda: s.stone_at(s.screen(), empty) == "X")
+    s.press_button(1, 1)
+    check(s.wait_exit(game) == 0, "quit failed")
+
+
+def scenario_second_instance(s):
+    before = open(s.path(PROGRESS), "rb").read()
+    first = s.start_game()
+    shot = s.screen()
+    x, y, w, h = s.geometry(s.window)
+    window_before = shot.region(x, y, w, h)
+    second = s.start()
+    box = poll("the already-running message", lambda: s.find_windows("Porkar21"))[0]
+    check(s.find_windows("ポルカラVer2.1") == [s.window], "the second start opened a game window")
+    s.xdotool("windowfocus", box)
+    s.xdotool("key", "Return")
+    status = s.wait_exit(second)
+    check(status == 0, f"the second start ended with status {status}")
+    check(first.poll() is None, "the first game ended")
+    check(s.geometry(s.window) == (x, y, w, h), "the first window moved or changed size")
+    poll("the first window unchanged", lambda: s.screen().region(x, y, w, h) == window_before, timeout=5)
+    free = next(p for p, code in sorted(s.problems[0].items()) if code == 0)
+    s.press_point(free)
+    poll("the first game still playing", lambda: s.stone_at(s.screen(), free) == "X")
+    s.press_button(1, 1)
+    check(s.wait_exit(first) == 0, "quitting the first game failed")
+    check(open(s.path(PROGRESS), "rb").read() == before, "the progress file changed without a solve")
+
+
+def failure_box(s, damage):
+    """Starts the game on damaged files; returns the box's pixels, the exit status and the board."""
+    damage()
+    game = s.start()
+    s.window = poll("the game window", lambda: s.find_windows("ポルカラVer2.1"))[0]
+    # The box's caption is "ポルカラ"; the X title may carry the application's name after it.
+    box = poll("the failure message", lambda: [w for w in s.find_windows("ポルカラ( — .*)?") if w != s.window])[0]
+    s.menu = s.geometry(s.window)[3] - DESIGN_HEIGHT
+    bx, by, bw, bh = s.geometry(box)
+    shot = s.screen()
+    c = shot.step
+    check(shot.client(c + 2, c + 2) == YELLOW and shot.client(2 * c, 2 * c) == BLACK
+          and shot.client(9 * c, 9 * c) == BLACK, "no board drawn behind the message")
+    ox, oy = shot.origin
+    visible = {p for p in s.problems[0] if not (bx - c <= ox + (p[0] + 1) * c < bx + bw + c
+                                               and by - c <= oy + (p[1] + 1) * c < by + bh + c)}
+    pixels = shot.region(bx, by, bw, bh)
+    check(game.poll() is None, "the game ended before the message was closed")
+    s.xdotool("windowfocus", box)
+    s.xdotool("key", "Return")
+    return pixels, s.wait_exit(game), shot, visible
+
+
+def scenario_damaged_progress(s):
+    with open(s.path(PROGRESS), "w") as f:
+        f.write(UNSOLVED + "\n")  # the problems' lines are missing
+    if len(s.problems) == 0:
+        raise Failure("a damaged progress file needs at least one problem")
+    before = open(s.path(PROGRESS), "rb").read()
+    stamp = os.stat(s.path(PROGRESS)).st_mtime_ns
+    damaged, status, shot, visible = failure_box(s, lambda: None)
+    check(status != 0, "a load failure ended with status 0")
+    stones = {p: s.stone_at(shot, p) for p in visible}
+    expected = {p: "X" if s.problems[0][p] == 1 else "O" if s.problems[0][p] in (2, 9) else "." for p in visible}
+    check(stones == expected, "problem 1 is not drawn behind the message")
+    check(open(s.path(PROGRESS), "rb").read() == before and os.stat(s.path(PROGRESS)).st_mtime_ns == stamp,
+          "the damaged progress file was touched")
+    # A damaged problem file gives the same words, a missing one other words.
+    problems = open(s.path(PROBLEMS), "rb").read()
+
+    def cut_problems():
+        with open(s.path(PROBLEMS), "wb") as f:
+            f.write(problems[: len(problems) // 2] + b" x")
+    same = failure_box(s, cut_problems)[0]
+    check(same == damaged, "the damaged progress file's message is not \"データファイルが異常です\"")
+    missing = failure_box(s, lambda: os.remove(s.path(PROBLEMS)))[0]
+    check(missing != damaged, "the missing problem file's message equals the data file's")
+
+
+def scenario_resize(s):
+    game = s.start_game()
+    c = 25
+    s.xdotool("windowsize", "--sync", s.window, 25 * c, 17 * c + s.menu)
+    poll("the new height", lambda: s.client_height() == 17 * c, timeout=10)
+    # Board corner, star point and stones all at the new step.
+    poll("the board at the new scale", lambda: s.screen().client(16 * c + c // 2, 16 * c + c // 2) == YELLOW
+         and s.board_matches(s.screen(), 1), timeout=10)
+    shot = s.screen()
+    check(shot.client(17 * c + 2, 16 * c) == WHITE, "the board reaches beyond 17 steps")
+    check(shot.client(9 * c + int(0.15 * c) - 1, 9 * c) == BLACK, "the centre star point is not scaled")
+    check(s.face(shot) == 1, "the face is not laid out at the new scale")
+    free = next(p for p, code in sorted(s.problems[0].items()) if code == 0 and p[0] > 8 and p[1] > 8)
+    s.press_point(free)
+    poll("a stone at the new scale", lambda: s.stone_at(s.screen(), free) == "X")
+    s.press_button(1, 1)
+    check(s.wait_exit(game) == 0, "quit after the resize failed")
+
+
+SCENARIOS = {
+    "solve": scenario_solve,
+    "restart": scenario_restart,
+    "forbidden": scenario_forbidden,
+    "second_instance": scenario_second_instance,
+    "damaged_progress": scenario_damaged_progress,
+    "resize": scenario_resize,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--check", required=True)
+    parser.add_argument("--assets", required=True)
+    args = parser.parse_args()
+    for name in ("game", "check", "assets"):
+        setattr(args, name, os.path.abspath(getattr(args, name)))
+    session = Session(args)
+    started = time.monotonic()
+    try:
+        SCENARIOS[args.scenario](session)
+    except Failure as e:
+        print(f"FAIL {args.scenario}: {e}", file=sys.stderr)
+        return 1
+    finally:
+        session.close()
+    print(f"ok {args.scenario} in {time.monotonic() - started:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
