@@ -18,6 +18,9 @@
 #ifndef PORKAR_DATA_DIR
 #define PORKAR_DATA_DIR ""
 #endif
+#ifndef PORKAR_BIN_DIR
+#define PORKAR_BIN_DIR "bin"
+#endif
 
 namespace porkar {
 
@@ -31,6 +34,18 @@ void Box(const std::string& text, const std::string& caption, QMessageBox::Icon 
 {
     QMessageBox box(icon, Q(caption), Q(text), QMessageBox::Ok);
     box.exec();
+}
+
+// The data folder of an installed program: <prefix>/share/porkar21 for a
+// program in <prefix>/bin.
+std::string InstalledDataDir(const QString& exeDir)
+{
+    const QString data = QString::fromUtf8(PORKAR_DATA_DIR);
+    if (data.isEmpty() || QDir::isAbsolutePath(data)) return data.toStdString();
+    const int depth = int(QString::fromUtf8(PORKAR_BIN_DIR).split('/', Qt::SkipEmptyParts).size());
+    QDir prefix(exeDir);
+    for (int i = 0; i < depth; ++i) prefix.cdUp();
+    return QDir::cleanPath(prefix.filePath(data)).toStdString();
 }
 
 }  // namespace
@@ -121,9 +136,9 @@ bool TApplication::HelpCommand(int command, int)
         QObject::connect(browser, &QObject::destroyed, [this] { helpWindow_ = nullptr; });
     }
     auto* browser = static_cast<QTextBrowser*>(helpWindow_);
+    const QString exeDir = QCoreApplication::applicationDirPath();
     browser->setWindowTitle(Q(title_));
-    const std::string path =
-        FindHelpFile(helpFile_, QCoreApplication::applicationDirPath().toStdString(), PORKAR_DATA_DIR);
+    const std::string path = FindHelpFile(helpFile_, exeDir.toStdString(), InstalledDataDir(exeDir));
     if (path.empty()) {
         browser->setSource(QUrl());
         browser->setPlainText(Q("ヘルプファイル " + helpFile_ + " が見つかりません"));
