@@ -53,8 +53,8 @@ void BM_SolveProblem(benchmark::State& state)
 BENCHMARK(BM_SolveProblem)->ArgsProduct({{1, 51, 101}, {4, 3}})->Unit(benchmark::kMillisecond);
 
 // Problem n after the first stone of its winning line: three stones left,
-// searched with pruning (4), or plainly at one (3) or two (2) top levels.
-// Fully plain search from here settles some eight million moves.
+// searched with pruning (4), plainly at the top level (2), at the two top
+// levels (1) or plainly throughout (0).
 void BM_ThreeStonesLeft(benchmark::State& state)
 {
     GameState& gs = Collection();
@@ -73,7 +73,7 @@ void BM_ThreeStonesLeft(benchmark::State& state)
     }
     state.counters["settled"] = static_cast<double>(settled);
 }
-BENCHMARK(BM_ThreeStonesLeft)->ArgsProduct({{1, 51, 101}, {4, 2, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreeStonesLeft)->ArgsProduct({{1, 51, 101}, {4, 2, 1}})->Args({1, 0})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

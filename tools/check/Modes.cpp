@@ -78,11 +78,13 @@ std::string LineText(const SolverLine& line)
     for (const SolverMove& m : line) {
         if (number != 0)
             text += ' ';
-        text += std::to_string(++number) + "." + PointName(m.black);
+        text += std::to_string(++number);
+        text += '.';
+        text += PointName(m.black);
         if (m.outcome == moSolved)
             text += " five";
         else
-            text += " " + PointName(m.white);
+            text += ' ', text += PointName(m.white);
     }
     return text;
 }
@@ -113,7 +115,10 @@ int ShowMode(GameState& gs, int n, std::FILE* out)
                 mark = 'O';
             else if (GameState::IsReplyMarker(code)) {
                 mark = '*';
-                scripted += " " + PointName({x, y}) + "->" + PointName(GameState::DecodeMarker(code));
+                scripted += ' ';
+                scripted += PointName({x, y});
+                scripted += "->";
+                scripted += PointName(GameState::DecodeMarker(code));
             } else
                 mark = JudgeMark(gs.JudgeMove(x, y));
             std::fprintf(out, " %c", mark);
@@ -136,9 +141,9 @@ int SolveMode(GameState& gs, int first, int last, std::FILE* out)
         const std::vector<FirstStoneWin> wins = solver.SolveProblem(n);
         std::string names;
         for (const FirstStoneWin& w : wins)
-            names += " " + PointName(w.first);
+            names += ' ', names += PointName(w.first);
         std::fprintf(out, "Problem %d: %zu winning first stone%s%s\n", n, wins.size(), wins.size() == 1 ? "" : "s",
-                     wins.empty() ? "" : (":" + names).c_str());
+                     wins.empty() ? "" : names.insert(0, 1, ':').c_str());
         for (const FirstStoneWin& w : wins)
             std::fprintf(out, "  %s: %s\n", PointName(w.first).c_str(), LineText(w.line).c_str());
         (wins.empty() ? none : wins.size() == 1 ? unique : several)++;

@@ -51,7 +51,7 @@ int main(int argc, char** argv)
         std::printf("[%s]\n%s", kAuthors[i % std::size(kAuthors)], PositionText(p.position).c_str());
         std::string line;
         for (const SolverMove& m : p.line)
-            line += " " + PointName(m.black);
+            line += ' ', line += PointName(m.black);
         std::fprintf(stderr, "problem %zu: difficulty %d (failing forcing %d, quiet first %d, stones %d, scripted %d) first %s line%s\n",
                      i + 1, p.Difficulty(), p.failingForcing, p.quietFirst ? 1 : 0, p.stones, p.scripted ? 1 : 0,
                      PointName(p.first).c_str(), line.c_str());

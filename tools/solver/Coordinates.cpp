@@ -6,7 +6,9 @@ std::string PointName(TPoint p)
 {
     if (p.x < 1 || p.x > 15 || p.y < 1 || p.y > 15)
         return "pass";
-    return std::string(1, static_cast<char>('A' + p.x - 1)) + std::to_string(p.y);
+    std::string name = std::to_string(p.y);
+    name.insert(name.begin(), static_cast<char>('A' + p.x - 1));
+    return name;
 }
 
 std::optional<TPoint> ParsePointName(std::string_view name)
