@@ -140,9 +140,10 @@ class Session:
         env.pop("PULSE_SERVER", None)
         return env
 
-    def start(self):
-        p = subprocess.Popen([self.args.game], cwd=self.game_dir, env=self.env(),
-                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    def start(self, command=None, **env):
+        with open(os.path.join(self.folder, "game.log"), "a") as log:
+            p = subprocess.Popen(command or [self.args.game], cwd=self.game_dir, env=dict(self.env(), **env),
+                                 stdout=log, stderr=log)
         self.processes.append(p)
         return p
 
@@ -159,9 +160,9 @@ class Session:
         values = dict(line.split("=", 1) for line in out.split())
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
-    def start_game(self):
+    def start_game(self, command=None, **env):
         """Starts the game and waits until its board is on the screen."""
-        p = self.start()
+        p = self.start(command, **env)
         self.window = poll("the game window", lambda: self.find_windows("ポルカラVer2.1"))[0]
         _, _, _, height = self.geometry(self.window)
         self.menu = height - DESIGN_HEIGHT
@@ -439,7 +440,32 @@ def scenario_resize(s):
     check(s.wait_exit(game) == 0, "quit after the resize failed")
 
 
+def scenario_installed(s):
+    prefix = os.path.join(s.folder, "prefix")
+    subprocess.run(["cmake", "--install", s.args.build, "--prefix", prefix], check=True, capture_output=True)
+    data_home = os.path.join(s.folder, "data")
+    player_dir = os.path.join(data_home, "porkar21")
+    launch = [os.path.join(prefix, "games", "porkar21-launch")]
+    game = s.start_game(launch, XDG_DATA_HOME=data_home)
+    check(s.board_matches(s.screen(), 1), "the installed game does not open problem 1")
+    for name in (PROBLEMS, PROGRESS, "PORKAR21.wav", "Porkar21.html"):
+        with open(os.path.join(player_dir, name), "rb") as mine, open(s.path(name), "rb") as shipped:
+            check(mine.read() == shipped.read(), f"the player's {name} is not a copy of the shipped one")
+    s.press_button(1, 1)
+    check(s.wait_exit(game) == 0, "quitting the installed game failed")
+    # A second start keeps the player's progress and plays from that folder.
+    words = [UNSOLVED, "26/01/02"] + [UNSOLVED] * (len(s.problems) - 1)
+    with open(os.path.join(player_dir, PROGRESS), "w") as f:
+        f.write("".join(w + "\n" for w in words))
+    game = s.start_game(launch, XDG_DATA_HOME=data_home)
+    check(s.board_matches(s.screen(), 2), "the player's progress was not used on the second start")
+    s.press_button(1, 1)
+    check(s.wait_exit(game) == 0, "quitting the installed game failed")
+    check(open(os.path.join(player_dir, PROGRESS)).read().split() == words, "the player's progress was replaced")
+
+
 SCENARIOS = {
+    "installed": scenario_installed,
     "solve": scenario_solve,
     "restart": scenario_restart,
     "forbidden": scenario_forbidden,
@@ -455,15 +481,20 @@ def main():
     parser.add_argument("--game", required=True)
     parser.add_argument("--check", required=True)
     parser.add_argument("--assets", required=True)
+    parser.add_argument("--build", help="the build folder, for the installed scenario")
     args = parser.parse_args()
-    for name in ("game", "check", "assets"):
-        setattr(args, name, os.path.abspath(getattr(args, name)))
+    for name in ("game", "check", "assets", "build"):
+        if getattr(args, name):
+            setattr(args, name, os.path.abspath(getattr(args, name)))
     session = Session(args)
     started = time.monotonic()
     try:
         SCENARIOS[args.scenario](session)
     except Failure as e:
         print(f"FAIL {args.scenario}: {e}", file=sys.stderr)
+        log = os.path.join(session.folder, "game.log")
+        if os.path.exists(log):
+            sys.stderr.write(open(log, errors="replace").read())
         return 1
     finally:
         session.close()
