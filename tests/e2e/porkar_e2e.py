@@ -45,6 +45,17 @@ def poll(what, probe, timeout=15.0, interval=0.1):
         time.sleep(interval)
 
 
+def settled(what, capture, timeout=15.0):
+    """Captures until two captures in a row agree, and gives that capture."""
+    last = [None]
+
+    def probe():
+        now = capture()
+        same, last[0] = now == last[0], now
+        return now if same else None
+    return poll(what, probe, timeout, interval=0.2)
+
+
 def read_problems(path):
     """The cell codes of every problem: list of dicts (x, y) -> code."""
     words = open(path, "rb").read().split()
@@ -73,6 +84,9 @@ class Screen:
         header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
         self.width = int(header.group(1))
         self.data = ppm[header.end():]
+
+    def __eq__(self, other):
+        return isinstance(other, Screen) and (self.data, self.origin) == (other.data, other.origin)
 
     def pixel(self, x, y):
         i = (y * self.width + x) * 3
@@ -167,8 +181,10 @@ class Session:
         _, _, _, height = self.geometry(self.window)
         self.menu = height - DESIGN_HEIGHT
         check(0 <= self.menu < 60, f"unexpected window height {height}")
-        poll("the board", lambda: (lambda shot: shot.client(30, 30) == YELLOW
-                                   and shot.client(400, 21) == YELLOW)(self.screen()))
+        # Every problem opens with the first face and its problem line.
+        poll("the board", lambda: (lambda shot: shot.client(30, 30) == YELLOW and shot.client(400, 21) == YELLOW
+                                   and self.face(shot) == 1
+                                   and any(q != WHITE for q in self.label(shot, 1)))(self.screen()))
         return p
 
     def client_height(self):
@@ -290,13 +306,14 @@ def solve_first_and_quit(s):
     """Scenario 1 on its own: returns the problem line pixels before the solve."""
     before_day = today_texts()
     game = s.start_game()
-    shot = s.screen()
+    shot = settled("the window", s.screen)
     check(s.board_matches(shot, 1), "problem 1 is not on the board at start")
     check(s.face(shot) == 1, "the opening face is not the first picture")
     message = s.label(shot, 2)
     problem_line = s.label(shot, 1)
     play_solution(s, s.solution(1))
-    shot = poll("the bowing face", lambda: (lambda sc: sc if s.face(sc) == 4 else None)(s.screen()), timeout=10)
+    poll("the bowing face", lambda: s.face(s.screen()) == 4, timeout=10)
+    shot = settled("the window", s.screen)
     check(s.label(shot, 2) != message, "the message area did not change after the solution")
     s.press_button(1, 1)
     status = s.wait_exit(game)
@@ -315,11 +332,14 @@ def scenario_restart(s):
     unsolved_line = solve_first_and_quit(s)
     solved_progress = s.progress()
     game = s.start_game()
-    shot = s.screen()
+    shot = settled("the window", s.screen)
     check(s.board_matches(shot, 2), "problem 2, the next unsolved one, is not on the board")
+    second_line = s.label(shot, 1)
     # Right press on previous steps plainly back to the solved problem 1.
     s.press_button(0, 0, button=3)
-    shot = poll("problem 1 back on the board", lambda: (lambda sc: sc if s.board_matches(sc, 1) else None)(s.screen()))
+    poll("problem 1 back on the board",
+         lambda: (lambda sc: s.board_matches(sc, 1) and s.label(sc, 1) != second_line)(s.screen()))
+    shot = settled("the window", s.screen)
     check(s.label(shot, 1) != unsolved_line, "problem 1's line looks as it did before the solve")
     s.press_button(1, 1)
     check(s.wait_exit(game) == 0, "quit after restart failed")
@@ -340,8 +360,8 @@ def scenario_forbidden(s):
     time.sleep(1.5)
     check(s.stone_at(s.screen(), empty) == ".", "a press after the forbidden move still played")
     s.press_button(0, 1)
-    shot = poll("the problem back on the board", lambda: (lambda sc: sc if s.board_matches(sc, n) else None)(s.screen()))
-    check(s.face(shot) == 1, "retry did not bring the opening face back")
+    poll("the problem and the opening face back",
+         lambda: (lambda sc: s.board_matches(sc, n) and s.face(sc) == 1)(s.screen()))
     s.press_point(empty)
     poll("a stone after retry", lambda: s.stone_at(s.screen(), empty) == "X")
     s.press_button(1, 1)
@@ -351,9 +371,8 @@ def scenario_forbidden(s):
 def scenario_second_instance(s):
     before = open(s.path(PROGRESS), "rb").read()
     first = s.start_game()
-    shot = s.screen()
     x, y, w, h = s.geometry(s.window)
-    window_before = shot.region(x, y, w, h)
+    window_before = settled("the window", lambda: s.screen().region(x, y, w, h))
     second = s.start()
     box = poll("the already-running message", lambda: s.find_windows("Porkar21"))[0]
     check(s.find_windows("ポルカラVer2.1") == [s.window], "the second start opened a game window")
@@ -381,7 +400,7 @@ def failure_box(s, damage):
     box = poll("the failure message", lambda: [w for w in s.find_windows("ポルカラ( — .*)?") if w != s.window])[0]
     s.menu = s.geometry(s.window)[3] - DESIGN_HEIGHT
     bx, by, bw, bh = s.geometry(box)
-    shot = s.screen()
+    shot = settled("the message", s.screen)
     c = shot.step
     check(shot.client(c + 2, c + 2) == YELLOW and shot.client(2 * c, 2 * c) == BLACK
           and shot.client(9 * c, 9 * c) == BLACK, "no board drawn behind the message")
@@ -424,12 +443,13 @@ def scenario_damaged_progress(s):
 def scenario_resize(s):
     game = s.start_game()
     c = 25
-    s.xdotool("windowsize", "--sync", s.window, 25 * c, 17 * c + s.menu)
-    poll("the new height", lambda: s.client_height() == 17 * c, timeout=10)
+    height = 17 * c + 9  # not a multiple of 17: the step is the height div 17
+    s.xdotool("windowsize", "--sync", s.window, 25 * c, height + s.menu)
+    poll("the new height", lambda: s.client_height() == height, timeout=10)
     # Board corner, star point and stones all at the new step.
     poll("the board at the new scale", lambda: s.screen().client(16 * c + c // 2, 16 * c + c // 2) == YELLOW
          and s.board_matches(s.screen(), 1), timeout=10)
-    shot = s.screen()
+    shot = settled("the window", s.screen)
     check(shot.client(17 * c + 2, 16 * c) == WHITE, "the board reaches beyond 17 steps")
     check(shot.client(9 * c + int(0.15 * c) - 1, 9 * c) == BLACK, "the centre star point is not scaled")
     check(s.face(shot) == 1, "the face is not laid out at the new scale")
