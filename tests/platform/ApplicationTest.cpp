@@ -74,8 +74,10 @@ TEST(Application, ExceptionInAHandlerShowsTheErrorBoxAndTheLoopGoesOn)
 {
 #if defined(__SANITIZE_ADDRESS__)
     // Qt is not exception-safe: the event an exception unwinds through is
-    // never freed. That is Qt's leak, not ours.
-    __lsan::ScopedDisabler qtLeaksOnUnwind;
+    // never freed, and some of it only goes astray once the loop has moved
+    // on. That is Qt's leak, not ours; CTest runs this test in a process of
+    // its own, so leak checking stays off for the rest of it.
+    __lsan_disable();
 #endif
     Application->SetTitle("ポルカラVer2.1");
     TestForm t;
