@@ -87,8 +87,9 @@ TApplication::~TApplication()
 
 void TApplication::SetTitle(const std::string& title)
 {
+    // Only our own field: Qt's display name would be appended to every
+    // window title, the message boxes' captions included.
     title_ = title;
-    QGuiApplication::setApplicationDisplayName(Q(title));
 }
 
 void TApplication::MessageBox(const std::string& text, const std::string& caption)

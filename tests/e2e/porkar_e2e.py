@@ -397,7 +397,7 @@ def failure_box(s, damage):
     game = s.start()
     s.window = poll("the game window", lambda: s.find_windows("ポルカラVer2.1"))[0]
     # The box's caption is "ポルカラ"; the X title may carry the application's name after it.
-    box = poll("the failure message", lambda: [w for w in s.find_windows("ポルカラ( — .*)?") if w != s.window])[0]
+    box = poll("the failure message", lambda: [w for w in s.find_windows("ポルカラ") if w != s.window])[0]
     s.menu = s.geometry(s.window)[3] - DESIGN_HEIGHT
     bx, by, bw, bh = s.geometry(box)
     shot = settled("the message", s.screen)
