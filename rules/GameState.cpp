@@ -21,8 +21,6 @@ struct DirRange {
 };
 DirRange Directions(int dir) { return dir >= 1 && dir <= 4 ? DirRange{dir, dir} : DirRange{1, 4}; }
 
-bool EndsSide(int32_t cell) { return cell == ceWhite || cell < 0; }
-
 }  // namespace
 
 void GameState::InitBoard()
@@ -159,6 +157,22 @@ int GameState::CheckWhiteFive(int x, int y, int dir) const
     return 0;
 }
 
+// Walks one side of the line through (x, y) in direction d (sign -1
+// backward, +1 forward) over black stones. Returns the distance of the first
+// empty point within reach, or 0 when a white stone or the border ends the
+// side first. Only that first empty point can complete a shape.
+int GameState::FirstEmpty(int x, int y, int d, int sign, int reach) const
+{
+    for (int k = 1; k <= reach; ++k) {
+        const int32_t cell = board[x + sign * k * dirX[d]][y + sign * k * dirY[d]];
+        if (cell == ceEmpty)
+            return k;
+        if (cell == ceWhite || cell < 0)
+            return 0;
+    }
+    return 0;
+}
+
 // Each completion point counts as one four, except the forward point of a
 // straight four (five steps from the backward one), which counts once.
 int GameState::CountFours(int x, int y, int dir)
@@ -169,126 +183,72 @@ int GameState::CountFours(int x, int y, int dir)
     bool straight = false;
     const auto [first, last] = Directions(dir);
     for (int d = first; d <= last; ++d) {
-        int b = 0;
-        for (int k = 1; k <= 4; ++k) {
-            const int px = x - k * dirX[d], py = y - k * dirY[d];
-            const int32_t cell = board[px][py];
-            if (cell == ceEmpty) {
-                if (CheckBlackFive(px, py, d) == 1) {
-                    ++count;
-                    lastFourDir = d;
-                    b = k;
-                }
-                break;
-            }
-            if (EndsSide(cell))
-                break;
+        int b = FirstEmpty(x, y, d, -1, 4);
+        if (b > 0 && CheckBlackFive(x - b * dirX[d], y - b * dirY[d], d) == 1) {
+            ++count;
+            lastFourDir = d;
+        } else {
+            b = 0;
         }
-        for (int k = 1; k <= 4; ++k) {
-            const int px = x + k * dirX[d], py = y + k * dirY[d];
-            const int32_t cell = board[px][py];
-            if (cell == ceEmpty) {
-                if (CheckBlackFive(px, py, d) == 1) {
-                    lastFourDir = d;
-                    if (b > 0 && b + k == 5)
-                        straight = true;
-                    else
-                        ++count;
-                }
-                break;
-            }
-            if (EndsSide(cell))
-                break;
+        const int k = FirstEmpty(x, y, d, +1, 4);
+        if (k > 0 && CheckBlackFive(x + k * dirX[d], y + k * dirY[d], d) == 1) {
+            lastFourDir = d;
+            if (b > 0 && b + k == 5)
+                straight = true;
+            else
+                ++count;
         }
     }
     return count == 1 && straight ? kStraightFour : count;
 }
 
-int GameState::CountThrees(int x, int y, int excludedDir)
+namespace {
+
+// The walk both three counters share: in each direction but excludedDir, the
+// first empty point of the backward side, then of the forward side, is
+// offered to counts(point, d) while a temporary black stone stands on
+// (x, y). A direction counts once; the forward point is offered only when
+// the backward one did not count. The point of every three counted is
+// recorded in threePoint.
+template <typename Counts>
+int CountThreeLines(GameState& gs, int x, int y, int excludedDir, Counts counts)
 {
-    TemporaryBlack stone(board[x][y]);
+    TemporaryBlack stone(gs.board[x][y]);
     int n = 0;
     for (int d = 1; d <= 4; ++d) {
         if (d == excludedDir)
             continue;
-        bool found = false;
-        for (int k = 1; k <= 3; ++k) {
-            const int px = x - k * dirX[d], py = y - k * dirY[d];
-            const int32_t cell = board[px][py];
-            if (cell == ceEmpty) {
-                if (CountFours(px, py, d) == kStraightFour) {
-                    threePoint = {px, py};
-                    ++n;
-                    found = true;
-                }
+        for (int sign : {-1, +1}) {
+            const int k = gs.FirstEmpty(x, y, d, sign, 3);
+            const TPoint p{x + sign * k * gs.dirX[d], y + sign * k * gs.dirY[d]};
+            if (k > 0 && counts(p, d)) {
+                gs.threePoint = p;
+                ++n;
                 break;
             }
-            if (EndsSide(cell))
-                break;
-        }
-        for (int k = 1; k <= 3; ++k) {
-            const int px = x + k * dirX[d], py = y + k * dirY[d];
-            const int32_t cell = board[px][py];
-            if (cell == ceEmpty) {
-                if (!found && CountFours(px, py, d) == kStraightFour) {
-                    threePoint = {px, py};
-                    ++n;
-                }
-                break;
-            }
-            if (EndsSide(cell))
-                break;
         }
     }
     return n;
 }
 
+}  // namespace
+
+int GameState::CountThrees(int x, int y, int excludedDir)
+{
+    return CountThreeLines(*this, x, y, excludedDir,
+                           [this](TPoint p, int d) { return CountFours(p.x, p.y, d) == kStraightFour; });
+}
+
 // Like CountThrees, but a three counts only when its straight-four point is
-// not forbidden itself, judged with this stone still on the board. The
-// forward point is judged only when the backward one did not count.
+// not forbidden itself, judged with this stone still on the board.
 int GameState::CountTrueThrees(int x, int y, int excludedDir)
 {
-    TemporaryBlack stone(board[x][y]);
-    auto isTrue = [this](int px, int py, int d) {
-        if (CountFours(px, py, d) != kStraightFour)
+    return CountThreeLines(*this, x, y, excludedDir, [this](TPoint p, int d) {
+        if (CountFours(p.x, p.y, d) != kStraightFour)
             return false;
-        const int j = JudgeMove(px, py);
-        if (j != jdPlain && j != jdThree && j != jdFive)
-            return false;
-        threePoint = {px, py};
-        return true;
-    };
-    int n = 0;
-    for (int d = 1; d <= 4; ++d) {
-        if (d == excludedDir)
-            continue;
-        bool found = false;
-        for (int k = 1; k <= 3; ++k) {
-            const int px = x - k * dirX[d], py = y - k * dirY[d];
-            const int32_t cell = board[px][py];
-            if (cell == ceEmpty) {
-                if (isTrue(px, py, d)) {
-                    ++n;
-                    found = true;
-                }
-                break;
-            }
-            if (EndsSide(cell))
-                break;
-        }
-        for (int k = 1; k <= 3; ++k) {
-            const int px = x + k * dirX[d], py = y + k * dirY[d];
-            const int32_t cell = board[px][py];
-            if (cell == ceEmpty) {
-                if (!found && isTrue(px, py, d))
-                    ++n;
-                break;
-            }
-            if (EndsSide(cell))
-                break;
-        }
-    }
-    return n;
+        const int j = JudgeMove(p.x, p.y);
+        return j == jdPlain || j == jdThree || j == jdFive;
+    });
 }
 
 // Most points of a puzzle have too few black stones near them for any

@@ -134,6 +134,9 @@ public:
     // Judge code of a black stone at the empty point (x, y).
     int JudgeMove(int x, int y);
 
+    // Distance of the first empty point on one side of (x, y), stepping over
+    // black stones; 0 when a white stone or the border comes first.
+    int FirstEmpty(int x, int y, int d, int sign, int reach) const;
     // False when no four, three or five can run through (x, y).
     bool HasShapeRoom(int x, int y) const;
 
