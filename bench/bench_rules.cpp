@@ -1,6 +1,7 @@
 // The move judge and White's reply on every empty point of puzzle-like and of
 // dense positions. Besides Google Benchmark's mean per position, each
 // benchmark reports the slowest single call it saw (counter worst_us).
+#include "files/ProblemFile.h"
 #include "rules/GameState.h"
 
 #include <benchmark/benchmark.h>
@@ -130,8 +131,33 @@ void BM_ReplyDense(benchmark::State& state)
     TimeEveryEmptyPoint(state, *gs, ReplyAfter);
 }
 
+// Every problem of the shipped collection as the game sees it before Black's
+// first judged stone; one iteration judges every empty point of one problem.
+void BM_JudgeMoveCollection(benchmark::State& state)
+{
+    auto gs = FromRows({});
+    if (ReadProblemFile(PORKAR_ASSETS "/PORKAR21.REN", *gs) != lsOk || gs->problemCount == 0) {
+        state.SkipWithError("no problem collection");
+        return;
+    }
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        gs->currentProblem = n % gs->problemCount + 1;
+        gs->PutProblemOnBoard();
+        gs->ConvertProblemCodes();
+        ++n;
+        state.ResumeTiming();
+        for (int x = 1; x <= 15; ++x)
+            for (int y = 1; y <= 15; ++y)
+                if (gs->board[x][y] == ceEmpty)
+                    benchmark::DoNotOptimize(gs->JudgeMove(x, y));
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_JudgeMoveCollection)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_JudgeMoveSparse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_JudgeMoveDense)->Arg(60)->Arg(90)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplySparse)->Unit(benchmark::kMicrosecond);
