@@ -40,11 +40,13 @@ inline std::unique_ptr<GameState> FromDiagram(const std::vector<std::string>& ro
     return gs;
 }
 
-inline std::unique_ptr<GameState> FromPoints(std::initializer_list<TPoint> black, std::initializer_list<TPoint> white = {})
+inline std::unique_ptr<GameState> FromPoints(const std::vector<TPoint>& black, const std::vector<TPoint>& white = {})
 {
     auto gs = MakeState();
-    Place(*gs, black, ceBlack);
-    Place(*gs, white, ceWhite);
+    for (const TPoint& p : black)
+        gs->board[p.x][p.y] = ceBlack;
+    for (const TPoint& p : white)
+        gs->board[p.x][p.y] = ceWhite;
     return gs;
 }
 

@@ -13,15 +13,7 @@ struct JudgeCase {
     TPoint three;   // threePoint after jdThree
 };
 
-std::unique_ptr<GameState> Build(const JudgeCase& c)
-{
-    auto gs = MakeState();
-    for (auto p : c.black)
-        gs->board[p.x][p.y] = ceBlack;
-    for (auto p : c.white)
-        gs->board[p.x][p.y] = ceWhite;
-    return gs;
-}
+std::unique_ptr<GameState> Build(const JudgeCase& c) { return FromPoints(c.black, c.white); }
 
 const JudgeCase kCases[] = {
     {"straight four", {{4, 8}, {5, 8}, {6, 8}}, {}, {7, 8}, 10, jdPlain, {}},

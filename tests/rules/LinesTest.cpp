@@ -61,15 +61,7 @@ struct FiveCase {
     int expected;
 };
 
-std::unique_ptr<GameState> Build(const FiveCase& c)
-{
-    auto gs = MakeState();
-    for (auto p : c.black)
-        gs->board[p.x][p.y] = ceBlack;
-    for (auto p : c.white)
-        gs->board[p.x][p.y] = ceWhite;
-    return gs;
-}
+std::unique_ptr<GameState> Build(const FiveCase& c) { return FromPoints(c.black, c.white); }
 
 TEST(CheckBlackFive, Table)
 {
