@@ -168,7 +168,7 @@ TEST_F(PlayTest, PresetWhiteIsNotPlayableAndConvertsBeforeTheJudgement)
     PressPoint(9, 9);
     EXPECT_EQ(f.board[1][1], ceWhite);
     EXPECT_NE(f.whiteMove, (TPoint{1, 2})) << "the marker answers only a first stone on its own point";
-    EXPECT_EQ(f.board[5][5], f.whiteMove == TPoint{5, 5} ? ceWhite : ceEmpty) << "the marker is gone";
+    EXPECT_EQ(f.board[5][5], (f.whiteMove == TPoint{5, 5} ? ceWhite : ceEmpty)) << "the marker is gone";
 }
 
 TEST_F(PlayTest, NavigationAndTheList)
