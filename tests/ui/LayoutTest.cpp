@@ -33,6 +33,8 @@ TEST_F(LayoutTest, DesignedWindowAt553x333)
     WriteData({kPosition});
     TForm1& f = Open();
     EXPECT_EQ(f.Caption(), "ポルカラVer2.1");
+    EXPECT_EQ(f.Left(), 102);
+    EXPECT_EQ(f.Top(), 76);
     EXPECT_EQ(f.ClientWidth(), 553);
     EXPECT_EQ(f.ClientHeight(), 333);
     EXPECT_EQ(f.wi, 19);
