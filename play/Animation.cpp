@@ -45,7 +45,7 @@ void TForm1::Timer1Timer()
         return;
     if (whitePlayed) {
         DrawWhiteStone(whiteMove.x, whiteMove.y);
-        RepaintWhiteBox();
+        RepaintBox(false);
         PlayStoneSound();
     }
     if (moveOutcome == moContinue) {

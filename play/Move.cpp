@@ -18,7 +18,7 @@ void TForm1::FormMouseDown(TMouseButton, int X, int Y)
 
     DrawBlackStone(x, y);
     ++moveCount;
-    RepaintBlackBox();
+    RepaintBox(true);
     PlayStoneSound();
 
     SettleBlackMove(x, y);

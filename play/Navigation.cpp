@@ -9,8 +9,18 @@ namespace {
 
 constexpr const char* kPrompt = "黒二手で四三勝ちは？";
 
-std::string Author(const std::string& author) { return Cp932ToUtf8(author); }
-bool IsAnonymous(const std::string& author) { return author == kAnonymousAuthor; }
+// What follows the date: nothing without an author, the anonymous author
+// alone, anyone else with 作; blank separates it from the date.
+std::string AuthorPart(const std::string& author, const char* blank)
+{
+    if (author.empty())
+        return {};
+    const std::string name = blank + Cp932ToUtf8(author);
+    return author == kAnonymousAuthor ? name : name + " 作";
+}
+
+// Navigation is idle while a reply is shown or the list is open.
+bool Busy(const TForm1& f) { return f.Timer1->Enabled() || f.ListBox1->Visible(); }
 
 }  // namespace
 
@@ -26,13 +36,8 @@ void TForm1::SetupProblem()
 
     const int n = currentProblem;
     const bool stored = n >= 1 && n <= kMaxProblems;
-    const std::string author = stored ? problemAuthor[n] : std::string();
-    std::string line = "第" + std::to_string(n) + "問:" + (stored ? Cp932ToUtf8(solvedDate[n]) : std::string());
-    if (IsAnonymous(author))
-        line += " " + Author(author);
-    else if (!author.empty())
-        line += " " + Author(author) + " 作";
-    Label1->SetCaption(line);
+    const std::string date = stored ? Cp932ToUtf8(solvedDate[n]) : std::string();
+    Label1->SetCaption("第" + std::to_string(n) + "問:" + date + AuthorPart(stored ? problemAuthor[n] : std::string(), " "));
 
     Image1->Hide();
     Image1 = Image2;
@@ -42,10 +47,6 @@ void TForm1::SetupProblem()
     Label2->Show();
     Image1->Show();
 }
-
-// Navigation is idle while a reply is shown or the list is open, and with no
-// problem loaded at all there is nothing to move to.
-static bool Busy(const TForm1& f) { return f.Timer1->Enabled() || f.ListBox1->Visible(); }
 
 void TForm1::StepToProblem(int problem)
 {
@@ -62,6 +63,7 @@ void TForm1::Button3Click()
     DrawBoard();
 }
 
+// With no problem loaded at all there is nothing to move to.
 void TForm1::Button1MouseDown(TMouseButton button)
 {
     if (Busy(*this) || problemCount == 0)
@@ -102,12 +104,7 @@ void TForm1::sentakuClick()
     for (int n = 1; n <= problemCount; ++n) {
         char number[16];
         std::snprintf(number, sizeof number, "%03d", n);
-        std::string item = std::string("第") + number + "問:" + Cp932ToUtf8(solvedDate[n]);
-        if (IsAnonymous(problemAuthor[n]))
-            item += Author(problemAuthor[n]);
-        else if (!problemAuthor[n].empty())
-            item += Author(problemAuthor[n]) + " 作";
-        ListBox1->Add(item);
+        ListBox1->Add(std::string("第") + number + "問:" + Cp932ToUtf8(solvedDate[n]) + AuthorPart(problemAuthor[n], ""));
     }
     ListBox1->SetItemIndex(currentProblem - 1);
     ListBox1->Show();

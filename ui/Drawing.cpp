@@ -27,8 +27,8 @@ void TForm1::DrawBoard()
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = clYellow;
     canvas.Rectangle(c, c, 17 * c, 17 * c);
-    canvas.Rectangle(Scaled(c, 17.5), c, Scaled(c, 24.5), 3 * c);
-    canvas.Rectangle(Scaled(c, 17.5), 15 * c, Scaled(c, 24.5), 17 * c);
+    DrawBox(false);
+    DrawBox(true);
     for (int i = 1; i <= 15; ++i) {
         canvas.MoveTo(2 * c, (i + 1) * c);
         canvas.LineTo(16 * c, (i + 1) * c);
@@ -73,10 +73,8 @@ void TForm1::DrawBoard()
         face->SetBounds(Scaled(c, 17.5), 3 * c, 6 * c, 6 * c);
     ListBox1->SetBounds(3 * c, 3 * c, 11 * c, 13 * c);
 
-    for (int k = 1; k <= 4 - moveCount; ++k)
-        DrawBlackStone(22 - k, 15);
-    for (int k = 1; k <= 3 - moveCount; ++k)
-        DrawWhiteStone(21 - k, 1);
+    DrawBoxStones(true);
+    DrawBoxStones(false);
 
     Label1->Show();
     Label2->Show();
@@ -118,24 +116,31 @@ void TForm1::DrawMarkerStone(int x, int y)
     DrawStone(*Canvas(), Centre(x, wi), Centre(y, wi), stoneRadius, wi, clAqua, clBlack, false);
 }
 
-void TForm1::RepaintBlackBox()
+// The two stone boxes right of the board: White's from c to 3c with three
+// stones at (21 - k, 1), Black's from 15c to 17c with four at (22 - k, 15);
+// each shows what its side still has in hand, filled from the right.
+void TForm1::DrawBox(bool black)
 {
-    TCanvas& canvas = *Canvas();
-    canvas.Pen.Color = clBlack;
-    canvas.Pen.Style = TPenStyle::psSolid;
-    canvas.Brush.Color = clYellow;
-    canvas.Rectangle(Scaled(wi, 17.5), 15 * wi, Scaled(wi, 24.5), 17 * wi);
-    for (int i = 1; i <= 4 - moveCount; ++i)
-        DrawBlackStone(22 - i, 15);
+    const int top = black ? 15 * wi : wi;
+    Canvas()->Rectangle(Scaled(wi, 17.5), top, Scaled(wi, 24.5), top + 2 * wi);
 }
 
-void TForm1::RepaintWhiteBox()
+void TForm1::DrawBoxStones(bool black)
+{
+    if (black)
+        for (int k = 1; k <= 4 - moveCount; ++k)
+            DrawBlackStone(22 - k, 15);
+    else
+        for (int k = 1; k <= 3 - moveCount; ++k)
+            DrawWhiteStone(21 - k, 1);
+}
+
+void TForm1::RepaintBox(bool black)
 {
     TCanvas& canvas = *Canvas();
     canvas.Pen.Color = clBlack;
     canvas.Pen.Style = TPenStyle::psSolid;
     canvas.Brush.Color = clYellow;
-    canvas.Rectangle(Scaled(wi, 17.5), wi, Scaled(wi, 24.5), 3 * wi);
-    for (int i = 1; i <= 3 - moveCount; ++i)
-        DrawWhiteStone(21 - i, 1);
+    DrawBox(black);
+    DrawBoxStones(black);
 }

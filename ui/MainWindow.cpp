@@ -121,21 +121,17 @@ void TForm1::CreateControls()
     OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
 }
 
-void TForm1::sonClick()
-{
-    if (son->Checked())
-        return;
-    son->SetChecked(true);
-    soff->SetChecked(false);
-    progressChanged = 1;
-}
+void TForm1::sonClick() { ChooseSound(son, soff); }
+void TForm1::soffClick() { ChooseSound(soff, son); }
 
-void TForm1::soffClick()
+// The setting lives in the two check marks; choosing the checked item
+// changes nothing.
+void TForm1::ChooseSound(TMenuItem* chosen, TMenuItem* other)
 {
-    if (soff->Checked())
+    if (chosen->Checked())
         return;
-    soff->SetChecked(true);
-    son->SetChecked(false);
+    chosen->SetChecked(true);
+    other->SetChecked(false);
     progressChanged = 1;
 }
 

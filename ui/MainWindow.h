@@ -81,9 +81,11 @@ private:
     bool SaveProgress();
     void ReportLoadStatus();
     void Quit();
+    void ChooseSound(porkar::TMenuItem* chosen, porkar::TMenuItem* other);
     void SwitchFace(porkar::TImage* face);
-    void RepaintBlackBox();
-    void RepaintWhiteBox();
+    void DrawBox(bool black);
+    void DrawBoxStones(bool black);
+    void RepaintBox(bool black);
     void PlayStoneSound();
     void StepToProblem(int problem);
 

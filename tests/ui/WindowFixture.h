@@ -116,5 +116,3 @@ protected:
     std::vector<std::string> messages;
     int sounds = 0;
 };
-
-inline const std::vector<std::string> kEmptyRows = {};
