@@ -31,8 +31,14 @@ TEST_F(PlayTest, SolvingShowsTheBowAndRecordsTheFirstDateOnly)
 {
     WriteData({kShapes});
     TForm1& f = Open();
+    porkar::TColor stoneWhileSounding = clYellow;
+    f.playSound = [&](const std::string&) {
+        ++sounds;
+        stoneWhileSounding = Pixel(Centre(9, 19) + 3, Centre(8, 19) - 3);
+    };
     PressPoint(9, 8);
     EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(stoneWhileSounding, clBlack) << "the stone is drawn before the sound blocks";
     EXPECT_EQ(Pixel(Centre(9, 19) + 3, Centre(8, 19) - 3), clBlack) << "drawn before the judgement";
     EXPECT_EQ(Pixel(361 + 3, 304 + 3), clYellow) << "the black box lost a stone";
     EXPECT_EQ(Pixel(380 + 3, 304 + 3), clBlack);

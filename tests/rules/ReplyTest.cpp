@@ -14,6 +14,18 @@ struct ReplyCase {
     bool five;
 };
 
+// Black's three on the top row, White on (9, 8): the fixed answer's shape.
+const std::vector<std::string> kThreeAndWhiteOn9_8 = {
+    "XXX............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "........O......",
+};
+
 const ReplyCase kCases[] = {
     {"white five before blocking black's",
      {"XXXX...........",
@@ -35,24 +47,10 @@ const ReplyCase kCases[] = {
      {"XXX.XX........."},
      jdPlain, {}, 1, 2, {8, 8}, false},
     {"problem 7, second stone: fixed answer",
-     {"XXX............",
-      "...............",
-      "...............",
-      "...............",
-      "...............",
-      "...............",
-      "...............",
-      "........O......"},
+     kThreeAndWhiteOn9_8,
      jdThree, {4, 1}, 7, 2, {6, 11}, false},
     {"problem 7, third stone: no fixed answer",
-     {"XXX............",
-      "...............",
-      "...............",
-      "...............",
-      "...............",
-      "...............",
-      "...............",
-      "........O......"},
+     kThreeAndWhiteOn9_8,
      jdThree, {4, 1}, 7, 3, {4, 1}, false},
     {"problem 6, second stone: no fixed answer",
      {"...............",
