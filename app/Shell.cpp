@@ -20,7 +20,7 @@ void TForm1::FormCreate()
 void TForm1::LoadProblems()
 {
     bool soundOn = son->Checked();
-    ::LoadProblems(folder_, *this, soundOn);
+    files::LoadProblems(folder_, *this, soundOn);
     son->SetChecked(soundOn);
     soff->SetChecked(!soundOn);
 }
@@ -46,10 +46,10 @@ void TForm1::ReportLoadStatus()
 // Returns false after a failure has been told and the process ended.
 bool TForm1::SaveProgress()
 {
-    const SaveResult result = ::SaveProgress(folder_ / kProgressFileName, *this, son->Checked());
-    if (result == SaveResult::Ok)
+    const files::SaveResult result = files::SaveProgress(folder_ / files::kProgressFileName, *this, son->Checked());
+    if (result == files::SaveResult::Ok)
         return true;
-    showMessage(SaveMessage(result));
+    showMessage(files::SaveMessage(result));
     exitProcess(1);
     return false;
 }

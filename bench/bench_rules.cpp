@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace files;
+
 namespace {
 
 std::unique_ptr<GameState> FromRows(const std::vector<std::string>& rows)
@@ -136,7 +138,7 @@ void BM_ReplyDense(benchmark::State& state)
 void BM_JudgeMoveCollection(benchmark::State& state)
 {
     auto gs = FromRows({});
-    if (ReadProblemFile(PORKAR_ASSETS "/PORKAR21.REN", *gs) != lsOk || gs->problemCount == 0) {
+    if (ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs) != lsOk || gs->problemCount == 0) {
         state.SkipWithError("no problem collection");
         return;
     }

@@ -7,6 +7,8 @@
 #include "files/ProblemFile.h"
 #include "solver/Solver.h"
 
+using namespace files;
+
 namespace {
 
 GameState& Collection()

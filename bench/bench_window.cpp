@@ -27,7 +27,7 @@ std::filesystem::path DataFolder()
     if (!g_data) {
         g_data = new QTemporaryDir;
         const std::filesystem::path to = g_data->path().toStdString();
-        const std::filesystem::path from = PORKAR_ASSETS;
+        const std::filesystem::path from = PORKAR_ASSETS_DIR;
         if (std::filesystem::exists(from / "PORKAR21.REN")) {
             std::filesystem::copy_file(from / "PORKAR21.REN", to / "PORKAR21.REN");
             std::filesystem::copy_file(from / "PORKAR21.DAT", to / "PORKAR21.DAT");

@@ -6,6 +6,8 @@
 
 #include "files/WordReader.h"
 
+namespace files {
+
 std::string CutAuthor(std::string_view header)
 {
     const size_t p = std::min(header.find('['), header.size());
@@ -33,8 +35,8 @@ int ReadRecords(std::istream& in, GameState& gs)
             return Fail(gs, lsBadDataFile);
         ++n;
         gs.problemAuthor[n] = CutAuthor(header);
-        for (int y = 1; y <= 15; ++y) {
-            for (int x = 1; x <= 15; ++x) {
+        for (int y = 1; y <= kBoardSize; ++y) {
+            for (int x = 1; x <= kBoardSize; ++x) {
                 if (!reader.ReadInt(gs.problemBoard[n][x][y]))
                     return Fail(gs, lsBadDataFile);
             }
@@ -68,3 +70,5 @@ int ReadProblemFile(const std::filesystem::path& file, GameState& gs)
         return Fail(gs, lsNoProblemFile);
     return ReadProblemFile(in, gs);
 }
+
+}  // namespace files

@@ -9,6 +9,8 @@
 
 #include "rules/GameState.h"
 
+namespace files {
+
 constexpr const char* kProblemFileName = "PORKAR21.REN";
 
 // The bytes strictly between the header's first '[' and its first ']', or
@@ -22,3 +24,5 @@ std::string CutAuthor(std::string_view header);
 // kMaxProblems records, a read error); a failure is also put in loadStatus.
 int ReadProblemFile(const std::filesystem::path& file, GameState& gs);
 int ReadProblemFile(std::istream& in, GameState& gs);
+
+}  // namespace files

@@ -13,6 +13,8 @@
 #include "files/ProblemFile.h"
 #include "files/WordReader.h"
 
+namespace files {
+
 namespace {
 
 int Fail(GameState& gs)
@@ -194,3 +196,5 @@ std::string TodayText()
         return "00/00/00";
     return text;
 }
+
+}  // namespace files

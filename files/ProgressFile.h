@@ -11,6 +11,8 @@
 
 #include "rules/GameState.h"
 
+namespace files {
+
 constexpr const char* kProgressFileName = "PORKAR21.DAT";
 
 // The sound word when the sound is off; kUnsolvedText stands for on.
@@ -57,3 +59,5 @@ SaveResult SaveProgress(const std::filesystem::path& file, const GameState& gs, 
 
 // Today's date, local time, as the solved-date text: yy/mm/dd.
 std::string TodayText();
+
+}  // namespace files

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <iconv.h>
 
+namespace files {
+
 namespace {
 
 constexpr std::string_view kReplacement = "\xef\xbf\xbd";
@@ -64,3 +66,5 @@ std::string Cp932ToUtf8(std::string_view bytes)
     }
     return converter.Convert(bytes);
 }
+
+}  // namespace files

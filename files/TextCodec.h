@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace files {
+
 // 作者不明, the anonymous author, as the problem file spells it.
 inline constexpr char kAnonymousAuthor[] = "\x8d\xec\x8e\xd2\x95\x73\x96\xbe";
 
@@ -11,3 +13,5 @@ inline constexpr char kAnonymousAuthor[] = "\x8d\xec\x8e\xd2\x95\x73\x96\xbe";
 // U+FFFD and the conversion goes on with the next byte. 0x5C stays a
 // backslash, as in the code page itself.
 std::string Cp932ToUtf8(std::string_view bytes);
+
+}  // namespace files

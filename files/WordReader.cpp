@@ -1,5 +1,7 @@
 #include "files/WordReader.h"
 
+namespace files {
+
 namespace {
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 }  // namespace
@@ -54,3 +56,5 @@ bool WordReader::ReadInt(int32_t& value)
     value = static_cast<int32_t>(n);
     return true;
 }
+
+}  // namespace files

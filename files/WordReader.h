@@ -8,6 +8,8 @@
 #include <istream>
 #include <string>
 
+namespace files {
+
 class WordReader {
 public:
     explicit WordReader(std::istream& in) : in_(in) {}
@@ -32,3 +34,5 @@ private:
 
     std::istream& in_;
 };
+
+}  // namespace files

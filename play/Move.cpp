@@ -11,7 +11,7 @@ void TForm1::FormMouseDown(TMouseButton, int X, int Y)
     if (gameOver == 1 || Timer1->Enabled() || ListBox1->Visible() || wi == 0)
         return;
     const int x = PointFromPress(X, wi), y = PointFromPress(Y, wi);
-    if (x < 1 || x > 15 || y < 1 || y > 15)
+    if (!OnBoard(x, y))
         return;
     if (board[x][y] != ceEmpty && board[x][y] <= cePresetWhite)
         return;
@@ -27,5 +27,6 @@ void TForm1::FormMouseDown(TMouseButton, int X, int Y)
         progressChanged = 1;
         solvedDate[currentProblem] = today();
     }
+    tick = 0;
     Timer1->SetEnabled(true);
 }

@@ -15,8 +15,8 @@ std::string AuthorPart(const std::string& author, const char* blank)
 {
     if (author.empty())
         return {};
-    const std::string name = blank + Cp932ToUtf8(author);
-    return author == kAnonymousAuthor ? name : name + " 作";
+    const std::string name = blank + files::Cp932ToUtf8(author);
+    return author == files::kAnonymousAuthor ? name : name + " 作";
 }
 
 // Navigation is idle while a reply is shown or the list is open.
@@ -36,7 +36,7 @@ void TForm1::SetupProblem()
 
     const int n = currentProblem;
     const bool stored = n >= 1 && n <= kMaxProblems;
-    const std::string date = stored ? Cp932ToUtf8(solvedDate[n]) : std::string();
+    const std::string date = stored ? files::Cp932ToUtf8(solvedDate[n]) : std::string();
     Label1->SetCaption("第" + std::to_string(n) + "問:" + date + AuthorPart(stored ? problemAuthor[n] : std::string(), " "));
 
     Image1->Hide();
@@ -104,7 +104,7 @@ void TForm1::sentakuClick()
     for (int n = 1; n <= problemCount; ++n) {
         char number[16];
         std::snprintf(number, sizeof number, "%03d", n);
-        ListBox1->Add(std::string("第") + number + "問:" + Cp932ToUtf8(solvedDate[n]) + AuthorPart(problemAuthor[n], ""));
+        ListBox1->Add(std::string("第") + number + "問:" + files::Cp932ToUtf8(solvedDate[n]) + AuthorPart(problemAuthor[n], ""));
     }
     ListBox1->SetItemIndex(currentProblem - 1);
     ListBox1->Show();

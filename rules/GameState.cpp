@@ -28,9 +28,7 @@ void GameState::InitBoard()
     for (auto& column : board)
         for (auto& cell : column)
             cell = ceBorder;
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y)
-            board[x][y] = ceEmpty;
+    ForEachPoint([this](int x, int y) { board[x][y] = ceEmpty; });
 }
 
 void GameState::InitDirections()
@@ -41,7 +39,7 @@ void GameState::InitDirections()
     dirX[4] = 1, dirY[4] = -1;
 }
 
-TPoint GameState::DecodeMarker(int32_t v) { return {(v - 1) / 15, (v - 1) % 15 + 1}; }
+TPoint GameState::DecodeMarker(int32_t v) { return {(v - 1) / kBoardSize, (v - 1) % kBoardSize + 1}; }
 
 int32_t GameState::BoardCode(int32_t stored)
 {
@@ -59,20 +57,17 @@ int32_t GameState::BoardCode(int32_t stored)
 void GameState::PutProblemOnBoard()
 {
     const bool stored = currentProblem >= 1 && currentProblem <= kMaxProblems;
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y)
-            board[x][y] = stored ? BoardCode(problemBoard[currentProblem][x][y]) : ceEmpty;
+    ForEachPoint([&](int x, int y) { board[x][y] = stored ? BoardCode(problemBoard[currentProblem][x][y]) : ceEmpty; });
 }
 
 void GameState::ConvertProblemCodes()
 {
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y) {
-            if (board[x][y] == cePresetWhite)
-                board[x][y] = ceWhite;
-            else if (board[x][y] > cePresetWhite)
-                board[x][y] = ceEmpty;
-        }
+    ForEachPoint([this](int x, int y) {
+        if (board[x][y] == cePresetWhite)
+            board[x][y] = ceWhite;
+        else if (board[x][y] > cePresetWhite)
+            board[x][y] = ceEmpty;
+    });
 }
 
 void GameState::SettleBlackMove(int x, int y)
@@ -82,7 +77,6 @@ void GameState::SettleBlackMove(int x, int y)
         board[x][y] = ceBlack;
         whiteMove = DecodeMarker(cell);
         board[whiteMove.x][whiteMove.y] = ceWhite;
-        tick = 0;
         moveOutcome = moContinue;
         return;
     }
@@ -119,7 +113,6 @@ void GameState::SettleBlackMove(int x, int y)
     if (reply.x != 0)
         board[reply.x][reply.y] = ceWhite;
     whiteMove = reply;
-    tick = 0;
     if (gameOver == 0)
         moveOutcome = moContinue;
 }
@@ -304,24 +297,25 @@ int GameState::JudgeMove(int x, int y)
 
 WhiteReply GameState::ChooseWhiteReply(int judge)
 {
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y)
-            if (board[x][y] == ceEmpty && CheckWhiteFive(x, y, 0) == 1)
-                return {{x, y}, true};
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y)
-            if (board[x][y] == ceEmpty && CheckBlackFive(x, y, 0) == 1)
-                return {{x, y}, false};
-    // The seventh problem of the collection has one answer fixed by hand.
-    if (currentProblem == 7 && moveCount == 2 && board[9][8] == ceWhite)
-        return {{6, 11}, false};
+    auto emptyWhere = [this](auto&& pred) {
+        return FirstPoint([&](int x, int y) { return board[x][y] == ceEmpty && pred(x, y); });
+    };
+    if (const TPoint p = emptyWhere([this](int x, int y) { return CheckWhiteFive(x, y, 0) == 1; }); p.x != 0)
+        return {p, true};
+    if (const TPoint p = emptyWhere([this](int x, int y) { return CheckBlackFive(x, y, 0) == 1; }); p.x != 0)
+        return {p, false};
+    const FixedAnswer& fixed = kSeventhProblemAnswer;
+    if (currentProblem == fixed.problem && moveCount == fixed.moveCount &&
+        board[fixed.whiteHeld.x][fixed.whiteHeld.y] == ceWhite)
+        return {fixed.reply, false};
     // threePoint is read before FindFourThreePoint's counters overwrite it.
     if (judge == jdThree)
         return {threePoint, false};
     if (FindFourThreePoint() == 1)
         return {fourPoint, false};
-    for (int x = 8; x <= 15; ++x)
-        for (int y = 8; y <= 15; ++y)
+    // The fallback: the lower right quarter, centre lines included.
+    for (int x = 8; x <= kBoardSize; ++x)
+        for (int y = 8; y <= kBoardSize; ++y)
             if (board[x][y] == ceEmpty)
                 return {{x, y}, false};
     return {};
@@ -329,15 +323,14 @@ WhiteReply GameState::ChooseWhiteReply(int judge)
 
 int GameState::FindFourThreePoint()
 {
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y) {
-            if (board[x][y] != ceEmpty || CountFours(x, y, 0) != 1)
-                continue;
-            const int t = CountThrees(x, y, 0);
-            if (t == 1 || (t > 1 && CountTrueThrees(x, y, 0) == 1)) {
-                fourPoint = {x, y};
-                return 1;
-            }
-        }
-    return 0;
+    const TPoint p = FirstPoint([this](int x, int y) {
+        if (board[x][y] != ceEmpty || CountFours(x, y, 0) != 1)
+            return false;
+        const int t = CountThrees(x, y, 0);
+        return t == 1 || (t > 1 && CountTrueThrees(x, y, 0) == 1);
+    });
+    if (p.x == 0)
+        return 0;
+    fourPoint = p;
+    return 1;
 }

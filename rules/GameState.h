@@ -12,11 +12,12 @@
 // never written after InitBoard. Every line scan stops at the first cell that
 // is not a stone of its colour (or at a negative code), so the ring ends all
 // walks and no scan needs a bounds check.
-constexpr int kBoardCells = 17;
+constexpr int kBoardSize = 15;
+constexpr int kBoardCells = kBoardSize + 2;
 constexpr int kMaxProblems = 101;
 
 // Cell codes. 16..240 are reply markers: an empty point carrying White's
-// scripted answer to Black's first stone, at the point v = 15 * x + y.
+// scripted answer to Black's first stone (EncodeMarker, DecodeMarker).
 constexpr int32_t ceBorder = -1;
 constexpr int32_t ceEmpty = 0;
 constexpr int32_t ceBlack = 1;
@@ -59,6 +60,42 @@ struct TPoint {
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
+// Calls f(x, y) for every point of the playing area in the order of every
+// board scan: column by column from the left, each column from the top.
+template <typename F>
+void ForEachPoint(F&& f)
+{
+    for (int x = 1; x <= kBoardSize; ++x)
+        for (int y = 1; y <= kBoardSize; ++y)
+            f(x, y);
+}
+
+// The first point of that order for which pred(x, y) holds; (0, 0) when none.
+template <typename Pred>
+TPoint FirstPoint(Pred&& pred)
+{
+    for (int x = 1; x <= kBoardSize; ++x)
+        for (int y = 1; y <= kBoardSize; ++y)
+            if (pred(x, y))
+                return {x, y};
+    return {};
+}
+
+inline bool OnBoard(int x, int y) { return x >= 1 && x <= kBoardSize && y >= 1 && y <= kBoardSize; }
+
+// The problem file's collection was composed with one answer fixed by hand:
+// on its seventh problem, once White holds (9, 8) after Black's second stone,
+// White answers (6, 11) whatever the reply rules would pick, because the
+// problem's intended line depends on it. It belongs to whatever problem
+// stands seventh in the file.
+struct FixedAnswer {
+    int problem;
+    int moveCount;
+    TPoint whiteHeld;
+    TPoint reply;
+};
+inline constexpr FixedAnswer kSeventhProblemAnswer{7, 2, {9, 8}, {6, 11}};
+
 // White's answer: the point (0, 0) when there is none.
 struct WhiteReply {
     TPoint point;
@@ -71,8 +108,6 @@ public:
 
     // Fields, in the designed order. Per-problem arrays are indexed by the
     // problem number 1..101; slot 0 is never used.
-    int32_t wi = 0;           // pixels per grid step (client height div 17)
-    int32_t stoneRadius = 0;  // radius of a drawn stone in pixels
     int32_t lastFourDir = 0;  // hand-over from CountFours to its JudgeMove caller
     int32_t board[kBoardCells][kBoardCells] = {};
     int32_t problemBoard[kMaxProblems + 1][16][16] = {};
@@ -88,7 +123,6 @@ public:
     int32_t gameOver = 0;
     int32_t progressChanged = 0;
     int32_t moveOutcome = moContinue;
-    int32_t tick = 0;
     TPoint fourPoint;
     TPoint threePoint;  // straight-four point last recorded by the three counters
     TPoint whiteMove;
@@ -98,7 +132,8 @@ public:
     // dirX/dirY of directions 1..4: horizontal, vertical, lower right, upper right.
     void InitDirections();
 
-    // The point a reply marker v (16..240) names.
+    // The reply marker that names White's answer p (v = 15 * x + y), and back.
+    static constexpr int32_t EncodeMarker(TPoint p) { return kBoardSize * p.x + p.y; }
     static TPoint DecodeMarker(int32_t v);
     static bool IsReplyMarker(int32_t v) { return v >= ceFirstMarker && v <= ceLastMarker; }
     // A stored code as it may enter the board: codes without meaning
@@ -114,7 +149,7 @@ public:
     // Settles Black's stone at (x, y) after the move handler has counted it
     // in moveCount: the scripted answer to a first stone on a reply marker,
     // or the conversion of the problem's codes, the judgement and White's
-    // reply. Sets gameOver, moveOutcome, whiteMove and tick and writes the
+    // reply. Sets gameOver, moveOutcome and whiteMove and writes the
     // stones that stay into the board. The solved mark and its date are the
     // caller's, on moveOutcome == moSolved.
     void SettleBlackMove(int x, int y);

@@ -47,7 +47,7 @@ TForm1::TForm1(std::filesystem::path folder) : folder_(std::move(folder))
     exitProcess = [](int status) { std::exit(status); };
     showMessage = [](const std::string& text) { Application->MessageBox(text, "ポルカラ"); };
     playSound = [](const std::string& path) { PlayWaveSync(path); };
-    today = [] { return TodayText(); };
+    today = [] { return files::TodayText(); };
 
     CreateControls();
     FormCreate();

@@ -41,6 +41,11 @@ public:
     porkar::TMenuItem* herupu = nullptr;
     porkar::TTimer* Timer1 = nullptr;
 
+    // The window's own state beside the game's.
+    int32_t wi = 0;           // pixels per grid step (client height div 17)
+    int32_t stoneRadius = 0;  // radius of a drawn stone in pixels
+    int32_t tick = 0;         // ticks of Timer1 since Black's last stone
+
     // Event handlers.
     void FormCreate();
     void FormPaint();

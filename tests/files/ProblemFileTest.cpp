@@ -9,6 +9,8 @@
 #include "TempFolder.h"
 #include "files/TextCodec.h"
 
+using namespace files;
+
 namespace {
 
 struct CutCase {

@@ -14,6 +14,8 @@
 #include "TempFolder.h"
 #include "files/ProblemFile.h"
 
+using namespace files;
+
 namespace {
 
 class ProgressFileTest : public testing::Test {

@@ -9,6 +9,8 @@
 #include "FuzzCheck.h"
 #include "files/ProblemFile.h"
 
+using namespace files;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static auto gs = std::make_unique<GameState>();

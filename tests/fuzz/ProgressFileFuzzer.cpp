@@ -9,6 +9,8 @@
 #include "FuzzCheck.h"
 #include "files/ProgressFile.h"
 
+using namespace files;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)

@@ -7,6 +7,8 @@
 #include "FuzzCheck.h"
 #include "files/TextCodec.h"
 
+using namespace files;
+
 namespace {
 
 bool IsUtf8(std::string_view s)

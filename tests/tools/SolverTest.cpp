@@ -13,6 +13,8 @@
 #include "solver/Coordinates.h"
 #include "solver/Solver.h"
 
+using namespace files;
+
 namespace {
 
 std::unique_ptr<GameState> Fresh()

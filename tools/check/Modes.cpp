@@ -6,6 +6,8 @@
 #include "solver/Coordinates.h"
 #include "solver/Solver.h"
 
+using namespace files;
+
 void PrepareProblem(GameState& gs, int n)
 {
     gs.currentProblem = n;
@@ -17,14 +19,13 @@ int JudgeMode(GameState& gs, std::FILE* out)
 {
     for (int n = 1; n <= gs.problemCount; ++n) {
         PrepareProblem(gs, n);
-        for (int x = 1; x <= 15; ++x)
-            for (int y = 1; y <= 15; ++y) {
-                if (gs.board[x][y] != ceEmpty)
-                    continue;
-                const int j = gs.JudgeMove(x, y);
-                const TPoint t = j == jdThree ? gs.threePoint : TPoint{};
-                std::fprintf(out, "%d %d %d %d %d %d\n", n, x, y, j, t.x, t.y);
-            }
+        ForEachPoint([&](int x, int y) {
+            if (gs.board[x][y] != ceEmpty)
+                return;
+            const int j = gs.JudgeMove(x, y);
+            const TPoint t = j == jdThree ? gs.threePoint : TPoint{};
+            std::fprintf(out, "%d %d %d %d %d %d\n", n, x, y, j, t.x, t.y);
+        });
     }
     return 0;
 }
@@ -34,18 +35,17 @@ int ReplyMode(GameState& gs, int moveCount, std::FILE* out)
     for (int n = 1; n <= gs.problemCount; ++n) {
         PrepareProblem(gs, n);
         gs.moveCount = moveCount;
-        for (int x = 1; x <= 15; ++x)
-            for (int y = 1; y <= 15; ++y) {
-                if (gs.board[x][y] != ceEmpty)
-                    continue;
-                const int j = gs.JudgeMove(x, y);
-                if (j != jdPlain && j != jdThree)
-                    continue;
-                gs.board[x][y] = ceBlack;
-                const WhiteReply r = gs.ChooseWhiteReply(j);
-                std::fprintf(out, "%d %d %d %d %d %d %d\n", n, x, y, j, r.point.x, r.point.y, r.five ? 1 : 0);
-                gs.board[x][y] = ceEmpty;
-            }
+        ForEachPoint([&](int x, int y) {
+            if (gs.board[x][y] != ceEmpty)
+                return;
+            const int j = gs.JudgeMove(x, y);
+            if (j != jdPlain && j != jdThree)
+                return;
+            gs.board[x][y] = ceBlack;
+            const WhiteReply r = gs.ChooseWhiteReply(j);
+            std::fprintf(out, "%d %d %d %d %d %d %d\n", n, x, y, j, r.point.x, r.point.y, r.five ? 1 : 0);
+            gs.board[x][y] = ceEmpty;
+        });
     }
     return 0;
 }
@@ -100,13 +100,13 @@ int ShowMode(GameState& gs, int n, std::FILE* out)
     gs.ConvertProblemCodes();
 
     std::fprintf(out, "Problem %d of %d, author %s\n\n   ", n, gs.problemCount, AuthorText(gs, n).c_str());
-    for (int x = 1; x <= 15; ++x)
+    for (int x = 1; x <= kBoardSize; ++x)
         std::fprintf(out, " %c", 'A' + x - 1);
     std::fputc('\n', out);
     std::string scripted;
-    for (int y = 1; y <= 15; ++y) {
+    for (int y = 1; y <= kBoardSize; ++y) {
         std::fprintf(out, "%2d ", y);
-        for (int x = 1; x <= 15; ++x) {
+        for (int x = 1; x <= kBoardSize; ++x) {
             const int32_t code = stored[x][y];
             char mark = '.';
             if (code == ceBlack)

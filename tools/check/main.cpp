@@ -9,6 +9,8 @@
 #include "Modes.h"
 #include "files/ProblemFile.h"
 
+using namespace files;
+
 namespace {
 
 constexpr const char* kUsage =

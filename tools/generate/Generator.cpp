@@ -8,7 +8,7 @@ namespace {
 constexpr int kStepX[8] = {1, 1, 0, -1, -1, -1, 0, 1};
 constexpr int kStepY[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 
-bool Inside(int x, int y, int margin) { return x >= 1 + margin && x <= 15 - margin && y >= 1 + margin && y <= 15 - margin; }
+bool Inside(int x, int y, int margin) { return x >= 1 + margin && x <= kBoardSize - margin && y >= 1 + margin && y <= kBoardSize - margin; }
 
 // The point p under symmetry s of the square: s & 4 transposes, s & 1 and
 // s & 2 mirror the columns and the rows.
@@ -18,9 +18,9 @@ TPoint Transform(TPoint p, int s)
     if (s & 4)
         std::swap(x, y);
     if (s & 1)
-        x = 16 - x;
+        x = kBoardSize + 1 - x;
     if (s & 2)
-        y = 16 - y;
+        y = kBoardSize + 1 - y;
     return {x, y};
 }
 
@@ -28,8 +28,8 @@ TPoint Transform(TPoint p, int s)
 bool HasFiveOnBoard(const GameState& gs)
 {
     for (int d = 1; d <= 4; ++d)
-        for (int x = 1; x <= 15; ++x)
-            for (int y = 1; y <= 15; ++y) {
+        for (int x = 1; x <= kBoardSize; ++x)
+            for (int y = 1; y <= kBoardSize; ++y) {
                 const int32_t c = gs.board[x][y];
                 if (c != ceBlack && c != ceWhite)
                     continue;
@@ -101,15 +101,15 @@ std::string Generator::Key(const Position& pos) const
     std::string best;
     for (int s = 0; s < 8; ++s) {
         std::string key(225, '\0');
-        for (int x = 1; x <= 15; ++x)
-            for (int y = 1; y <= 15; ++y) {
+        for (int x = 1; x <= kBoardSize; ++x)
+            for (int y = 1; y <= kBoardSize; ++y) {
                 const TPoint t = Transform({x, y}, s);
                 int32_t code = pos.cell[x][y];
                 if (GameState::IsReplyMarker(code)) {
                     const TPoint m = Transform(GameState::DecodeMarker(code), s);
-                    code = 15 * m.x + m.y;
+                    code = GameState::EncodeMarker(m);
                 }
-                key[(t.x - 1) * 15 + t.y - 1] = static_cast<char>(code);
+                key[(t.x - 1) * kBoardSize + t.y - 1] = static_cast<char>(code);
             }
         if (best.empty() || key < best)
             best = key;
@@ -130,7 +130,7 @@ bool Generator::TryScript(Position& pos, const std::vector<FirstStoneWin>& wins,
             const TPoint r = w.line[i].black;
             if (pos.cell[r.x][r.y] != ceEmpty)
                 continue;
-            pos.cell[w.first.x][w.first.y] = 15 * r.x + r.y;
+            pos.cell[w.first.x][w.first.y] = GameState::EncodeMarker(r);
             std::copy(&pos.cell[0][0], &pos.cell[0][0] + 16 * 16, &gs_.problemBoard[1][0][0]);
             refuted = !solver.FirstStoneWins(1, w.first, nullptr);
         }
@@ -147,8 +147,8 @@ bool Generator::Judge(const Position& start, Problem& out)
     gs_.currentProblem = 1;
     gs_.PutProblemOnBoard();
     bool threat = HasFiveOnBoard(gs_);
-    for (int x = 1; x <= 15 && !threat; ++x)
-        for (int y = 1; y <= 15 && !threat; ++y)
+    for (int x = 1; x <= kBoardSize && !threat; ++x)
+        for (int y = 1; y <= kBoardSize && !threat; ++y)
             threat = gs_.board[x][y] == ceEmpty && (gs_.CheckBlackFive(x, y, 0) == 1 || gs_.CheckWhiteFive(x, y, 0) == 1);
     if (threat) {
         ++stats_.rejectedShape;
@@ -201,8 +201,8 @@ bool Generator::Judge(const Position& start, Problem& out)
     gs_.ConvertProblemCodes();
     out.failingForcing = 0;
     out.stones = 0;
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y) {
+    for (int x = 1; x <= kBoardSize; ++x)
+        for (int y = 1; y <= kBoardSize; ++y) {
             out.stones += gs_.board[x][y] == ceBlack || gs_.board[x][y] == ceWhite;
             if (gs_.board[x][y] == ceEmpty && TPoint{x, y} != out.first && Forcing(gs_, x, y))
                 ++out.failingForcing;
@@ -233,10 +233,10 @@ bool Generator::HoldsInSlot(const Problem& p, int n)
 std::string PositionText(const Position& pos)
 {
     std::string text;
-    for (int y = 1; y <= 15; ++y) {
-        for (int x = 1; x <= 15; ++x) {
+    for (int y = 1; y <= kBoardSize; ++y) {
+        for (int x = 1; x <= kBoardSize; ++x) {
             text += std::to_string(pos.cell[x][y]);
-            text += x == 15 ? '\n' : ' ';
+            text += x == kBoardSize ? '\n' : ' ';
         }
     }
     return text;

@@ -20,11 +20,11 @@ namespace {
 
 struct Snapshot {
     int32_t board[kBoardCells][kBoardCells];
-    int32_t moveCount, gameOver, moveOutcome, tick, lastFourDir;
+    int32_t moveCount, gameOver, moveOutcome, lastFourDir;
     TPoint fourPoint, threePoint, whiteMove;
 
     explicit Snapshot(const GameState& gs)
-        : moveCount(gs.moveCount), gameOver(gs.gameOver), moveOutcome(gs.moveOutcome), tick(gs.tick),
+        : moveCount(gs.moveCount), gameOver(gs.gameOver), moveOutcome(gs.moveOutcome),
           lastFourDir(gs.lastFourDir), fourPoint(gs.fourPoint), threePoint(gs.threePoint), whiteMove(gs.whiteMove)
     {
         std::memcpy(board, gs.board, sizeof board);
@@ -32,7 +32,7 @@ struct Snapshot {
     void Restore(GameState& gs) const
     {
         std::memcpy(gs.board, board, sizeof board);
-        gs.moveCount = moveCount, gs.gameOver = gameOver, gs.moveOutcome = moveOutcome, gs.tick = tick;
+        gs.moveCount = moveCount, gs.gameOver = gameOver, gs.moveOutcome = moveOutcome;
         gs.lastFourDir = lastFourDir, gs.fourPoint = fourPoint, gs.threePoint = threePoint, gs.whiteMove = whiteMove;
     }
 };
@@ -50,25 +50,24 @@ Windows MeasureWindows(const GameState& gs)
 {
     Windows w;
     for (int d = 1; d <= 4; ++d)
-        for (int x = 1; x <= 15; ++x)
-            for (int y = 1; y <= 15; ++y) {
-                int blacks = 0;
-                bool open = true;
-                for (int k = 0; k < 5 && open; ++k) {
-                    const int32_t cell = gs.board[x + k * gs.dirX[d]][y + k * gs.dirY[d]];
-                    // A window that meets the ring is not open and its walk
-                    // stops there, so no walk leaves the array.
-                    open = !BlocksFive(cell);
-                    blacks += cell == ceBlack;
-                }
-                if (!open)
-                    continue;
-                w.most = std::max(w.most, blacks);
-                for (int k = 0; k < 5; ++k) {
-                    int& h = w.hot[x + k * gs.dirX[d]][y + k * gs.dirY[d]];
-                    h = std::max(h, blacks);
-                }
+        ForEachPoint([&](int x, int y) {
+            int blacks = 0;
+            bool open = true;
+            for (int k = 0; k < 5 && open; ++k) {
+                const int32_t cell = gs.board[x + k * gs.dirX[d]][y + k * gs.dirY[d]];
+                // A window that meets the ring is not open and its walk
+                // stops there, so no walk leaves the array.
+                open = !BlocksFive(cell);
+                blacks += cell == ceBlack;
             }
+            if (!open)
+                return;
+            w.most = std::max(w.most, blacks);
+            for (int k = 0; k < 5; ++k) {
+                int& h = w.hot[x + k * gs.dirX[d]][y + k * gs.dirY[d]];
+                h = std::max(h, blacks);
+            }
+        });
     return w;
 }
 
@@ -106,10 +105,10 @@ std::vector<TPoint> Solver::Candidates()
     const int left = 4 - gs_.moveCount;
     const bool prune = left <= options_.pruneDepth;
     std::vector<TPoint> fives, others;
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y)
-            if (Playable(gs_.board[x][y]))
-                (gs_.CheckBlackFive(x, y, 0) == 1 ? fives : others).push_back({x, y});
+    ForEachPoint([&](int x, int y) {
+        if (Playable(gs_.board[x][y]))
+            (gs_.CheckBlackFive(x, y, 0) == 1 ? fives : others).push_back({x, y});
+    });
     if (!prune)
         return fives.insert(fives.end(), others.begin(), others.end()), fives;
     if (left <= 1)
@@ -171,7 +170,7 @@ void Solver::StartAttempt(int n)
 {
     gs_.currentProblem = n;
     gs_.PutProblemOnBoard();
-    gs_.moveCount = 0, gs_.gameOver = 0, gs_.moveOutcome = moContinue, gs_.tick = 0;
+    gs_.moveCount = 0, gs_.gameOver = 0, gs_.moveOutcome = moContinue;
 }
 
 bool Solver::FirstStoneWins(int n, TPoint p, SolverLine* line)

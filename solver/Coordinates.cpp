@@ -4,7 +4,7 @@
 
 std::string PointName(TPoint p)
 {
-    if (p.x < 1 || p.x > 15 || p.y < 1 || p.y > 15)
+    if (!OnBoard(p.x, p.y))
         return "pass";
     std::string name = std::to_string(p.y);
     name.insert(name.begin(), static_cast<char>('A' + p.x - 1));
@@ -19,7 +19,7 @@ std::optional<TPoint> ParsePointName(std::string_view name)
     const int x = c >= 'a' && c <= 'o' ? c - 'a' + 1 : c >= 'A' && c <= 'O' ? c - 'A' + 1 : 0;
     int y = 0;
     const auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), y);
-    if (x == 0 || ec != std::errc() || end != name.data() + name.size() || y < 1 || y > 15)
+    if (x == 0 || ec != std::errc() || end != name.data() + name.size() || !OnBoard(x, y))
         return std::nullopt;
     return TPoint{x, y};
 }
