@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "platform/Fonts.h"
-#include "platform/Forms.h"
+#include "platform/Form.h"
 
 #ifndef PORKAR_DATA_DIR
 #define PORKAR_DATA_DIR ""

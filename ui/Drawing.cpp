@@ -18,60 +18,57 @@ void TForm1::DrawBoard()
 
     canvas.Pen.Style = TPenStyle::psClear;
     canvas.Brush.Color = clWhite;
-    wi = GridStep(H);
+    layout_ = LayoutFor(H);
+    wi = layout_.grid;
     canvas.Rectangle(0, 0, W, H);
-    stoneRadius = StoneRadiusFor(H);
+    stoneRadius = layout_.stoneRadius;
     const int c = wi;
 
     canvas.Pen.Style = TPenStyle::psSolid;
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = clYellow;
-    canvas.Rectangle(c, c, 17 * c, 17 * c);
+    const Bounds& square = layout_.board;
+    canvas.Rectangle(square.left, square.top, square.Right(), square.Bottom());
     DrawBox(false);
     DrawBox(true);
-    for (int i = 1; i <= 15; ++i) {
-        canvas.MoveTo(2 * c, (i + 1) * c);
-        canvas.LineTo(16 * c, (i + 1) * c);
+    for (int i = 1; i <= kBoardSize; ++i) {
+        canvas.MoveTo(Centre(1, c), Centre(i, c));
+        canvas.LineTo(Centre(kBoardSize, c), Centre(i, c));
     }
-    for (int i = 1; i <= 15; ++i) {
-        canvas.MoveTo((i + 1) * c, 2 * c);
-        canvas.LineTo((i + 1) * c, 16 * c);
+    for (int i = 1; i <= kBoardSize; ++i) {
+        canvas.MoveTo(Centre(i, c), Centre(1, c));
+        canvas.LineTo(Centre(i, c), Centre(kBoardSize, c));
     }
 
-    const int ten = Scaled(c, 0.15);
+    const int ten = layout_.starRadius;
     canvas.Brush.Color = clBlack;
-    const int stars[5][2] = {{5, 5}, {13, 5}, {9, 9}, {5, 13}, {13, 13}};
-    for (const auto& s : stars) {
-        const int X = s[0] * c, Y = s[1] * c;
+    const TPoint stars[] = {{4, 4}, {12, 4}, {8, 8}, {4, 12}, {12, 12}};
+    for (const TPoint s : stars) {
+        const int X = Centre(s.x, c), Y = Centre(s.y, c);
         canvas.Ellipse(X - ten, Y - ten, X + ten, Y + ten);
     }
 
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y) {
-            if (board[x][y] == ceBlack)
-                DrawBlackStone(x, y);
-            else if (board[x][y] == ceWhite || board[x][y] == cePresetWhite)
-                DrawWhiteStone(x, y);
-        }
+    ForEachPoint([this](int x, int y) {
+        if (board[x][y] == ceBlack)
+            DrawBlackStone(x, y);
+        else if (board[x][y] == ceWhite || board[x][y] == cePresetWhite)
+            DrawWhiteStone(x, y);
+    });
 
-    const int buttonLeft = Scaled(c, 17.5), buttonWidth = Scaled(c, 3.5), buttonHeight = Scaled(c, 1.5);
-    Button1->SetBounds(buttonLeft, Scaled(c, 11.6), buttonWidth, buttonHeight);
-    Button2->SetBounds(21 * c, Scaled(c, 11.6), buttonWidth, buttonHeight);
-    Button3->SetBounds(buttonLeft, Scaled(c, 13.3), buttonWidth, buttonHeight);
-    Button4->SetBounds(21 * c, Scaled(c, 13.3), buttonWidth, buttonHeight);
+    auto place = [](TControl* control, const Bounds& b) { control->SetBounds(b.left, b.top, b.width, b.height); };
+    place(Button1, layout_.button1);
+    place(Button2, layout_.button2);
+    place(Button3, layout_.button3);
+    place(Button4, layout_.button4);
 
     Label1->Hide();
     Label2->Hide();
     Image1->Hide();
-    Label1->SetTop(Scaled(c, 10.4));
-    Label1->SetLeft(Scaled(c, 17.5));
-    Label1->SetHeight(c);
-    Label2->SetTop(Scaled(c, 9.2));
-    Label2->SetLeft(Scaled(c, 17.5));
-    Label2->SetHeight(c);
+    place(Label1, layout_.label1);
+    place(Label2, layout_.label2);
     for (TImage* face : {Image2, Image3, Image4, Image5, Image1})
-        face->SetBounds(Scaled(c, 17.5), 3 * c, 6 * c, 6 * c);
-    ListBox1->SetBounds(3 * c, 3 * c, 11 * c, 13 * c);
+        place(face, layout_.face);
+    place(ListBox1, layout_.list);
 
     DrawBoxStones(true);
     DrawBoxStones(false);
@@ -121,8 +118,8 @@ void TForm1::DrawMarkerStone(int x, int y)
 // each shows what its side still has in hand, filled from the right.
 void TForm1::DrawBox(bool black)
 {
-    const int top = black ? 15 * wi : wi;
-    Canvas()->Rectangle(Scaled(wi, 17.5), top, Scaled(wi, 24.5), top + 2 * wi);
+    const Bounds& box = black ? layout_.blackBox : layout_.whiteBox;
+    Canvas()->Rectangle(box.left, box.top, box.Right(), box.Bottom());
 }
 
 void TForm1::DrawBoxStones(bool black)

@@ -1,11 +1,17 @@
 // The game's one window: the game state as its own fields, the designed
-// controls and menu, and every handler. The handlers live beside the part of
-// the game they serve: drawing and layout in ui/, problem setup, Black's move
-// and the reply animation in play/, start-up and the ways out in app/.
+// controls and menu, and every handler, split by concern: MainWindow.cpp the
+// controls and menus, Drawing.cpp the board picture, Attempt.cpp an attempt
+// at a problem, Shell.cpp start-up and the ways out. The decisions behind the
+// handlers are play/'s.
 #pragma once
 
-#include "platform/Forms.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Menus.h"
+#include "platform/Timer.h"
+#include "play/Attempt.h"
 #include "rules/GameState.h"
+#include "ui/Geometry.h"
 
 #include <filesystem>
 #include <functional>
@@ -93,7 +99,10 @@ private:
     void RepaintBox(bool black);
     void PlayStoneSound();
     void StepToProblem(int problem);
+    bool Busy() const;
+    porkar::TImage* FaceImage(play::Face face) const;
 
     std::filesystem::path folder_;
     bool loadReported_ = false;
+    Layout layout_;  // of the last full redraw
 };

@@ -16,6 +16,7 @@
 
 #include "TestForm.h"
 #include "platform/Application.h"
+#include "platform/Controls.h"
 
 using namespace porkar;
 

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "TestForm.h"
+#include "platform/Controls.h"
+#include "platform/Menus.h"
+#include "platform/Timer.h"
 
 using namespace porkar;
 

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/Forms.h"
+#include "platform/Form.h"
 
 struct TestForm {
     explicit TestForm(int width = 200, int height = 150)

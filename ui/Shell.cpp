@@ -1,5 +1,8 @@
+// Start-up from the data files, the report of a failed load, and every way
+// out of the game.
 #include "files/ProgressFile.h"
 #include "platform/Application.h"
+#include "play/Attempt.h"
 #include "ui/MainWindow.h"
 
 using namespace porkar;
@@ -32,7 +35,7 @@ void TForm1::ReportLoadStatus()
     if (loadStatus == lsOk || loadReported_)
         return;
     loadReported_ = true;
-    const std::string text = loadStatus == lsNoProblemFile ? "問題ファイルが見つかりません" : "データファイルが異常です";
+    const std::string text = play::LoadFailureMessage(loadStatus);
     auto report = [this, text] {
         showMessage(text);
         exitProcess(1);

@@ -1,0 +1,108 @@
+// A top-level window with a menu bar and a client area that carries the
+// canvas and the controls, and the base of everything a form owns. Texts
+// cross this interface as UTF-8; no Qt type appears here, so the window code
+// that uses it stays free of Qt includes.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+class QWidget;
+class QImage;
+
+namespace porkar {
+
+class ClientWidget;
+class FormWindow;
+class TControl;
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// Base of every component a form owns: the form deletes them when it goes.
+class TComponent {
+public:
+    virtual ~TComponent() = default;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+protected:
+    // Registers the component with its owner, which takes ownership. Create
+    // components with new.
+    explicit TComponent(TForm* owner);
+};
+
+// A top-level window with a menu bar and a client area that carries the
+// canvas and the controls. The first form created becomes the main form.
+class TForm {
+public:
+    TForm();
+    virtual ~TForm();
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& text);
+    int Left() const;
+    int Top() const;
+    void SetLeft(int v);
+    void SetTop(int v);
+    // The client area excludes the menu bar and the frame.
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientWidth(int v);
+    void SetClientHeight(int v);
+    void SetClientSize(int width, int height);
+    bool SetIcon(const std::string& path);
+    void SetFontHeight(int pixels);
+
+    void Show();
+    bool Visible() const;
+    // Asks for a full redraw: OnPaint runs at the next paint.
+    void Invalidate();
+    // Puts the current picture on the screen now, running a pending full
+    // redraw first; used before work that blocks the event loop.
+    void Repaint();
+    // Sends a close request, as the window's close box does.
+    void Close();
+
+    TCanvas* Canvas() { return &canvas_; }
+    const QImage& Picture() const;
+    QWidget* Window() const;
+    QWidget* Client() const;
+
+    // OnPaint runs only when the window needs painting from scratch: the
+    // first show, a resize, Invalidate. Canvas drawing does not raise it.
+    std::function<void()> OnPaint;
+    std::function<void()> OnResize;
+    std::function<void(TMouseButton, int x, int y)> OnMouseDown;
+    // A close request; the window closes only when the handler sets the flag.
+    std::function<void(bool& canClose)> OnCloseQuery;
+
+private:
+    friend class TComponent;
+    friend class TControl;
+    friend class TCanvas;
+    friend class TMainMenu;
+    friend class ClientWidget;
+    friend class FormWindow;
+
+    void Adopt(TComponent* component);
+    void ApplyClientSize();
+    void ApplyTabOrder();
+    QImage& Image();
+
+    // The window goes after the components: they delete their own widgets.
+    std::unique_ptr<FormWindow> window_;
+    ClientWidget* client_ = nullptr;
+    std::vector<std::unique_ptr<TComponent>> components_;
+    std::vector<TControl*> controls_;
+    TCanvas canvas_{*this};
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+};
+
+}  // namespace porkar

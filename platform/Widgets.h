@@ -1,0 +1,47 @@
+// The Qt widgets behind a form, shared by the platform's own sources only.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QMainWindow>
+#include <QWidget>
+
+#include "platform/Form.h"
+
+namespace porkar {
+
+TMouseButton ToMouseButton(Qt::MouseButton b);
+// The window font at a pixel height.
+QFont UiFont(int pixels);
+
+// The client area: shows the form's picture and turns paints, resizes and
+// presses into the form's events.
+class ClientWidget : public QWidget {
+public:
+    ClientWidget(TForm& form, QWidget* parent);
+
+    QImage image;
+    bool needsFullPaint = true;
+    bool painting = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    TForm& form_;
+};
+
+class FormWindow : public QMainWindow {
+public:
+    explicit FormWindow(TForm& form) : form_(form) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    TForm& form_;
+};
+
+}  // namespace porkar

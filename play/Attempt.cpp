@@ -1,0 +1,118 @@
+#include "play/Attempt.h"
+
+#include <cstdio>
+
+#include "files/TextCodec.h"
+
+namespace play {
+
+namespace {
+
+// What follows the solved text: nothing without an author, the anonymous
+// author alone, anyone else with 作; blank separates it from the date.
+std::string AuthorPart(const std::string& author, const char* blank)
+{
+    if (author.empty())
+        return {};
+    const std::string name = blank + files::Cp932ToUtf8(author);
+    return author == files::kAnonymousAuthor ? name : name + " 作";
+}
+
+// The problem k steps from n, around a collection of count problems.
+int Around(int n, int k, int count) { return ((n - 1 + k) % count + count) % count + 1; }
+
+}  // namespace
+
+int NeighbourProblem(const GameState& gs, Way way, bool nearestUnsolved)
+{
+    const int count = gs.problemCount, step = way == Way::Next ? 1 : -1;
+    if (nearestUnsolved)
+        for (int k = 1; k < count; ++k) {
+            const int n = Around(gs.currentProblem, step * k, count);
+            if (gs.solved[n] == 0)
+                return n;
+        }
+    return Around(gs.currentProblem, step, count);
+}
+
+std::string ProblemLine(const GameState& gs, int n)
+{
+    const bool stored = n >= 1 && n <= kMaxProblems;
+    std::string line = "第" + std::to_string(n) + "問:";
+    if (stored)
+        line += files::Cp932ToUtf8(gs.solvedDate[n]) + AuthorPart(gs.problemAuthor[n], " ");
+    return line;
+}
+
+std::string ListLine(const GameState& gs, int n)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", n);
+    return std::string("第") + number + "問:" + files::Cp932ToUtf8(gs.solvedDate[n]) + AuthorPart(gs.problemAuthor[n], "");
+}
+
+void ResetAttempt(GameState& gs)
+{
+    gs.moveCount = 0;
+    gs.gameOver = 0;
+    gs.moveOutcome = moContinue;
+    gs.PutProblemOnBoard();
+}
+
+bool MayRetry(const GameState& gs) { return gs.moveCount != 0; }
+
+bool TakesBlackStone(const GameState& gs, int x, int y)
+{
+    if (gs.gameOver == 1 || !OnBoard(x, y))
+        return false;
+    const int32_t cell = gs.board[x][y];
+    return cell == ceEmpty || cell > cePresetWhite;
+}
+
+void SettleBlackStone(GameState& gs, int x, int y, const std::string& today)
+{
+    gs.SettleBlackMove(x, y);
+    const int n = gs.currentProblem;
+    if (gs.moveOutcome == moSolved && gs.solved[n] == 0) {
+        gs.solved[n] = 1;
+        gs.progressChanged = 1;
+        gs.solvedDate[n] = today;
+    }
+}
+
+TickShow ReplyTick(const GameState& gs, int tick)
+{
+    switch (gs.moveOutcome) {
+    case moSolved: return {.message = "正解です", .face = Face::Solved, .stop = true};
+    case moOutOfStones: return {.message = "珠数オーバーです", .face = Face::Lost, .stop = true};
+    case moDoubleThree: return {.message = "三々禁です", .face = Face::Lost, .stop = true};
+    case moDoubleFour: return {.message = "四々禁です", .face = Face::Lost, .stop = true};
+    case moOverline: return {.message = "長連禁です", .face = Face::Lost, .stop = true};
+    default: break;
+    }
+    const bool whitePlayed = gs.whiteMove.x != 0;
+    if (tick == 1)
+        return {.marker = whitePlayed};
+    if (tick != 2)
+        return {};
+    TickShow show{.whiteStone = whitePlayed, .stop = true};
+    if (gs.moveOutcome == moContinue) {
+        show.message = "次はどこかな？";
+        show.face = gs.moveCount == 1 || gs.moveCount == 3 ? Face::Reply : Face::Start;
+    } else if (gs.moveOutcome == moWhiteFive) {
+        show.message = "白五連です";
+        show.face = Face::Lost;
+    }
+    return show;
+}
+
+const char* LoadFailureMessage(int loadStatus)
+{
+    switch (loadStatus) {
+    case lsOk: return "";
+    case lsNoProblemFile: return "問題ファイルが見つかりません";
+    default: return "データファイルが異常です";
+    }
+}
+
+}  // namespace play

@@ -1,0 +1,135 @@
+// The handlers of an attempt: problem setup and navigation, Black's move and
+// White's reply animation. The decisions are play/'s; these carry them out.
+#include "play/Attempt.h"
+#include "ui/Geometry.h"
+#include "ui/MainWindow.h"
+
+using namespace porkar;
+
+void TForm1::SetupProblem()
+{
+    play::ResetAttempt(*this);
+    Timer1->SetEnabled(false);
+    Label2->Hide();
+    Label1->Hide();
+    Label2->SetCaption(play::kPrompt);
+    Label1->SetCaption(play::ProblemLine(*this, currentProblem));
+    Image1->Hide();
+    Image1 = Image2;
+    tick = 0;
+    Label1->Show();
+    Label2->Show();
+    Image1->Show();
+}
+
+// Navigation is idle while a reply is shown or the list is open.
+bool TForm1::Busy() const { return Timer1->Enabled() || ListBox1->Visible(); }
+
+void TForm1::StepToProblem(int problem)
+{
+    currentProblem = problem;
+    SetupProblem();
+    DrawBoard();
+}
+
+void TForm1::Button3Click()
+{
+    if (Busy() || !play::MayRetry(*this))
+        return;
+    SetupProblem();
+    DrawBoard();
+}
+
+// The left (and middle) button skips to the nearest unsolved problem, the
+// right one steps plainly. With no problem loaded there is nowhere to go.
+void TForm1::Button1MouseDown(TMouseButton button)
+{
+    if (Busy() || problemCount == 0)
+        return;
+    StepToProblem(play::NeighbourProblem(*this, play::Way::Previous, button != TMouseButton::mbRight));
+}
+
+void TForm1::Button2MouseDown(TMouseButton button)
+{
+    if (Busy() || problemCount == 0)
+        return;
+    StepToProblem(play::NeighbourProblem(*this, play::Way::Next, button != TMouseButton::mbRight));
+}
+
+void TForm1::sentakuClick()
+{
+    if (Busy() || problemCount == 0)
+        return;
+    ListBox1->Clear();
+    for (int n = 1; n <= problemCount; ++n)
+        ListBox1->Add(play::ListLine(*this, n));
+    ListBox1->SetItemIndex(currentProblem - 1);
+    ListBox1->Show();
+}
+
+void TForm1::ListBox1Click()
+{
+    const int picked = ListBox1->ItemIndex();
+    if (picked < 0 || picked >= problemCount)
+        return;
+    ListBox1->Hide();
+    StepToProblem(picked + 1);
+}
+
+void TForm1::gameClick()
+{
+    if (ListBox1->Visible())
+        ListBox1->Hide();
+}
+
+// Any mouse button plays: the press names a point, the stone is drawn and
+// counted before it is judged, then the rules settle the move and the timer
+// presents the outcome.
+void TForm1::FormMouseDown(TMouseButton, int X, int Y)
+{
+    if (Timer1->Enabled() || ListBox1->Visible() || wi == 0)
+        return;
+    const int x = PointFromPress(X, wi), y = PointFromPress(Y, wi);
+    if (!play::TakesBlackStone(*this, x, y))
+        return;
+
+    DrawBlackStone(x, y);
+    ++moveCount;
+    RepaintBox(true);
+    PlayStoneSound();
+
+    play::SettleBlackStone(*this, x, y, today());
+    tick = 0;
+    Timer1->SetEnabled(true);
+}
+
+void TForm1::Timer1Timer()
+{
+    ++tick;
+    const play::TickShow show = play::ReplyTick(*this, tick);
+    if (show.marker)
+        DrawMarkerStone(whiteMove.x, whiteMove.y);
+    if (show.whiteStone) {
+        DrawWhiteStone(whiteMove.x, whiteMove.y);
+        RepaintBox(false);
+        PlayStoneSound();
+    }
+    if (show.message) {
+        Label2->SetCaption(show.message);
+        SwitchFace(FaceImage(show.face));
+    }
+    if (show.stop)
+        Timer1->SetEnabled(false);
+}
+
+TImage* TForm1::FaceImage(play::Face face) const
+{
+    switch (face) {
+    case play::Face::Start: return Image2;
+    case play::Face::Reply: return Image3;
+    case play::Face::Lost: return Image4;
+    case play::Face::Solved: return Image5;
+    case play::Face::None: break;
+    }
+    return Image1;
+}
