@@ -1,6 +1,7 @@
 // The move judge and White's reply on every empty point of puzzle-like and of
 // dense positions. Besides Google Benchmark's mean per position, each
 // benchmark reports the slowest single call it saw (counter worst_us).
+#include "common/Diagram.h"
 #include "files/ProblemFile.h"
 #include "rules/GameState.h"
 
@@ -17,21 +18,10 @@ using namespace files;
 
 namespace {
 
-std::unique_ptr<GameState> FromRows(const std::vector<std::string>& rows)
-{
-    auto gs = std::make_unique<GameState>();
-    gs->InitBoard();
-    gs->InitDirections();
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c)
-            gs->board[c + 1][r + 1] = rows[r][c] == 'X' ? ceBlack : rows[r][c] == 'O' ? ceWhite : ceEmpty;
-    return gs;
-}
-
 // Puzzle-like: a dozen stones round the centre with threes and broken shapes.
 std::unique_ptr<GameState> Sparse()
 {
-    return FromRows({
+    return FromDiagram({
         "...............",
         "...............",
         "...............",
@@ -49,7 +39,7 @@ std::unique_ptr<GameState> Sparse()
 // Dense random positions: 60 to 90 stones, no colour favoured.
 std::unique_ptr<GameState> Dense(int stones, unsigned seed)
 {
-    auto gs = FromRows({});
+    auto gs = FromDiagram({});
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> coord(1, 15);
     for (int placed = 0; placed < stones;) {
@@ -69,16 +59,16 @@ template <typename Call>
 void TimeEveryEmptyPoint(benchmark::State& state, GameState& gs, Call call)
 {
     for (auto _ : state)
-        for (int x = 1; x <= 15; ++x)
-            for (int y = 1; y <= 15; ++y)
-                if (gs.board[x][y] == ceEmpty)
-                    call(gs, x, y);
+        ForEachPoint([&](int x, int y) {
+            if (gs.board[x][y] == ceEmpty)
+                call(gs, x, y);
+        });
 
     using Clock = std::chrono::steady_clock;
     double worst = 0;
     int points = 0;
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y) {
+    for (int x = 1; x <= kBoardSize; ++x)
+        for (int y = 1; y <= kBoardSize; ++y) {
             if (gs.board[x][y] != ceEmpty)
                 continue;
             ++points;
@@ -137,7 +127,7 @@ void BM_ReplyDense(benchmark::State& state)
 // first judged stone; one iteration judges every empty point of one problem.
 void BM_JudgeMoveCollection(benchmark::State& state)
 {
-    auto gs = FromRows({});
+    auto gs = FromDiagram({});
     if (ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs) != lsOk || gs->problemCount == 0) {
         state.SkipWithError("no problem collection");
         return;
@@ -150,10 +140,10 @@ void BM_JudgeMoveCollection(benchmark::State& state)
         gs->ConvertProblemCodes();
         ++n;
         state.ResumeTiming();
-        for (int x = 1; x <= 15; ++x)
-            for (int y = 1; y <= 15; ++y)
-                if (gs->board[x][y] == ceEmpty)
-                    benchmark::DoNotOptimize(gs->JudgeMove(x, y));
+        ForEachPoint([&](int x, int y) {
+            if (gs->board[x][y] == ceEmpty)
+                benchmark::DoNotOptimize(gs->JudgeMove(x, y));
+        });
     }
 }
 

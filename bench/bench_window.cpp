@@ -98,8 +98,8 @@ void BM_WholePress(benchmark::State& state)
     std::vector<double> times;
     TPoint hardest{};
     double worst = 0;
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y) {
+    for (int x = 1; x <= kBoardSize; ++x)
+        for (int y = 1; y <= kBoardSize; ++y) {
             if (saved[x][y] != ceEmpty)
                 continue;
             double us = 1e30;  // best of a few, so that a preemption is not a slow point

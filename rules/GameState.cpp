@@ -117,16 +117,28 @@ void GameState::SettleBlackMove(int x, int y)
         moveOutcome = moContinue;
 }
 
+namespace {
+
+// Stones of colour next to (x, y) on both sides of direction d, at most
+// reach on each side; the cell at (x, y) itself is not read.
+int RunThrough(const GameState& gs, int x, int y, int d, int32_t colour, int reach)
+{
+    int n = 0;
+    for (int k = 1; k <= reach && gs.board[x - k * gs.dirX[d]][y - k * gs.dirY[d]] == colour; ++k)
+        ++n;
+    for (int k = 1; k <= reach && gs.board[x + k * gs.dirX[d]][y + k * gs.dirY[d]] == colour; ++k)
+        ++n;
+    return n;
+}
+
+}  // namespace
+
 int GameState::CheckBlackFive(int x, int y, int dir) const
 {
     int result = 0;
     const auto [first, last] = Directions(dir);
     for (int d = first; d <= last; ++d) {
-        int n = 0;
-        for (int k = 1; k <= 5 && board[x - k * dirX[d]][y - k * dirY[d]] == ceBlack; ++k)
-            ++n;
-        for (int k = 1; k <= 5 && board[x + k * dirX[d]][y + k * dirY[d]] == ceBlack; ++k)
-            ++n;
+        const int n = RunThrough(*this, x, y, d, ceBlack, 5);
         if (n == 4)
             return 1;
         if (n > 4)
@@ -138,15 +150,9 @@ int GameState::CheckBlackFive(int x, int y, int dir) const
 int GameState::CheckWhiteFive(int x, int y, int dir) const
 {
     const auto [first, last] = Directions(dir);
-    for (int d = first; d <= last; ++d) {
-        int n = 0;
-        for (int k = 1; k <= 4 && board[x - k * dirX[d]][y - k * dirY[d]] == ceWhite; ++k)
-            ++n;
-        for (int k = 1; k <= 4 && board[x + k * dirX[d]][y + k * dirY[d]] == ceWhite; ++k)
-            ++n;
-        if (n >= 4)
+    for (int d = first; d <= last; ++d)
+        if (RunThrough(*this, x, y, d, ceWhite, 4) >= 4)
             return 1;
-    }
     return 0;
 }
 

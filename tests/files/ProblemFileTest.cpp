@@ -95,9 +95,9 @@ TEST_P(ProblemLayoutTest, LineStructureCarriesNoMeaning)
     EXPECT_EQ(gs->problemCount, 2);
     EXPECT_EQ(gs->problemAuthor[1], "b");
     EXPECT_EQ(gs->problemAuthor[2], "c");
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y)
-            EXPECT_EQ(gs->problemBoard[1][x][y], expected->problemBoard[1][x][y]) << x << "," << y;
+    ForEachPoint([&](int x, int y) {
+        EXPECT_EQ(gs->problemBoard[1][x][y], expected->problemBoard[1][x][y]) << x << "," << y;
+    });
 }
 
 std::string Replace(const std::string& text, char from, const std::string& to)

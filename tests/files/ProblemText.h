@@ -1,33 +1,24 @@
-// Builds problem-file text from ASCII diagrams: X black, O white, W preset
-// white, . empty; a record's cells can also be given as raw words.
+// Problem-file text for the file tests: records from diagrams, or from raw
+// cell words where a test needs words that are not codes.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/Diagram.h"
+
+// The words of a diagram given as one text, rows separated by newlines.
 inline std::vector<std::string> DiagramWords(std::string_view diagram)
 {
-    std::vector<std::string> words;
+    Diagram rows(1);
     for (char c : diagram) {
-        switch (c) {
-        case 'X': words.push_back("1"); break;
-        case 'O': words.push_back("2"); break;
-        case 'W': words.push_back("9"); break;
-        case '.': words.push_back("0"); break;
-        default: break;
-        }
+        if (c == '\n')
+            rows.emplace_back();
+        else
+            rows.back() += c;
     }
-    return words;
-}
-
-// One record: the header, then the cells, fifteen to a line.
-inline std::string Record(std::string_view header, const std::vector<std::string>& cells)
-{
-    std::string text(header);
-    for (size_t k = 0; k < cells.size(); ++k)
-        text += (k % 15 == 0 ? "\n" : " ") + cells[k];
-    return text + "\n";
+    return CellWords(CellsOf(rows));
 }
 
 inline std::vector<std::string> EmptyCells(size_t count = 225) { return std::vector<std::string>(count, "0"); }
@@ -41,7 +32,7 @@ inline constexpr std::string_view kSampleDiagram =
     "......O........\n"
     ".....XX.O......\n"
     "......X........\n"
-    "........W......\n"
+    "........P......\n"
     "...............\n"
     "...............\n"
     "...............\n"

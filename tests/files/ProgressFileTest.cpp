@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -181,11 +182,18 @@ TEST(TodayTextTest, IsTwoDigitYearMonthDay)
     EXPECT_TRUE(std::regex_match(TodayText(), std::regex(R"(\d\d/(0[1-9]|1[0-2])/(0[1-9]|[12]\d|3[01]))")));
 }
 
-TEST(SaveMessageTest, NamesEachFailure)
+// A failure told with no words, or with another failure's words, would send
+// the player looking in the wrong place.
+TEST(SaveMessageTest, EveryFailureHasWordsOfItsOwn)
 {
+    EXPECT_STREQ(SaveMessage(SaveResult::Ok), "");
+    const SaveResult failures[] = {SaveResult::NotFound, SaveResult::Corrupt, SaveResult::CannotWrite};
+    std::set<std::string> seen;
+    for (const SaveResult r : failures) {
+        EXPECT_STRNE(SaveMessage(r), "");
+        EXPECT_TRUE(seen.insert(SaveMessage(r)).second) << SaveMessage(r);
+    }
     EXPECT_STREQ(SaveMessage(SaveResult::NotFound), "PORKAR21.DATが見つかりません");
-    EXPECT_STREQ(SaveMessage(SaveResult::Corrupt), "ファイルが異常です");
-    EXPECT_STREQ(SaveMessage(SaveResult::CannotWrite), "ファイルが書き込めません");
 }
 
 class SaveProgressTest : public ProgressFileTest {

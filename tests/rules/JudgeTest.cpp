@@ -1,4 +1,4 @@
-#include "BoardFixture.h"
+#include "common/Diagram.h"
 
 #include <gtest/gtest.h>
 

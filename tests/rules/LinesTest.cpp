@@ -1,4 +1,4 @@
-#include "BoardFixture.h"
+#include "common/Diagram.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,18 @@ TEST(BoardModel, InitBoardRingsThePlayingArea)
     EXPECT_EQ(empty, 225);
 }
 
-TEST(BoardModel, MarkerDecoding)
+TEST(BoardModel, MarkerCoding)
 {
     const struct { int32_t v; TPoint p; } cases[] = {{16, {1, 1}}, {30, {1, 15}}, {31, {2, 1}}, {240, {15, 15}}, {128, {8, 8}}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(GameState::DecodeMarker(c.v), c.p) << c.v;
+        EXPECT_EQ(GameState::EncodeMarker(c.p), c.v) << c.v;
+    }
+    ForEachPoint([](int x, int y) {
+        const int32_t v = GameState::EncodeMarker({x, y});
+        EXPECT_TRUE(GameState::IsReplyMarker(v)) << x << "," << y;
+        EXPECT_EQ(GameState::DecodeMarker(v), (TPoint{x, y}));
+    });
 }
 
 TEST(BoardModel, CodesWithoutMeaningEnterTheBoardAsEmpty)

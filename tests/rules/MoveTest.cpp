@@ -1,4 +1,4 @@
-#include "BoardFixture.h"
+#include "common/Diagram.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@ void Play(GameState& gs, int x, int y)
     gs.SettleBlackMove(x, y);
 }
 
-constexpr int32_t Marker(int x, int y) { return 15 * x + y; }
 
 }  // namespace
 
@@ -81,9 +80,7 @@ TEST(SettleBlackMove, Outcomes)
 TEST(SettleBlackMove, WhitePassesWhenNoReplyPointExists)
 {
     auto gs = MakeState();
-    for (int x = 8; x <= 15; ++x)
-        for (int y = 8; y <= 15; ++y)
-            gs->board[x][y] = ((x / 2 + y) % 2) ? ceBlack : ceWhite;
+    FillFallbackBlock(*gs);
     auto before = MakeState();
     std::copy(&gs->board[0][0], &gs->board[0][0] + kBoardCells * kBoardCells, &before->board[0][0]);
     gs->moveCount = 1;

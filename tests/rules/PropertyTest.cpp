@@ -1,6 +1,6 @@
 // Invariants over many random positions: no operation leaves a stone behind,
 // and the judgement does not depend on which way the board is turned.
-#include "BoardFixture.h"
+#include "common/Diagram.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,7 @@ std::unique_ptr<GameState> RandomPosition(std::mt19937& rng, int stones)
 std::unique_ptr<GameState> Transformed(const GameState& gs, bool transpose)
 {
     auto t = MakeState();
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y)
-            (transpose ? t->board[y][x] : t->board[16 - x][y]) = gs.board[x][y];
+    ForEachPoint([&](int x, int y) { (transpose ? t->board[y][x] : t->board[kBoardSize + 1 - x][y]) = gs.board[x][y]; });
     return t;
 }
 
@@ -43,13 +41,13 @@ TEST(RulesInvariants, BoardUnchangedAndJudgementSymmetric)
         auto mirror = Transformed(*gs, false);
         auto transposed = Transformed(*gs, true);
         auto snapshot = Transformed(*Transformed(*gs, true), true);
-        for (int x = 1; x <= 15; ++x)
-            for (int y = 1; y <= 15; ++y) {
+        for (int x = 1; x <= kBoardSize; ++x)
+            for (int y = 1; y <= kBoardSize; ++y) {
                 if (gs->board[x][y] != ceEmpty)
                     continue;
                 const int j = gs->JudgeMove(x, y);
                 ASSERT_TRUE(SameBoard(*snapshot, *gs)) << "JudgeMove " << x << "," << y;
-                ASSERT_EQ(mirror->JudgeMove(16 - x, y), j) << "mirror " << x << "," << y << " round " << round;
+                ASSERT_EQ(mirror->JudgeMove(kBoardSize + 1 - x, y), j) << "mirror " << x << "," << y << " round " << round;
                 ASSERT_EQ(transposed->JudgeMove(y, x), j) << "transpose " << x << "," << y << " round " << round;
                 const int fours = gs->CountFours(x, y, 0);
                 const int threes = gs->CountThrees(x, y, 0);

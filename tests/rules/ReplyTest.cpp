@@ -1,4 +1,4 @@
-#include "BoardFixture.h"
+#include "common/Diagram.h"
 
 #include <gtest/gtest.h>
 
@@ -128,12 +128,9 @@ TEST(ChooseWhiteReply, Table)
 TEST(ChooseWhiteReply, NoPointWhenTheFallbackBlockIsFull)
 {
     auto gs = MakeState();
-    // Fill x, y = 8..15 so that neither side has a line of five.
-    for (int x = 8; x <= 15; ++x)
-        for (int y = 8; y <= 15; ++y)
-            gs->board[x][y] = ((x / 2 + y) % 2) ? ceBlack : ceWhite;
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y)
+    FillFallbackBlock(*gs);
+    for (int x = 1; x <= kBoardSize; ++x)
+        for (int y = 1; y <= kBoardSize; ++y)
             if (gs->board[x][y] == ceEmpty) {
                 ASSERT_EQ(gs->CheckWhiteFive(x, y, 0), 0);
                 ASSERT_EQ(gs->CheckBlackFive(x, y, 0), 0);

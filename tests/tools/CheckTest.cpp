@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Diagram.h"
+
 namespace {
 
 struct ToolRun {
@@ -54,22 +56,8 @@ protected:
     std::filesystem::path dir_;
 };
 
-// One record from a diagram ('X' black, 'O' white, 'P' preset white, '.'
-// empty) with single cells overridden by raw codes: {x, y, code}.
-std::string Record(const std::vector<std::string>& rows, const std::vector<std::vector<int>>& codes = {})
-{
-    int cell[16][16] = {};
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c)
-            cell[c + 1][r + 1] = rows[r][c] == 'X' ? 1 : rows[r][c] == 'O' ? 2 : rows[r][c] == 'P' ? 9 : 0;
-    for (const auto& v : codes)
-        cell[v[0]][v[1]] = v[2];
-    std::string text = "[test]\n";
-    for (int y = 1; y <= 15; ++y)
-        for (int x = 1; x <= 15; ++x)
-            text += std::to_string(cell[x][y]) + (x == 15 ? "\n" : " ");
-    return text;
-}
+// The test file's one record, "[test]", from a diagram.
+std::string TestRecord(const Diagram& rows, const std::vector<CellCode>& codes = {}) { return ProblemRecord("[test]", rows, codes); }
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -109,7 +97,7 @@ TEST_F(CheckTool, JudgeListsEveryEmptyPointWithItsCode)
 {
     // A marker at (1, 1) and meaningless codes at (2, 1) and (3, 1) read as
     // empty; the preset white stone at (4, 1) as a stone.
-    const auto file = Write("t.ren", Record(kTraps, {{1, 1, 17}, {2, 1, 5}, {3, 1, -3}, {4, 1, 9}}));
+    const auto file = Write("t.ren", TestRecord(kTraps, {{{1, 1}, 17}, {{2, 1}, 5}, {{3, 1}, -3}, {{4, 1}, 9}}));
     const ToolRun r = Check("judge " + file);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
@@ -130,7 +118,7 @@ TEST_F(CheckTool, JudgeListsEveryEmptyPointWithItsCode)
 
 TEST_F(CheckTool, ReplyAnswersPlainAndThreeMovesOnly)
 {
-    const auto file = Write("t.ren", Record(kTraps));
+    const auto file = Write("t.ren", TestRecord(kTraps));
     const ToolRun r = Check("reply " + file);
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = Lines(r.out);
@@ -151,7 +139,7 @@ TEST_F(CheckTool, ReplyOfTheSeventhProblemFollowsTheMoveCount)
     rows[0] = "X..............";
     std::string text;
     for (int n = 1; n <= 7; ++n)
-        text += Record(rows);
+        text += TestRecord(rows);
     const auto file = Write("seven.ren", text);
     const auto second = Lines(Check("reply --move-count 2 " + file).out);
     const auto first = Lines(Check("reply " + file).out);
@@ -174,7 +162,7 @@ TEST_F(CheckTool, UnreadableFilesFailWithStatusTwo)
 
 TEST_F(CheckTool, ShowMarksTrapsAndScriptedAnswers)
 {
-    const auto file = Write("t.ren", Record(kTraps, {{1, 1, 8 * 15 + 2}}));
+    const auto file = Write("t.ren", TestRecord(kTraps, {{{1, 1}, Marker(8, 2)}}));
     const ToolRun r = Check("show " + file + " 1");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = Lines(r.out);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Diagram.h"
 #include "files/ProblemFile.h"
 #include "solver/Coordinates.h"
 #include "solver/Solver.h"
@@ -17,17 +18,9 @@ using namespace files;
 
 namespace {
 
-std::unique_ptr<GameState> Fresh()
-{
-    auto gs = std::make_unique<GameState>();
-    gs->InitBoard();
-    gs->InitDirections();
-    return gs;
-}
-
 std::unique_ptr<GameState> Shipped()
 {
-    auto gs = Fresh();
+    auto gs = MakeState();
     EXPECT_EQ(ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs), lsOk);
     return gs;
 }
@@ -55,7 +48,7 @@ bool Wins(GameState& gs, int pruneDepth)
 // stones bunched in lines, White's among them.
 std::unique_ptr<GameState> RandomPosition(std::mt19937& rng, int moveCount)
 {
-    auto gs = Fresh();
+    auto gs = MakeState();
     std::uniform_int_distribution<int> near(5, 11), count(4, 8), coin(0, 2);
     const int stones = count(rng);
     for (int i = 0; i < 2 * stones; ++i) {

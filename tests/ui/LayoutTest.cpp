@@ -4,6 +4,9 @@
 
 using namespace porkar;
 
+// Found by argument lookup, for the messages of failed comparisons.
+std::ostream& operator<<(std::ostream& os, const Bounds& b) { return os << b.left << "," << b.top << " " << b.width << "x" << b.height; }
+
 namespace {
 
 const ProblemSpec kPosition = {"[A]", {
@@ -15,16 +18,66 @@ const ProblemSpec kPosition = {"[A]", {
     "...............",
     "......XO.......",
     "........P......",
-}, {{{9, 9}, 15 * 3 + 3}}};
+}, {{{9, 9}, Marker(3, 3)}}};
 
-struct Box {
-    int left, top, width, height;
-};
-Box BoundsOf(const TControl* c) { return {c->Left(), c->Top(), c->Width(), c->Height()}; }
-bool operator==(const Box& a, const Box& b) { return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height; }
-std::ostream& operator<<(std::ostream& os, const Box& b) { return os << b.left << "," << b.top << " " << b.width << "x" << b.height; }
+Bounds BoundsOf(const TControl* c) { return {c->Left(), c->Top(), c->Width(), c->Height()}; }
+
+// Every control where the layout puts it (a label's width follows its text).
+void ExpectControlsAt(const TForm1& f, const Layout& l)
+{
+    EXPECT_EQ(BoundsOf(f.Button1), l.button1);
+    EXPECT_EQ(BoundsOf(f.Button2), l.button2);
+    EXPECT_EQ(BoundsOf(f.Button3), l.button3);
+    EXPECT_EQ(BoundsOf(f.Button4), l.button4);
+    for (const auto& [label, at] : {std::pair{f.Label1, l.label1}, std::pair{f.Label2, l.label2}}) {
+        EXPECT_EQ(label->Left(), at.left);
+        EXPECT_EQ(label->Top(), at.top);
+        EXPECT_EQ(label->Height(), at.height);
+    }
+    for (auto* face : {f.Image2, f.Image3, f.Image4, f.Image5})
+        EXPECT_EQ(BoundsOf(face), l.face);
+    EXPECT_EQ(BoundsOf(f.ListBox1), l.list);
+}
 
 }  // namespace
+
+// The designed geometry, written out once: everything else follows LayoutFor.
+TEST(LayoutFor, DesignedFiguresAndTruncation)
+{
+    const Layout l = LayoutFor(333);
+    EXPECT_EQ(l.grid, 19);
+    EXPECT_EQ(l.stoneRadius, 9);
+    EXPECT_EQ(l.starRadius, 2);
+    EXPECT_EQ(l.board, (Bounds{19, 19, 304, 304}));
+    EXPECT_EQ(l.whiteBox, (Bounds{332, 19, 133, 38}));
+    EXPECT_EQ(l.blackBox, (Bounds{332, 285, 133, 38}));
+    EXPECT_EQ(l.button1, (Bounds{332, 220, 66, 28}));
+    EXPECT_EQ(l.button2, (Bounds{399, 220, 66, 28}));
+    EXPECT_EQ(l.button3, (Bounds{332, 252, 66, 28}));
+    EXPECT_EQ(l.button4, (Bounds{399, 252, 66, 28}));
+    EXPECT_EQ(l.label2, (Bounds{332, 174, 0, 19}));
+    EXPECT_EQ(l.label1, (Bounds{332, 197, 0, 19}));
+    EXPECT_EQ(l.face, (Bounds{332, 57, 114, 114}));
+    EXPECT_EQ(l.list, (Bounds{57, 57, 209, 247}));
+
+    const struct { int height, grid, radius, star, button1Top, label2Top; } cases[] = {
+        {340, 20, 9, 2, 231, 183},  // 0.15 * 20 and 11.6 * 20 land just below whole numbers
+        {333, 19, 9, 2, 220, 174},
+        {510, 30, 14, 4, 347, 275},
+        {36, 2, 0, 0, 23, 18},
+        {35, 2, 0, 0, 23, 18},
+        {37, 2, 1, 0, 23, 18},
+        {12, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Layout at = LayoutFor(c.height);
+        EXPECT_EQ(at.grid, c.grid) << c.height;
+        EXPECT_EQ(at.stoneRadius, c.radius) << c.height;
+        EXPECT_EQ(at.starRadius, c.star) << c.height;
+        EXPECT_EQ(at.button1.top, c.button1Top) << c.height;
+        EXPECT_EQ(at.label2.top, c.label2Top) << c.height;
+    }
+}
 
 class LayoutTest : public WindowTest {};
 
@@ -37,46 +90,38 @@ TEST_F(LayoutTest, DesignedWindowAt553x333)
     EXPECT_EQ(f.Top(), 76);
     EXPECT_EQ(f.ClientWidth(), 553);
     EXPECT_EQ(f.ClientHeight(), 333);
-    EXPECT_EQ(f.wi, 19);
-    EXPECT_EQ(f.stoneRadius, 9);
+    const Layout l = LayoutFor(333);
+    const int c = l.grid;
+    EXPECT_EQ(f.wi, c);
+    EXPECT_EQ(f.stoneRadius, l.stoneRadius);
 
-    // Board (19, 19)-(323, 323), boxes (332, 19)-(465, 57) and (332, 285)-(465, 323):
-    // outline on the first row and column, yellow inside, nothing past r-1.
-    const struct { int l, t, r, b; } rects[] = {{19, 19, 323, 323}, {332, 19, 465, 57}, {332, 285, 465, 323}};
-    for (const auto& r : rects) {
-        EXPECT_EQ(Pixel(r.l, r.t + 5), clBlack);
-        EXPECT_EQ(Pixel(r.r - 1, r.b - 5), clBlack);
-        EXPECT_EQ(Pixel(r.l + 3, r.t + 3), clYellow) << r.l << "," << r.t;
-        EXPECT_EQ(Pixel(r.r, r.b - 5), clWhite) << r.r;
+    // Board and boxes: outline on the first row and column, yellow inside,
+    // nothing past the right edge.
+    for (const Bounds& r : {l.board, l.whiteBox, l.blackBox}) {
+        EXPECT_EQ(Pixel(r.left, r.top + 5), clBlack) << r;
+        EXPECT_EQ(Pixel(r.Right() - 1, r.Bottom() - 5), clBlack) << r;
+        EXPECT_EQ(Pixel(r.left + 3, r.top + 3), clYellow) << r;
+        EXPECT_EQ(Pixel(r.Right(), r.Bottom() - 5), clWhite) << r;
     }
-    // Star points (radius 2) on (4, 4) ... (12, 12); a plain crossing has no dot.
-    for (const auto& s : {TPoint{5, 5}, {13, 5}, {9, 9}, {5, 13}, {13, 13}})
-        EXPECT_EQ(Pixel(s.x * 19 - 1, s.y * 19 - 1), clBlack) << s.x;
-    EXPECT_EQ(Pixel(7 * 19 - 1, 7 * 19 - 1), clYellow);
+    // Star points on (4, 4) ... (12, 12); a plain crossing has no dot.
+    for (const auto& s : {TPoint{4, 4}, {12, 4}, {8, 8}, {4, 12}, {12, 12}})
+        EXPECT_EQ(Pixel(Centre(s.x, c) - 1, Centre(s.y, c) - 1), clBlack) << s.x << "," << s.y;
+    EXPECT_EQ(Pixel(Centre(6, c) - 1, Centre(6, c) - 1), clYellow);
 
-    EXPECT_EQ(BoundsOf(f.Button1), (Box{332, 220, 66, 28}));
-    EXPECT_EQ(BoundsOf(f.Button2), (Box{399, 220, 66, 28}));
-    EXPECT_EQ(BoundsOf(f.Button3), (Box{332, 252, 66, 28}));
-    EXPECT_EQ(BoundsOf(f.Button4), (Box{399, 252, 66, 28}));
-    EXPECT_EQ(f.Label2->Top(), 174);
-    EXPECT_EQ(f.Label1->Top(), 197);
-    EXPECT_EQ(f.Label1->Left(), 332);
-    EXPECT_EQ(f.Label1->Height(), 19);
-    for (auto* face : {f.Image2, f.Image3, f.Image4, f.Image5})
-        EXPECT_EQ(BoundsOf(face), (Box{332, 57, 114, 114}));
-    EXPECT_EQ(BoundsOf(f.ListBox1), (Box{57, 57, 209, 247}));
+    ExpectControlsAt(f, l);
     EXPECT_FALSE(f.ListBox1->Visible());
 
-    // Four black stones in their box, three white ones in theirs.
-    for (int x : {418, 399, 380, 361})
-        EXPECT_EQ(Pixel(x + 3, 304 + 3), clBlack) << x;
-    for (int x : {399, 380, 361})
-        EXPECT_EQ(Pixel(x + 3, 38 - 3), clWhite) << x;
-    EXPECT_EQ(Pixel(342 + 3, 38 - 3), clYellow);
+    // Four black stones in their box, three white ones in theirs, filled
+    // from the right.
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(Pixel(Centre(22 - k, c) + 3, Centre(15, c) + 3), clBlack) << k;
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(Pixel(Centre(21 - k, c) + 3, Centre(1, c) - 3), clWhite) << k;
+    EXPECT_EQ(Pixel(Centre(17, c) + 3, Centre(1, c) - 3), clYellow);
 
     // The position: black, white, preset white drawn as white, the marker
     // point as an empty crossing.
-    auto inside = [&](int x, int y) { return Pixel(Centre(x, 19) + 3, Centre(y, 19) - 3); };
+    auto inside = [&](int x, int y) { return Pixel(Centre(x, c) + 3, Centre(y, c) - 3); };
     EXPECT_EQ(inside(7, 7), clBlack);
     EXPECT_EQ(inside(8, 7), clWhite);
     EXPECT_EQ(inside(9, 8), clWhite);
@@ -87,27 +132,19 @@ TEST_F(LayoutTest, DesignedWindowAt553x333)
     EXPECT_EQ(f.Timer1->Interval(), 600);
 }
 
-TEST_F(LayoutTest, FiguresFollowTheHeightWithTruncation)
+TEST_F(LayoutTest, EveryRedrawFollowsTheHeight)
 {
     WriteData({kPosition});
     TForm1& f = Open();
-    const struct { int height, wi, radius, ten, button1Top, label2Top; } cases[] = {
-        {340, 20, 9, 2, 231, 183},   // 0.15 * 20 and 11.6 * 20 land just below whole numbers
-        {333, 19, 9, 2, 220, 174},
-        {510, 30, 14, 4, 347, 275},
-        {36, 2, 0, 0, 23, 18},
-        {35, 2, 0, 0, 23, 18},
-        {37, 2, 1, 0, 23, 18},
-    };
-    for (const auto& c : cases) {
-        f.SetClientSize(553, c.height);
+    for (int height : {340, 510, 37, 333}) {
+        f.SetClientSize(553, height);
         WindowTest::Settle();
-        EXPECT_EQ(f.wi, c.wi) << c.height;
-        EXPECT_EQ(f.stoneRadius, c.radius) << c.height;
-        EXPECT_EQ(Scaled(c.wi, 0.15), c.ten) << c.height;
-        EXPECT_EQ(f.Button1->Top(), c.button1Top) << c.height;
-        EXPECT_EQ(f.Label2->Top(), c.label2Top) << c.height;
-        EXPECT_EQ(f.Image2->Width(), 6 * c.wi) << c.height;
+        const Layout l = LayoutFor(height);
+        EXPECT_EQ(f.wi, l.grid) << height;
+        EXPECT_EQ(f.stoneRadius, l.stoneRadius) << height;
+        ExpectControlsAt(f, l);
+        EXPECT_EQ(Pixel(l.board.left + 3, l.board.top + 3), clYellow) << height;
+        EXPECT_EQ(Pixel(l.board.Right(), l.board.top + 3), clWhite) << height;
     }
 }
 
@@ -144,38 +181,6 @@ TEST_F(LayoutTest, TinyWindowCollapsesWithoutFailing)
     QTest::mousePress(f.Client(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(f.moveCount, 0);
     EXPECT_FALSE(f.Timer1->Enabled());
-}
-
-TEST_F(LayoutTest, MenuCaptionsAndSoundSetting)
-{
-    WriteData({kPosition});
-    TForm1& f = Open();
-    ASSERT_EQ(f.MainMenu1->Count(), 2);
-    EXPECT_EQ(f.MainMenu1->Items(0), f.game);
-    EXPECT_EQ(f.MainMenu1->Items(1), f.herupu);
-    EXPECT_EQ(f.game->Caption(), "ゲーム(&G)");
-    EXPECT_EQ(f.herupu->Caption(), "ヘルプ(&H)");
-    EXPECT_EQ(f.herupu->Count(), 0);
-    const std::vector<std::pair<TMenuItem*, std::string>> items = {
-        {f.sentaku, "問題選択(&M)"}, {f.oto, "サウンド(&S)"}, {f.owari, "終了(&Q)"}};
-    for (size_t i = 0; i < items.size(); ++i) {
-        EXPECT_EQ(f.game->Items(static_cast<int>(i)), items[i].first);
-        EXPECT_EQ(items[i].first->Caption(), items[i].second);
-    }
-    EXPECT_EQ(f.son->Caption(), "ON(&N)");
-    EXPECT_EQ(f.soff->Caption(), "OFF(&F)");
-    EXPECT_TRUE(f.son->Checked());
-    EXPECT_FALSE(f.soff->Checked());
-
-    f.son->Click();
-    EXPECT_EQ(f.progressChanged, 0) << "choosing the checked item changes nothing";
-    f.soff->Click();
-    EXPECT_TRUE(f.soff->Checked());
-    EXPECT_FALSE(f.son->Checked());
-    EXPECT_EQ(f.progressChanged, 1);
-    f.son->Click();
-    EXPECT_TRUE(f.son->Checked());
-    EXPECT_EQ(f.progressChanged, 1) << "undoing a change still saves";
 }
 
 TEST_F(LayoutTest, PressOnTheFaceIsAPressOffTheBoard)

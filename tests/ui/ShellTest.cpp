@@ -94,6 +94,34 @@ TEST_F(ShellTest, WaysOutSaveOnlyWhenSomethingChanged)
     }
 }
 
+TEST_F(ShellTest, TheSoundMenuDecidesWhatIsPlayedAndWhatIsSaved)
+{
+    WriteData({{"[A]", {}}});
+    TForm1& f = Open();
+    PressPoint(1, 1);
+    Ticks(2);
+    EXPECT_EQ(sounds, 2) << "on at first: Black's stone and White's";
+
+    f.son->Click();
+    EXPECT_EQ(f.progressChanged, 0) << "choosing the checked item changes nothing";
+    f.soff->Click();
+    EXPECT_TRUE(f.soff->Checked());
+    EXPECT_FALSE(f.son->Checked());
+    EXPECT_EQ(f.progressChanged, 1);
+    PressPoint(1, 3);
+    Ticks(2);
+    EXPECT_EQ(sounds, 2) << "silent once off";
+
+    f.owari->Click();
+    EXPECT_EQ(ReadFile("PORKAR21.DAT"), "00000000\n--------\n");
+    TForm1& again = Open();
+    EXPECT_TRUE(again.soff->Checked());
+    EXPECT_FALSE(again.son->Checked());
+    EXPECT_EQ(again.progressChanged, 0);
+    PressPoint(2, 2);
+    EXPECT_EQ(sounds, 2) << "the setting survives the restart";
+}
+
 TEST_F(ShellTest, SaveFailureIsToldAndEndsWithStatusOne)
 {
     WriteData({{"[A]", {}}});

@@ -3,6 +3,7 @@
 // instead of acting, so a test sees them without losing its process.
 #pragma once
 
+#include "common/Diagram.h"
 #include "ui/Geometry.h"
 #include "ui/MainWindow.h"
 
@@ -19,26 +20,15 @@
 
 struct ProblemSpec {
     std::string header;              // code page 932 bytes
-    std::vector<std::string> rows;   // 'X' black, 'O' white, 'P' preset white, '.' empty
-    std::vector<std::pair<TPoint, int32_t>> codes = {};  // extra cell codes (markers)
+    Diagram rows;
+    std::vector<CellCode> codes = {};  // extra cell codes (markers)
 };
 
 inline std::string RenText(const std::vector<ProblemSpec>& problems)
 {
     std::string text;
-    for (const auto& p : problems) {
-        int32_t cells[16][16] = {};
-        for (size_t r = 0; r < p.rows.size(); ++r)
-            for (size_t c = 0; c < p.rows[r].size() && c < 15; ++c)
-                cells[c + 1][r + 1] = p.rows[r][c] == 'X' ? 1 : p.rows[r][c] == 'O' ? 2 : p.rows[r][c] == 'P' ? 9 : 0;
-        for (const auto& [pt, code] : p.codes)
-            cells[pt.x][pt.y] = code;
-        text += p.header + "\n";
-        for (int y = 1; y <= 15; ++y) {
-            for (int x = 1; x <= 15; ++x)
-                text += std::to_string(cells[x][y]) + (x < 15 ? " " : "\n");
-        }
-    }
+    for (const auto& p : problems)
+        text += ProblemRecord(p.header, p.rows, p.codes);
     return text;
 }
 

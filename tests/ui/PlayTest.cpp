@@ -21,7 +21,6 @@ const ProblemSpec kShapes = {"[A]", {
     "XXXXX.X........",
 }};
 
-constexpr int32_t Marker(int x, int y) { return 15 * x + y; }
 
 }  // namespace
 
