@@ -50,7 +50,8 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
     if (!NormalBox(left, top, right, bottom)) return;
     QImage& img = form_.Image();
     QPainter p(&img);
-    p.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(Brush.Color));
+    if (Brush.Style == TBrushStyle::bsSolid)
+        p.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(Brush.Color));
     p.end();
     if (Pen.Style == TPenStyle::psSolid) {
         const QRgb pen = ToQColor(Pen.Color).rgb();
@@ -71,7 +72,10 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom)
     if (!NormalBox(left, top, right, bottom)) return;
     QPainter p(&form_.Image());
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBrush(ToQColor(Brush.Color));
+    if (Brush.Style == TBrushStyle::bsSolid)
+        p.setBrush(ToQColor(Brush.Color));
+    else
+        p.setBrush(Qt::NoBrush);
     if (Pen.Style == TPenStyle::psSolid) {
         p.setPen(QPen(ToQColor(Pen.Color), 0));
         // A stroked QRect covers one pixel more than its size in each axis.

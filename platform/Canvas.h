@@ -28,6 +28,7 @@ constexpr TColor RGBColor(int r, int g, int b)
 }
 
 enum class TPenStyle { psSolid, psClear };
+enum class TBrushStyle { bsSolid, bsClear };
 struct TPen {
     TColor Color = clBlack;
     TPenStyle Style = TPenStyle::psSolid;
@@ -35,6 +36,7 @@ struct TPen {
 
 struct TBrush {
     TColor Color = clWhite;
+    TBrushStyle Style = TBrushStyle::bsSolid;  // bsClear: outlines only
 };
 
 // Draws into the form's off-screen picture; every operation shows on the

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeySequence>
 
 #include "platform/Strings.h"
 
@@ -36,6 +37,12 @@ void TMenuItem::SetCaption(const std::string& text)
 {
     impl_->action->setText(Q(text));
     if (impl_->menu) impl_->menu->setTitle(Q(text));
+}
+
+void TMenuItem::SetShortcut(const std::string& keys)
+{
+    impl_->action->setShortcut(QKeySequence(Q(keys)));
+    impl_->action->setShortcutContext(Qt::WindowShortcut);
 }
 
 void TMenuItem::SetChecked(bool v)

@@ -20,6 +20,9 @@ public:
 
     std::string Caption() const;
     void SetCaption(const std::string& text);  // "&" marks the access key
+    // A key combination such as "Ctrl+H" that chooses the item from anywhere
+    // in its window.
+    void SetShortcut(const std::string& keys);
     bool Checked() const { return checked_; }
     void SetChecked(bool v);
     void Add(TMenuItem* child);

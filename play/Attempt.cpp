@@ -69,11 +69,11 @@ bool TakesBlackStone(const GameState& gs, int x, int y)
     return cell == ceEmpty || cell > cePresetWhite;
 }
 
-void SettleBlackStone(GameState& gs, int x, int y, const std::string& today)
+void SettleBlackStone(GameState& gs, int x, int y, const std::string& today, bool record)
 {
     gs.SettleBlackMove(x, y);
     const int n = gs.currentProblem;
-    if (gs.moveOutcome == moSolved && gs.solved[n] == 0) {
+    if (record && gs.moveOutcome == moSolved && gs.solved[n] == 0) {
         gs.solved[n] = 1;
         gs.progressChanged = 1;
         gs.solvedDate[n] = today;

@@ -37,9 +37,9 @@ bool MayRetry(const GameState& gs);
 // A press may put Black's stone on (x, y): while the attempt goes on, on the
 // board, on an empty point or a reply marker.
 bool TakesBlackStone(const GameState& gs, int x, int y);
-// Settles Black's stone on (x, y), already counted in moveCount, and gives a
-// problem solved for the first time today's date.
-void SettleBlackStone(GameState& gs, int x, int y, const std::string& today);
+// Settles Black's stone on (x, y), already counted in moveCount, and, when
+// record, gives a problem solved for the first time today's date.
+void SettleBlackStone(GameState& gs, int x, int y, const std::string& today, bool record = true);
 
 // What one tick of the reply animation shows, in this order: the marker on
 // White's point, or White's stone (with its box and the sound); then the

@@ -17,6 +17,10 @@ void TForm1::SetupProblem()
     Image1->Hide();
     Image1 = Image2;
     tick = 0;
+    history_.Clear();
+    hint_.reset();
+    HintTimer->SetEnabled(false);
+    StopWatching();
     Label1->Show();
     Label2->Show();
     Image1->Show();
@@ -92,13 +96,25 @@ void TForm1::FormMouseDown(TMouseButton, int X, int Y)
     const int x = PointFromPress(X, wi), y = PointFromPress(Y, wi);
     if (!play::TakesBlackStone(*this, x, y))
         return;
+    PutBlackStone(x, y);
+}
+
+// Black's stone from a press, or from the solution being shown, which
+// records no solve.
+void TForm1::PutBlackStone(int x, int y)
+{
+    ClearHint();
+    history_.Push(*this, Label2->Caption(), FaceOf(Image1));
 
     DrawBlackStone(x, y);
     ++moveCount;
     RepaintBox(true);
     PlayStoneSound();
 
-    play::SettleBlackStone(*this, x, y, today());
+    const bool watching = !watched_.empty();
+    play::SettleBlackStone(*this, x, y, today(), !watching);
+    if (moveOutcome == moSolved && !watching)
+        RefreshProgress();
     tick = 0;
     Timer1->SetEnabled(true);
 }
@@ -106,6 +122,11 @@ void TForm1::FormMouseDown(TMouseButton, int X, int Y)
 void TForm1::Timer1Timer()
 {
     ++tick;
+    if (watchStonePending_) {
+        watchStonePending_ = false;
+        const TPoint next = watched_[watchedNext_++];
+        return PutBlackStone(next.x, next.y);
+    }
     const play::TickShow show = play::ReplyTick(*this, tick);
     if (show.marker)
         DrawMarkerStone(whiteMove.x, whiteMove.y);
@@ -118,8 +139,15 @@ void TForm1::Timer1Timer()
         Label2->SetCaption(show.message);
         SwitchFace(FaceImage(show.face));
     }
-    if (show.stop)
-        Timer1->SetEnabled(false);
+    if (!show.stop)
+        return;
+    // While a solution is shown, its next black stone comes one tick later.
+    if (watchedNext_ < watched_.size() && gameOver == 0) {
+        watchStonePending_ = true;
+        return;
+    }
+    Timer1->SetEnabled(false);
+    StopWatching();
 }
 
 TImage* TForm1::FaceImage(play::Face face) const
@@ -132,4 +160,12 @@ TImage* TForm1::FaceImage(play::Face face) const
     case play::Face::None: break;
     }
     return Image1;
+}
+
+play::Face TForm1::FaceOf(const TImage* image) const
+{
+    for (play::Face f : {play::Face::Start, play::Face::Reply, play::Face::Lost, play::Face::Solved})
+        if (FaceImage(f) == image)
+            return f;
+    return play::Face::None;
 }

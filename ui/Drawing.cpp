@@ -72,6 +72,8 @@ void TForm1::DrawBoard()
 
     DrawBoxStones(true);
     DrawBoxStones(false);
+    if (hint_)
+        DrawHintMark(*hint_);
 
     Label1->Show();
     Label2->Show();

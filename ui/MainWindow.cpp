@@ -96,13 +96,23 @@ void TForm1::CreateControls()
     soff = MakeItem(this, "OFF(&F)", [this] { soffClick(); });
     owari = MakeItem(this, "終了(&Q)", [this] { owariClick(); });
     herupu = MakeItem(this, "ヘルプ(&H)", [this] { herupuClick(); });
+    tasuke = MakeItem(this, "ヒント(&T)", nullptr);
+    hinto = MakeItem(this, "ヒント(&H)", [this] { hintoClick(); });
+    kaitou = MakeItem(this, "解答を見る(&A)", [this] { kaitouClick(); });
+    modosu = MakeItem(this, "一手戻す(&U)", [this] { modosuClick(); });
+    seiseki = MakeItem(this, "成績(&R)", [this] { seisekiClick(); });
+    hinto->SetShortcut("Ctrl+H");
+    modosu->SetShortcut("Ctrl+Z");
     son->SetChecked(true);
     oto->Add(son);
     oto->Add(soff);
     game->Add(sentaku);
     game->Add(oto);
     game->Add(owari);
+    for (TMenuItem* item : {hinto, kaitou, modosu, seiseki})
+        tasuke->Add(item);
     MainMenu1->Add(game);
+    MainMenu1->Add(tasuke);
     MainMenu1->Add(herupu);
 
     Timer1 = new TTimer(this);
@@ -115,6 +125,10 @@ void TForm1::CreateControls()
     Button4->OnClick = [this] { Button4Click(); };
     ListBox1->OnClick = [this] { ListBox1Click(); };
     Timer1->OnTimer = [this] { Timer1Timer(); };
+    HintTimer = new TTimer(this);
+    HintTimer->SetEnabled(false);
+    HintTimer->SetInterval(3000);
+    HintTimer->OnTimer = [this] { HintTimerTimer(); };
     OnPaint = [this] { FormPaint(); };
     OnResize = [this] { FormResize(); };
     OnMouseDown = [this](TMouseButton b, int x, int y) { FormMouseDown(b, x, y); };

@@ -1,21 +1,26 @@
 // The game's one window: the game state as its own fields, the designed
 // controls and menu, and every handler, split by concern: MainWindow.cpp the
 // controls and menus, Drawing.cpp the board picture, Attempt.cpp an attempt
-// at a problem, Shell.cpp start-up and the ways out. The decisions behind the
-// handlers are play/'s.
+// at a problem, Help.cpp the help for a stuck player, Shell.cpp start-up and
+// the ways out. The decisions behind the handlers are play/'s.
 #pragma once
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Grid.h"
 #include "platform/Menus.h"
 #include "platform/Timer.h"
 #include "play/Attempt.h"
+#include "play/Help.h"
 #include "rules/GameState.h"
 #include "ui/Geometry.h"
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class TForm1 : public porkar::TForm, public GameState {
 public:
@@ -45,6 +50,12 @@ public:
     porkar::TMenuItem* soff = nullptr;
     porkar::TMenuItem* owari = nullptr;
     porkar::TMenuItem* herupu = nullptr;
+    // The help menu for a stuck player, between the game and the help.
+    porkar::TMenuItem* tasuke = nullptr;
+    porkar::TMenuItem* hinto = nullptr;
+    porkar::TMenuItem* kaitou = nullptr;
+    porkar::TMenuItem* modosu = nullptr;
+    porkar::TMenuItem* seiseki = nullptr;
     porkar::TTimer* Timer1 = nullptr;
 
     // The window's own state beside the game's.
@@ -70,12 +81,24 @@ public:
     void owariClick();
     void herupuClick();
     void Timer1Timer();
+    void hintoClick();
+    void kaitouClick();
+    void modosuClick();
+    void seisekiClick();
+    void HintTimerTimer();
 
     void SetupProblem();
     void DrawBoard();
     void DrawBlackStone(int x, int y);
     void DrawWhiteStone(int x, int y);
     void DrawMarkerStone(int x, int y);
+
+    // The help's own window and state, for the tests.
+    porkar::TTimer* HintTimer = nullptr;
+    std::optional<TPoint> ShownHint() const { return hint_; }
+    porkar::TForm* ProgressForm() const { return progressForm_.get(); }
+    porkar::TLabel* ProgressTitle() const { return progressTitle_; }
+    porkar::TTileGrid* ProgressGrid() const { return progressGrid_; }
 
     // Ways of ending the process and of telling the user, replaceable so
     // that tests can watch them instead of losing the test process.
@@ -101,8 +124,22 @@ private:
     void StepToProblem(int problem);
     bool Busy() const;
     porkar::TImage* FaceImage(play::Face face) const;
+    play::Face FaceOf(const porkar::TImage* image) const;
+    void PutBlackStone(int x, int y);
+    void DrawHintMark(TPoint p);
+    void ClearHint();
+    void StopWatching();
+    void RefreshProgress();
 
     std::filesystem::path folder_;
     bool loadReported_ = false;
     Layout layout_;  // of the last full redraw
+    play::History history_;
+    std::optional<TPoint> hint_;  // marked on the board until the next press
+    std::vector<TPoint> watched_;  // Black's stones of the solution being shown
+    size_t watchedNext_ = 0;
+    bool watchStonePending_ = false;
+    std::unique_ptr<porkar::TForm> progressForm_;
+    porkar::TLabel* progressTitle_ = nullptr;
+    porkar::TTileGrid* progressGrid_ = nullptr;
 };

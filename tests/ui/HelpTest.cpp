@@ -1,0 +1,199 @@
+// Hint, solution, undo and the progress view, on the real window.
+#include "WindowFixture.h"
+
+#include <QImage>
+
+using namespace porkar;
+
+namespace {
+
+// One winning first stone, (7, 8); the solver's line goes on with (9, 8),
+// (9, 7) and (9, 9).
+const ProblemSpec kProblem = {"[A]", {
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "........X......",
+    "........X......",
+    "...............",
+    "....XX.........",
+    "...........O...",
+    "...............",
+    "....O..........",
+}};
+
+// Black's shapes: (7, 3) a double three, (9, 8) five.
+const ProblemSpec kShapes = {"[B]", {
+    "...............",
+    "...............",
+    "....XX.........",
+    "......X........",
+    "......X........",
+    "...............",
+    "...X.X.X.X.....",
+    "....XXXX.......",
+}};
+
+}  // namespace
+
+class HelpTest : public WindowTest {
+protected:
+    // Presses and lets the reply animation run to its end.
+    void Play(TPoint p)
+    {
+        PressPoint(p.x, p.y);
+        Ticks(3);
+    }
+    void Play(std::initializer_list<TPoint> stones)
+    {
+        for (TPoint p : stones)
+            Play(p);
+    }
+    TColor InsideHintRing(TPoint p) const { return Pixel(Centre(p.x, form->wi) + form->stoneRadius - 1, Centre(p.y, form->wi)); }
+    QImage Picture() const { return form->Picture().copy(); }
+};
+
+TEST_F(HelpTest, FollowingTheHintsSolvesTheProblem)
+{
+    WriteData({kProblem});
+    TForm1& f = Open();
+    f.hinto->Click();
+    ASSERT_EQ(f.ShownHint(), (TPoint{7, 8})) << "before the first stone: the key";
+    EXPECT_NE(InsideHintRing({7, 8}), clYellow) << "the mark is drawn on the board";
+    EXPECT_TRUE(f.HintTimer->Enabled());
+
+    for (int stone = 0; stone < 4 && f.gameOver == 0; ++stone) {
+        if (stone > 0)
+            f.hinto->Click();
+        ASSERT_TRUE(f.ShownHint()) << "stone " << stone;
+        const TPoint p = *f.ShownHint();
+        Play(p);
+        EXPECT_FALSE(f.ShownHint()) << "the press takes the mark away";
+    }
+    EXPECT_EQ(f.moveOutcome, moSolved);
+    EXPECT_EQ(f.solved[1], 1) << "a solve with hints is a solve";
+}
+
+TEST_F(HelpTest, TheMarkGoesAfterItsTimeAndNoWinIsSaid)
+{
+    WriteData({kProblem, kShapes});
+    TForm1& f = Open();
+    const QImage before = Picture();
+    f.hinto->Click();
+    ASSERT_TRUE(f.ShownHint());
+    f.HintTimer->OnTimer();
+    EXPECT_FALSE(f.ShownHint());
+    EXPECT_FALSE(f.HintTimer->Enabled());
+    EXPECT_EQ(Picture(), before) << "the board as it was";
+
+    f.Button2MouseDown(TMouseButton::mbRight);
+    Play({7, 3});  // a double three ends the attempt
+    ASSERT_EQ(f.moveOutcome, moDoubleThree);
+    f.hinto->Click();
+    EXPECT_FALSE(f.ShownHint());
+    EXPECT_EQ(f.Label2->Caption(), "もう勝てません。やり直しましょう");
+}
+
+TEST_F(HelpTest, TheSolutionIsPlayedAndLeavesTheProblemUnsolved)
+{
+    WriteData({kProblem});
+    TForm1& f = Open();
+    Play({1, 1});
+    f.kaitou->Click();
+    EXPECT_EQ(f.moveCount, 0) << "the problem is set up again";
+    EXPECT_TRUE(f.Timer1->Enabled());
+    f.Button3->OnClick();
+    PressPoint(2, 2);
+    EXPECT_EQ(f.moveCount, 0) << "no retry and no stone while the solution plays";
+    int ticks = 0;
+    for (; f.Timer1->Enabled() && ticks < 40; ++ticks)
+        f.Timer1->OnTimer();
+    EXPECT_FALSE(f.Timer1->Enabled());
+    EXPECT_EQ(f.moveCount, 4);
+    EXPECT_EQ(f.Label2->Caption(), "正解です");
+    EXPECT_EQ(VisibleFace(), f.Image5);
+    EXPECT_EQ(f.board[7][8], ceBlack);
+    EXPECT_EQ(f.solved[1], 0);
+    EXPECT_EQ(f.progressChanged, 0);
+
+    QTest::mouseClick(f.Button3->Widget(), Qt::LeftButton);
+    Play({{7, 8}, {9, 8}, {9, 7}, {9, 9}});
+    EXPECT_EQ(f.moveOutcome, moSolved);
+    EXPECT_EQ(f.solved[1], 1) << "solved as usual afterwards";
+}
+
+TEST_F(HelpTest, UndoGivesTheShorterAttemptBack)
+{
+    const struct { const char* name; ProblemSpec problem; std::vector<TPoint> stones; int outcome; } cases[] = {
+        {"in the middle", kProblem, {{7, 8}, {1, 1}}, moContinue},
+        {"after a forbidden stone", kShapes, {{1, 1}, {7, 3}}, moDoubleThree},
+        {"after the fourth stone", kProblem, {{1, 1}, {1, 3}, {1, 5}, {1, 7}}, moOutOfStones},
+        // The scripted answer (2, 6) leaves White a gap that its next stone fills.
+        {"after White's five", {"[C]", {".O.............", ".O.............", ".O.............", ".O............."},
+                                {{{10, 10}, Marker(2, 6)}}},
+         {{10, 10}, {12, 12}}, moWhiteFive},
+    };
+    for (const auto& c : cases) {
+        WriteData({c.problem});
+        Open();
+        for (TPoint p : c.stones)
+            Play(p);
+        ASSERT_EQ(form->moveOutcome, c.outcome) << c.name;
+        form->modosu->Click();
+        const QImage undone = Picture();
+        const int moves = form->moveCount;
+        const std::string message = form->Label2->Caption();
+        TImage* face = VisibleFace();
+
+        TForm1& replay = Open();
+        for (size_t i = 0; i + 1 < c.stones.size(); ++i)
+            Play(c.stones[i]);
+        EXPECT_EQ(moves, replay.moveCount) << c.name;
+        EXPECT_EQ(message, replay.Label2->Caption()) << c.name;
+        EXPECT_EQ(face == nullptr, VisibleFace() == nullptr) << c.name;
+        EXPECT_TRUE(undone == Picture()) << c.name << ": board and boxes as in the replay";
+    }
+}
+
+TEST_F(HelpTest, UndoIsRefusedDuringTheReplyAfterASolveAndBeforeAStone)
+{
+    WriteData({kShapes});
+    TForm1& f = Open();
+    f.modosu->Click();
+    EXPECT_EQ(f.moveCount, 0);
+    PressPoint(1, 1);
+    f.modosu->Click();
+    EXPECT_EQ(f.moveCount, 1) << "not during the animation";
+    Ticks(3);
+    Play({9, 8});
+    ASSERT_EQ(f.moveOutcome, moSolved);
+    f.modosu->Click();
+    EXPECT_EQ(f.moveCount, 2) << "not after a solve";
+    EXPECT_EQ(f.Label2->Caption(), "正解です");
+}
+
+TEST_F(HelpTest, ProgressViewCountsAndOpensAProblem)
+{
+    WriteData({kProblem, kShapes, kProblem}, {"26/01/02", "--------", "--------"});
+    TForm1& f = Open();
+    f.seiseki->Click();
+    Settle();
+    ASSERT_NE(f.ProgressForm(), nullptr);
+    EXPECT_TRUE(f.ProgressForm()->Visible());
+    EXPECT_EQ(f.ProgressTitle()->Caption(), "解いた問題 1 / 3");
+    const auto& tiles = f.ProgressGrid()->Tiles();
+    ASSERT_EQ(tiles.size(), 3u);
+    EXPECT_EQ(tiles[0].text, "1");
+    EXPECT_EQ(tiles[0].hint, "第1問:26/01/02 A 作");
+    EXPECT_NE(tiles[0].color, tiles[1].color) << "solved ones stand out";
+    EXPECT_EQ(tiles[1].color, tiles[2].color);
+
+    int x = 0, y = 0;
+    f.ProgressGrid()->TileCentre(1, x, y);
+    QTest::mouseClick(f.ProgressGrid()->Widget(), Qt::LeftButton, {}, QPoint(x, y));
+    EXPECT_EQ(f.currentProblem, 2);
+    Play({9, 8});
+    EXPECT_EQ(f.ProgressTitle()->Caption(), "解いた問題 2 / 3") << "a solve shows at once";
+    f.ProgressForm()->Close();
+}

@@ -1,0 +1,129 @@
+// The help for a stuck player: a hint marked on the board, the solution
+// played out, one stone taken back, and a view of the progress.
+#include "play/Help.h"
+#include "ui/Geometry.h"
+#include "ui/MainWindow.h"
+
+using namespace porkar;
+
+namespace {
+
+constexpr TColor kHintColor = RGBColor(224, 0, 0);
+constexpr TColor kSolvedTileColor = RGBColor(150, 220, 150);
+constexpr int kTileColumns = 10;
+constexpr int kTileSize = 30;
+
+}  // namespace
+
+void TForm1::hintoClick()
+{
+    if (Busy())
+        return;
+    ClearHint();
+    hint_ = play::HintStone(*this);
+    if (!hint_) {
+        Label2->SetCaption(play::kNoWinLeft);
+        return;
+    }
+    DrawHintMark(*hint_);
+    HintTimer->SetEnabled(true);
+}
+
+void TForm1::HintTimerTimer() { ClearHint(); }
+
+// A red ring with a dot on the point, drawn over the board.
+void TForm1::DrawHintMark(TPoint p)
+{
+    TCanvas& canvas = *Canvas();
+    const int X = Centre(p.x, wi), Y = Centre(p.y, wi), r = stoneRadius, dot = Scaled(wi, 0.15);
+    canvas.Pen.Style = TPenStyle::psSolid;
+    canvas.Pen.Color = kHintColor;
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Ellipse(X - r, Y - r, X + r, Y + r);
+    canvas.Ellipse(X - r + 1, Y - r + 1, X + r - 1, Y + r - 1);
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+    canvas.Brush.Color = kHintColor;
+    canvas.Ellipse(X - dot, Y - dot, X + dot + 1, Y + dot + 1);
+    canvas.Pen.Color = clBlack;
+}
+
+// The mark goes with a full redraw, which draws the board without it.
+void TForm1::ClearHint()
+{
+    if (!hint_)
+        return;
+    hint_.reset();
+    HintTimer->SetEnabled(false);
+    DrawBoard();
+}
+
+void TForm1::kaitouClick()
+{
+    if (Busy())
+        return;
+    const SolverLine line = play::SolutionLine(*this);
+    if (line.empty()) {
+        Label2->SetCaption(play::kNoWinLeft);
+        return;
+    }
+    SetupProblem();
+    DrawBoard();
+    for (const SolverMove& m : line)
+        watched_.push_back(m.black);
+    watchStonePending_ = true;
+    Timer1->SetEnabled(true);
+}
+
+void TForm1::StopWatching()
+{
+    watched_.clear();
+    watchedNext_ = 0;
+    watchStonePending_ = false;
+}
+
+void TForm1::modosuClick()
+{
+    if (Busy() || !play::MayUndo(*this, history_))
+        return;
+    ClearHint();
+    std::string message;
+    play::Face face = play::Face::None;
+    history_.Pop(*this, message, face);
+    tick = 0;
+    DrawBoard();
+    Label2->SetCaption(message);
+    SwitchFace(FaceImage(face));
+}
+
+void TForm1::seisekiClick()
+{
+    if (!progressForm_) {
+        progressForm_ = std::make_unique<TForm>();
+        progressForm_->SetCaption("成績");
+        progressTitle_ = new TLabel(progressForm_.get());
+        progressTitle_->SetBounds(8, 6, 0, 18);
+        progressGrid_ = new TTileGrid(progressForm_.get());
+        progressGrid_->OnTileClick = [this](int index) {
+            if (Timer1->Enabled())
+                return;
+            ListBox1->Hide();
+            StepToProblem(index + 1);
+        };
+    }
+    RefreshProgress();
+    const int rows = (problemCount + kTileColumns - 1) / kTileColumns;
+    progressGrid_->SetBounds(8, 30, kTileColumns * kTileSize, std::max(1, rows) * kTileSize);
+    progressForm_->SetClientSize(kTileColumns * kTileSize + 16, std::max(1, rows) * kTileSize + 38);
+    progressForm_->Show();
+}
+
+void TForm1::RefreshProgress()
+{
+    if (!progressForm_)
+        return;
+    progressTitle_->SetCaption(play::ProgressTitle(*this));
+    std::vector<TTile> tiles;
+    for (int n = 1; n <= problemCount; ++n)
+        tiles.push_back({std::to_string(n), play::ProgressHint(*this, n), solved[n] == 1 ? kSolvedTileColor : clWhite});
+    progressGrid_->SetTiles(std::move(tiles), kTileColumns, kTileSize);
+}
