@@ -23,17 +23,6 @@ const ProblemSpec kProblem = {"[A]", {
     "....O..........",
 }};
 
-// Black's shapes: (7, 3) a double three, (9, 8) five.
-const ProblemSpec kShapes = {"[B]", {
-    "...............",
-    "...............",
-    "....XX.........",
-    "......X........",
-    "......X........",
-    "...............",
-    "...X.X.X.X.....",
-    "....XXXX.......",
-}};
 
 }  // namespace
 

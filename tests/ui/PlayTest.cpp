@@ -4,26 +4,6 @@
 
 using namespace porkar;
 
-namespace {
-
-// Black to play at (9, 8) for five; (4, 4) and friends make forbidden shapes.
-const ProblemSpec kShapes = {"[A]", {
-    "...............",
-    "...............",
-    "....XX.........",
-    "......X........",
-    "......X........",
-    "...............",
-    "...X.X.X.X.....",
-    "....XXXX.......",
-    "...............",
-    "........O......",
-    "XXXXX.X........",
-}};
-
-
-}  // namespace
-
 class PlayTest : public WindowTest {};
 
 TEST_F(PlayTest, SolvingShowsTheBowAndRecordsTheFirstDateOnly)

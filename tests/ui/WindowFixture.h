@@ -32,6 +32,21 @@ inline std::string RenText(const std::vector<ProblemSpec>& problems)
     return text;
 }
 
+// Black to play at (9, 8) for five; (4, 4) and friends make forbidden shapes.
+inline const ProblemSpec kShapes = {"[A]", {
+    "...............",
+    "...............",
+    "....XX.........",
+    "......X........",
+    "......X........",
+    "...............",
+    "...X.X.X.X.....",
+    "....XXXX.......",
+    "...............",
+    "........O......",
+    "XXXXX.X........",
+}};
+
 class WindowTest : public ::testing::Test {
 protected:
     void WriteFile(const std::string& name, const std::string& bytes)
