@@ -1,4 +1,4 @@
-// The hint on every position a player meets: each problem's start, every
+// The help's costs. The hint on every position a player meets: each problem's start, every
 // position along its winning line, and the position after each tempting
 // wrong first stone (one that makes a four or a three). Reports the median
 // and the slowest single hint over the shipped collection.
@@ -13,6 +13,7 @@
 
 #include "files/ProblemFile.h"
 #include "play/Help.h"
+#include "play/Marks.h"
 
 namespace {
 
@@ -111,6 +112,22 @@ void BM_HintEveryPosition(benchmark::State& state)
                 std::fprintf(stderr, "problem %d stones %zu: %.0f us\n", positions[i].problem, positions[i].stones.size(), us[i]);
 }
 BENCHMARK(BM_HintEveryPosition)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The forbidden-point marks' full-board update, on every problem's start.
+void BM_ForbiddenPoints(benchmark::State& state)
+{
+    auto gs = Collection();
+    size_t marked = 0;
+    for (auto _ : state)
+        for (int n = 1; n <= gs->problemCount; ++n) {
+            Start(*gs, n);
+            marked = play::ForbiddenPoints(*gs).size();
+            benchmark::DoNotOptimize(marked);
+        }
+    // items/s: boards updated per second of processor time.
+    state.SetItemsProcessed(state.iterations() * gs->problemCount);
+}
+BENCHMARK(BM_ForbiddenPoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -44,7 +44,7 @@ std::filesystem::path DataFolder()
 
 std::unique_ptr<TForm1> OpenWindow(int height)
 {
-    auto form = std::make_unique<TForm1>(DataFolder());
+    auto form = std::make_unique<TForm1>(DataFolder(), (DataFolder() / "settings.ini").string());
     form->playSound = [](const std::string&) {};
     form->exitProcess = [](int) {};
     form->showMessage = [](const std::string&) {};
@@ -131,7 +131,7 @@ void BM_StartToFirstPaint(benchmark::State& state)
 {
     DataFolder();
     for (auto _ : state) {
-        auto form = std::make_unique<TForm1>(DataFolder());
+        auto form = std::make_unique<TForm1>(DataFolder(), (DataFolder() / "settings.ini").string());
         form->Show();
         while (form->wi == 0)
             QApplication::processEvents();

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <utility>
 
+#include "platform/Strings.h"
 #include "platform/Widgets.h"
 
 namespace porkar {
@@ -101,6 +102,17 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     p.setPen(QPen(ToQColor(Pen.Color), 0));
     p.drawArc(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), static_cast<int>(std::lround(start * 16)),
               static_cast<int>(std::lround(span * 16)));
+    p.end();
+    Changed();
+}
+
+void TCanvas::TextCentred(int x, int y, const std::string& text)
+{
+    QPainter p(&form_.Image());
+    p.setFont(UiFont(std::max(1, Font.Height)));
+    p.setPen(ToQColor(Font.Color));
+    const QRect box(x - 4 * Font.Height, y - Font.Height, 8 * Font.Height, 2 * Font.Height);
+    p.drawText(box, Qt::AlignCenter, Q(text));
     p.end();
     Changed();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace porkar {
 
@@ -50,12 +51,19 @@ public:
 
     TPen Pen;
     TBrush Brush;
+    struct {
+        TColor Color = clBlack;
+        int Height = 12;
+    } Font;
 
     void Rectangle(int left, int top, int right, int bottom);
     void Ellipse(int left, int top, int right, int bottom);
     // Arc of the ellipse inscribed in (x1, y1)-(x2, y2), drawn counter-clockwise
     // on the screen from the ray towards (x3, y3) to the ray towards (x4, y4).
     void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // Text in Font.Color at Font.Height pixels, centred on (x, y), with no
+    // background.
+    void TextCentred(int x, int y, const std::string& text);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
 

@@ -48,6 +48,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
 bool TControl::Visible() const { return !widget_->isHidden(); }
 void TControl::SetVisible(bool v) { widget_->setVisible(v); }
 bool TControl::Enabled() const { return widget_->isEnabled(); }
+bool TControl::Focused() const { return widget_->hasFocus(); }
 
 void TControl::SetEnabled(bool v)
 {

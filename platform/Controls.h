@@ -29,6 +29,7 @@ public:
     void Hide() { SetVisible(false); }
 
     bool Enabled() const;
+    bool Focused() const;
     void SetEnabled(bool v);
 
     int TabOrder() const { return tabOrder_; }

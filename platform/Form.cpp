@@ -1,6 +1,8 @@
 #include "platform/Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QIcon>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -78,6 +80,51 @@ void ClientWidget::mousePressEvent(QMouseEvent* e)
         const QPoint pos = e->position().toPoint();
         form_.OnMouseDown(ToMouseButton(e->button()), pos.x(), pos.y());
     }
+}
+
+FormWindow::FormWindow(TForm& form) : form_(form) { QApplication::instance()->installEventFilter(this); }
+
+namespace {
+
+bool ToKey(int qtKey, TKey& key)
+{
+    switch (qtKey) {
+    case Qt::Key_Left: key = TKey::Left; return true;
+    case Qt::Key_Right: key = TKey::Right; return true;
+    case Qt::Key_Up: key = TKey::Up; return true;
+    case Qt::Key_Down: key = TKey::Down; return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: key = TKey::Enter; return true;
+    case Qt::Key_Space: key = TKey::Space; return true;
+    case Qt::Key_PageUp: key = TKey::PageUp; return true;
+    case Qt::Key_PageDown: key = TKey::PageDown; return true;
+    case Qt::Key_F1: key = TKey::F1; return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+// Keys reach the form first, once per press: only the press delivered to the
+// focus widget (or to the window when nothing has the focus) is looked at,
+// not its propagation to the parents.
+bool FormWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress || !form_.OnKeyDown)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus ? widget != focus : widget != this)
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    TKey key;
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || !ToKey(k->key(), key))
+        return false;
+    bool handled = false;
+    form_.OnKeyDown(key, handled);
+    return handled;
 }
 
 void FormWindow::closeEvent(QCloseEvent* e)

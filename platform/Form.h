@@ -21,6 +21,7 @@ class FormWindow;
 class TControl;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+enum class TKey { Left, Right, Up, Down, Enter, Space, PageUp, PageDown, F1 };
 
 // Base of every component a form owns: the form deletes them when it goes.
 class TComponent {
@@ -81,6 +82,9 @@ public:
     std::function<void(TMouseButton, int x, int y)> OnMouseDown;
     // A close request; the window closes only when the handler sets the flag.
     std::function<void(bool& canClose)> OnCloseQuery;
+    // A key of TKey pressed anywhere in the window, before the control with
+    // the focus sees it; the control gets it only when handled stays false.
+    std::function<void(TKey key, bool& handled)> OnKeyDown;
 
 private:
     friend class TComponent;

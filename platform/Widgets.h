@@ -35,10 +35,11 @@ private:
 
 class FormWindow : public QMainWindow {
 public:
-    explicit FormWindow(TForm& form) : form_(form) {}
+    explicit FormWindow(TForm& form);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     TForm& form_;

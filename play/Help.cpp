@@ -91,6 +91,20 @@ bool History::Pop(GameState& gs, std::string& message, Face& face)
     return true;
 }
 
+void History::Settled(TPoint black, TPoint white)
+{
+    if (!undos_.empty())
+        undos_.back().black = black, undos_.back().white = white;
+}
+
+std::vector<std::pair<TPoint, TPoint>> History::Moves() const
+{
+    std::vector<std::pair<TPoint, TPoint>> moves;
+    for (const Undo& u : undos_)
+        moves.emplace_back(u.black, u.white);
+    return moves;
+}
+
 bool MayUndo(const GameState& gs, const History& history)
 {
     return !history.Empty() && gs.moveCount > 0 && gs.moveOutcome != moSolved;

@@ -35,6 +35,7 @@ struct Undo {
     TPoint fourPoint, threePoint, whiteMove;
     std::string message;
     Face face;
+    TPoint black, white;  // the stone and White's answer, (0, 0) for none
 };
 
 // The attempt's stones, newest last, each with the state before it.
@@ -46,6 +47,10 @@ public:
     // Takes back Black's last stone and White's answer to it; false (and gs
     // untouched) when there is none.
     bool Pop(GameState& gs, std::string& message, Face& face);
+    // Notes the stone just settled and White's answer to it.
+    void Settled(TPoint black, TPoint white);
+    // The stones of the attempt so far, in order.
+    std::vector<std::pair<TPoint, TPoint>> Moves() const;
     void Clear() { undos_.clear(); }
     bool Empty() const { return undos_.empty(); }
 

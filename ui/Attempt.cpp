@@ -19,6 +19,8 @@ void TForm1::SetupProblem()
     tick = 0;
     history_.Clear();
     hint_.reset();
+    if (cursor_)
+        cursor_ = TPoint{8, 8};
     HintTimer->SetEnabled(false);
     StopWatching();
     Label1->Show();
@@ -113,6 +115,7 @@ void TForm1::PutBlackStone(int x, int y)
 
     const bool watching = !watched_.empty();
     play::SettleBlackStone(*this, x, y, today(), !watching);
+    history_.Settled({x, y}, whiteMove);
     if (moveOutcome == moSolved && !watching)
         RefreshProgress();
     tick = 0;
@@ -148,6 +151,9 @@ void TForm1::Timer1Timer()
     }
     Timer1->SetEnabled(false);
     StopWatching();
+    // The marks follow the stones once the reply is on the board.
+    if (AnyMarkShown())
+        DrawBoard();
 }
 
 TImage* TForm1::FaceImage(play::Face face) const

@@ -72,8 +72,7 @@ void TForm1::DrawBoard()
 
     DrawBoxStones(true);
     DrawBoxStones(false);
-    if (hint_)
-        DrawHintMark(*hint_);
+    DrawMarks();
 
     Label1->Show();
     Label2->Show();

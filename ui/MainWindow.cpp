@@ -42,7 +42,7 @@ TMenuItem* MakeItem(TForm* owner, const char* caption, std::function<void()> onC
 
 }  // namespace
 
-TForm1::TForm1(std::filesystem::path folder) : folder_(std::move(folder))
+TForm1::TForm1(std::filesystem::path folder, const std::string& settingsFile) : folder_(std::move(folder))
 {
     exitProcess = [](int status) { std::exit(status); };
     showMessage = [](const std::string& text) { Application->MessageBox(text, "ポルカラ"); };
@@ -50,6 +50,7 @@ TForm1::TForm1(std::filesystem::path folder) : folder_(std::move(folder))
     today = [] { return files::TodayText(); };
 
     CreateControls();
+    CreateOptions(settingsFile);
     FormCreate();
 }
 
@@ -113,7 +114,6 @@ void TForm1::CreateControls()
         tasuke->Add(item);
     MainMenu1->Add(game);
     MainMenu1->Add(tasuke);
-    MainMenu1->Add(herupu);
 
     Timer1 = new TTimer(this);
     Timer1->SetEnabled(false);
@@ -133,6 +133,7 @@ void TForm1::CreateControls()
     OnResize = [this] { FormResize(); };
     OnMouseDown = [this](TMouseButton b, int x, int y) { FormMouseDown(b, x, y); };
     OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+    OnKeyDown = [this](TKey key, bool& handled) { FormKeyDown(key, handled); };
 }
 
 void TForm1::sonClick() { ChooseSound(son, soff); }

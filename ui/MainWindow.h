@@ -9,6 +9,7 @@
 #include "platform/Form.h"
 #include "platform/Grid.h"
 #include "platform/Menus.h"
+#include "platform/Settings.h"
 #include "platform/Timer.h"
 #include "play/Attempt.h"
 #include "play/Help.h"
@@ -26,7 +27,8 @@ class TForm1 : public porkar::TForm, public GameState {
 public:
     // Builds the controls and runs FormCreate; the data files are read from
     // folder (the working folder in the game).
-    explicit TForm1(std::filesystem::path folder = ".");
+    // settingsFile empty: the player's own settings file.
+    explicit TForm1(std::filesystem::path folder = ".", const std::string& settingsFile = {});
 
     // Designed controls, in creation order. Image1 starts as the designed
     // empty picture and then refers to the face that is shown.
@@ -56,6 +58,13 @@ public:
     porkar::TMenuItem* kaitou = nullptr;
     porkar::TMenuItem* modosu = nullptr;
     porkar::TMenuItem* seiseki = nullptr;
+    // The board's optional marks, remembered in the settings file.
+    porkar::TMenuItem* hyouji = nullptr;
+    porkar::TMenuItem* zahyou = nullptr;
+    porkar::TMenuItem* saigo = nullptr;
+    porkar::TMenuItem* kinshu = nullptr;
+    porkar::TMenuItem* kachisuji = nullptr;
+    porkar::TMenuItem* kopii = nullptr;
     porkar::TTimer* Timer1 = nullptr;
 
     // The window's own state beside the game's.
@@ -86,6 +95,9 @@ public:
     void modosuClick();
     void seisekiClick();
     void HintTimerTimer();
+    void OptionClick(porkar::TMenuItem* option);
+    void kopiiClick();
+    void FormKeyDown(porkar::TKey key, bool& handled);
 
     void SetupProblem();
     void DrawBoard();
@@ -96,6 +108,7 @@ public:
     // The help's own window and state, for the tests.
     porkar::TTimer* HintTimer = nullptr;
     std::optional<TPoint> ShownHint() const { return hint_; }
+    std::optional<TPoint> Cursor() const { return cursor_; }
     porkar::TForm* ProgressForm() const { return progressForm_.get(); }
     porkar::TLabel* ProgressTitle() const { return progressTitle_; }
     porkar::TTileGrid* ProgressGrid() const { return progressGrid_; }
@@ -130,6 +143,11 @@ private:
     void ClearHint();
     void StopWatching();
     void RefreshProgress();
+    void CreateOptions(const std::string& settingsFile);
+    bool AnyMarkShown() const;
+    void DrawMarks();
+    void DrawCoordinates();
+    void DrawRing(TPoint p, int radius, porkar::TColor color);
 
     std::filesystem::path folder_;
     bool loadReported_ = false;
@@ -142,4 +160,6 @@ private:
     std::unique_ptr<porkar::TForm> progressForm_;
     porkar::TLabel* progressTitle_ = nullptr;
     porkar::TTileGrid* progressGrid_ = nullptr;
+    std::unique_ptr<porkar::TSettings> settings_;
+    std::optional<TPoint> cursor_;  // shown once the keyboard is used
 };

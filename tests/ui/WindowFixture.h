@@ -72,7 +72,7 @@ protected:
 
     TForm1& Open()
     {
-        form = std::make_unique<TForm1>(dir.path().toStdString());
+        form = std::make_unique<TForm1>(dir.path().toStdString(), Path("settings.ini"));
         form->exitProcess = [this](int status) { exitStatus = status; };
         form->showMessage = [this](const std::string& text) { messages.push_back(text); };
         form->playSound = [this](const std::string&) { ++sounds; };

@@ -1,0 +1,67 @@
+#include "play/Marks.h"
+
+#include <cstring>
+#include <memory>
+
+
+namespace play {
+
+std::vector<TPoint> ForbiddenPoints(const GameState& gs)
+{
+    // The judge works in place: a scratch board with the problem's codes
+    // converted, as the handler converts them before judging.
+    auto s = std::make_unique<GameState>();
+    std::memcpy(s->board, gs.board, sizeof s->board);
+    std::memcpy(s->dirX, gs.dirX, sizeof s->dirX);
+    std::memcpy(s->dirY, gs.dirY, sizeof s->dirY);
+    s->ConvertProblemCodes();
+    std::vector<TPoint> points;
+    ForEachPoint([&](int x, int y) {
+        const bool scripted = gs.moveCount == 0 && GameState::IsReplyMarker(gs.board[x][y]);
+        if (s->board[x][y] != ceEmpty || scripted)
+            return;
+        const int j = s->JudgeMove(x, y);
+        if (j == jdDoubleThree || j == jdDoubleFour || j == jdOverline)
+            points.push_back({x, y});
+    });
+    return points;
+}
+
+// The solving stone is judged on an empty point and never written into the
+// board, so it counts as black here whatever its cell holds.
+std::optional<std::array<TPoint, 5>> WinningFive(const GameState& gs, TPoint black)
+{
+    if (!OnBoard(black.x, black.y))
+        return std::nullopt;
+    auto isBlack = [&](TPoint p) { return p == black || gs.board[p.x][p.y] == ceBlack; };
+    for (int d = 1; d <= 4; ++d) {
+        const int dx = gs.dirX[d], dy = gs.dirY[d];
+        TPoint start = black;
+        while (isBlack({start.x - dx, start.y - dy}))
+            start = {start.x - dx, start.y - dy};
+        std::array<TPoint, 5> five{};
+        int n = 0;
+        for (TPoint p = start; isBlack(p); p = {p.x + dx, p.y + dy}, ++n)
+            if (n < 5)
+                five[static_cast<size_t>(n)] = p;
+        if (n == 5)
+            return five;
+    }
+    return std::nullopt;
+}
+
+std::string ColumnLabel(int x) { return std::string(1, static_cast<char>('A' + x - 1)); }
+std::string RowLabel(int y) { return std::to_string(kBoardSize + 1 - y); }
+
+std::string AttemptText(int problem, const std::vector<std::pair<TPoint, TPoint>>& moves)
+{
+    std::string text = "第" + std::to_string(problem) + "問";
+    for (const auto& [black, white] : moves) {
+        text += " 黒" + ColumnLabel(black.x) + RowLabel(black.y);
+        if (white.x != 0)
+            text += " 白" + ColumnLabel(white.x) + RowLabel(white.y);
+    }
+    return text;
+}
+
+}  // namespace play

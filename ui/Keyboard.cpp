@@ -1,0 +1,48 @@
+// The board from the keyboard: a cursor moved by the arrow keys and a stone
+// put with Enter or Space; Page Up and Page Down step through the problems
+// and F1 opens the help. The designed keys of the buttons stay theirs.
+#include "play/Marks.h"
+#include "ui/MainWindow.h"
+
+using namespace porkar;
+
+void TForm1::FormKeyDown(TKey key, bool& handled)
+{
+    // The open list takes the keys for its own choice.
+    if (ListBox1->Visible())
+        return;
+    switch (key) {
+    case TKey::F1:
+        handled = true;
+        return herupuClick();
+    case TKey::PageUp:
+        handled = true;
+        return Button1MouseDown(TMouseButton::mbLeft);
+    case TKey::PageDown:
+        handled = true;
+        return Button2MouseDown(TMouseButton::mbLeft);
+    case TKey::Enter:
+    case TKey::Space:
+        // Space and Enter still click the focused やり直し or 終了.
+        if (Button3->Focused() || Button4->Focused() || !cursor_)
+            return;
+        handled = true;
+        if (!Timer1->Enabled() && wi != 0 && play::TakesBlackStone(*this, cursor_->x, cursor_->y))
+            PutBlackStone(cursor_->x, cursor_->y);
+        return;
+    default:
+        break;
+    }
+    handled = true;
+    if (Timer1->Enabled())
+        return;
+    const TPoint at = cursor_.value_or(TPoint{8, 8});
+    const int dx = key == TKey::Left ? -1 : key == TKey::Right ? 1 : 0;
+    const int dy = key == TKey::Up ? -1 : key == TKey::Down ? 1 : 0;
+    // The first key shows the cursor where it stands; later ones move it,
+    // never past the edge.
+    cursor_ = !cursor_ ? at : TPoint{std::clamp(at.x + dx, 1, kBoardSize), std::clamp(at.y + dy, 1, kBoardSize)};
+    DrawBoard();
+}
+
+void TForm1::kopiiClick() { SetClipboardText(play::AttemptText(currentProblem, history_.Moves())); }

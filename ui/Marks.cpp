@@ -1,0 +1,142 @@
+// The board's optional marks, each a check item remembered in the settings
+// file: coordinates, the last move, the forbidden points and the winning
+// line; with the hint and the keyboard cursor they are drawn over the board
+// at every full redraw, and none of them is drawn while all are off.
+#include "play/Marks.h"
+#include "ui/Geometry.h"
+#include "ui/MainWindow.h"
+
+using namespace porkar;
+
+namespace {
+
+constexpr TColor kMarkColor = RGBColor(224, 0, 0);
+constexpr TColor kCursorColor = RGBColor(0, 0, 224);
+constexpr TColor kLabelColor = RGBColor(96, 64, 0);
+
+struct Option {
+    TMenuItem* TForm1::*item;
+    const char* caption;
+    const char* key;
+};
+
+constexpr Option kOptions[] = {
+    {&TForm1::zahyou, "座標(&Z)", "marks/coordinates"},
+    {&TForm1::saigo, "最後の手(&L)", "marks/lastMove"},
+    {&TForm1::kinshu, "禁手点(&K)", "marks/forbidden"},
+    {&TForm1::kachisuji, "勝ち筋(&W)", "marks/winningLine"},
+};
+
+}  // namespace
+
+void TForm1::CreateOptions(const std::string& settingsFile)
+{
+    settings_ = std::make_unique<TSettings>(settingsFile);
+    hyouji = new TMenuItem(this);
+    hyouji->SetCaption("表示(&V)");
+    for (const Option& o : kOptions) {
+        TMenuItem* item = new TMenuItem(this);
+        this->*o.item = item;
+        item->SetCaption(o.caption);
+        item->SetChecked(settings_->ReadBool(o.key, false));
+        item->OnClick = [this, item] { OptionClick(item); };
+        hyouji->Add(item);
+    }
+    kopii = new TMenuItem(this);
+    kopii->SetCaption("手順をコピー(&C)");
+    kopii->SetShortcut("Ctrl+C");
+    kopii->OnClick = [this] { kopiiClick(); };
+    hyouji->Add(kopii);
+    MainMenu1->Add(hyouji);
+    MainMenu1->Add(herupu);
+}
+
+void TForm1::OptionClick(TMenuItem* option)
+{
+    option->SetChecked(!option->Checked());
+    for (const Option& o : kOptions)
+        if (this->*o.item == option)
+            settings_->WriteBool(o.key, option->Checked());
+    // Mid-reply the board already holds White's stone: the next redraw, at
+    // the end of the reply, shows the change.
+    if (!Timer1->Enabled())
+        DrawBoard();
+}
+
+bool TForm1::AnyMarkShown() const
+{
+    return cursor_ || zahyou->Checked() || saigo->Checked() || kinshu->Checked() || kachisuji->Checked();
+}
+
+void TForm1::DrawRing(TPoint p, int radius, TColor color)
+{
+    TCanvas& canvas = *Canvas();
+    const int X = Centre(p.x, wi), Y = Centre(p.y, wi);
+    canvas.Pen.Style = TPenStyle::psSolid;
+    canvas.Pen.Color = color;
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Ellipse(X - radius, Y - radius, X + radius + 1, Y + radius + 1);
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+    canvas.Pen.Color = clBlack;
+}
+
+void TForm1::DrawCoordinates()
+{
+    TCanvas& canvas = *Canvas();
+    canvas.Font.Color = kLabelColor;
+    canvas.Font.Height = std::max(6, Scaled(wi, 0.6));
+    for (int k = 1; k <= kBoardSize; ++k) {
+        canvas.TextCentred(Centre(k, wi), Centre(kBoardSize, wi) + Scaled(wi, 0.75), play::ColumnLabel(k));
+        canvas.TextCentred(Centre(0, wi) + Scaled(wi, 0.25), Centre(k, wi), play::RowLabel(k));
+    }
+}
+
+void TForm1::DrawMarks()
+{
+    if (wi == 0)
+        return;
+    TCanvas& canvas = *Canvas();
+    const int dot = std::max(1, Scaled(wi, 0.15));
+    const std::vector<std::pair<TPoint, TPoint>> moves = history_.Moves();
+    // The stone an attempt ended on (five or forbidden) never enters the
+    // board; with marks redrawn at the end of a reply it must stay in view.
+    if (!moves.empty() && gameOver == 1 && AnyMarkShown()) {
+        const TPoint last = moves.back().first;
+        if (board[last.x][last.y] == ceEmpty)
+            DrawBlackStone(last.x, last.y);
+    }
+    if (zahyou->Checked())
+        DrawCoordinates();
+    if (kinshu->Checked() && gameOver == 0)
+        for (const TPoint p : play::ForbiddenPoints(*this)) {
+            const int X = Centre(p.x, wi), Y = Centre(p.y, wi), r = std::max(2, Scaled(wi, 0.25));
+            canvas.Pen.Color = kMarkColor;
+            canvas.MoveTo(X - r, Y - r);
+            canvas.LineTo(X + r + 1, Y + r + 1);
+            canvas.MoveTo(X + r, Y - r);
+            canvas.LineTo(X - r - 1, Y + r + 1);
+            canvas.Pen.Color = clBlack;
+        }
+    if (saigo->Checked() && !moves.empty()) {
+        const auto [black, white] = moves.back();
+        const bool lost = gameOver == 1 && moveOutcome != moSolved;
+        for (const TPoint p : {white, lost ? black : TPoint{}})
+            if (p.x != 0) {
+                const int X = Centre(p.x, wi), Y = Centre(p.y, wi);
+                canvas.Brush.Color = kMarkColor;
+                canvas.Pen.Style = TPenStyle::psClear;
+                canvas.Ellipse(X - dot, Y - dot, X + dot + 1, Y + dot + 1);
+                canvas.Pen.Style = TPenStyle::psSolid;
+            }
+    }
+    if (kachisuji->Checked() && moveOutcome == moSolved && !moves.empty())
+        if (const auto five = play::WinningFive(*this, moves.back().first))
+            for (const TPoint p : *five)
+                DrawRing(p, stoneRadius + 1, kMarkColor);
+    if (hint_)
+        DrawHintMark(*hint_);
+    if (cursor_) {
+        DrawRing(*cursor_, stoneRadius + 2, kCursorColor);
+        DrawRing(*cursor_, stoneRadius + 1, kCursorColor);
+    }
+}
