@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png: the game window with problem 1 of the shipped
-# collection, taken in a private X server.
+# Makes the pictures in docs/, taken in a private X server with problem 1 of
+# the shipped collection: screenshot.png (the window as it opens),
+# screenshot-hint.png (a hint shown), screenshot-progress.png (the progress
+# view) and screenshot-marks.png (every board option on, the keyboard cursor
+# shown and one stone played).
 #   tools/screenshot.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,9 +21,15 @@ trap cleanup EXIT
 
 mkdir -m 700 "$work/run" "$work/game"
 cp "$top/assets/PORKAR21.REN" "$top/assets/PORKAR21.wav" "$top/assets/Porkar21.html" "$work/game/"
-# Every problem unsolved, so the game opens problem 1.
+# Problem 1 unsolved, so the game opens it; a few later ones solved, for the
+# progress view.
 count=$(($(wc -w < "$top/assets/PORKAR21.REN") / 226))
-{ echo "--------"; for _ in $(seq "$count"); do echo "--------"; done; } > "$work/game/PORKAR21.DAT"
+{
+    echo "--------"
+    for n in $(seq "$count"); do
+        case $n in 2|3|5|8|13|21) printf '26/12/%02d\n' "$n" ;; *) echo "--------" ;; esac
+    done
+} > "$work/game/PORKAR21.DAT"
 
 exec 3> "$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
@@ -30,23 +39,57 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$work/display")
 export XDG_RUNTIME_DIR=$work/run
 
-(cd "$work/game" && exec "$game") > /dev/null 2>&1 &
-pids+=($!)
-window=
-for _ in $(seq 150); do
-    window=$(xdotool search --onlyvisible --name '^ポルカラVer2.1$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
+start_game() {  # config folder
+    (cd "$work/game" && XDG_CONFIG_HOME=$1 exec "$game") > /dev/null 2>"$work/game.err" &
+    game_pid=$!
+    pids+=("$game_pid")
+    window=
+    for _ in $(seq 150); do
+        window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1) && [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "the game window did not appear" >&2; cat "$work/game.err" >&2; exit 1; }
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+}
+
+# Takes shots until two in a row agree: the window has finished drawing.
+shoot() {  # window, file
+    local previous= current
+    for _ in $(seq 50); do
+        sleep 0.3
+        import -window "$1" "$work/shot.png"
+        current=$(convert "$work/shot.png" -depth 8 rgb:- | md5sum)
+        [ "$current" = "$previous" ] && break
+        previous=$current
+    done
+    convert "$work/shot.png" -strip "$top/docs/$2"
+    echo "wrote $top/docs/$2"
+}
+
+stop_game() {
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+}
+
+mkdir -p "$work/plain" "$work/marks/porkar21"
+start_game "$work/plain"
+shoot "$window" screenshot.png
+xdotool key --window "$window" ctrl+h
+shoot "$window" screenshot-hint.png
+xdotool key --window "$window" alt+t r
+progress=
+for _ in $(seq 50); do
+    progress=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" | head -n1) && [ -n "$progress" ] && break
     sleep 0.1
 done
-[ -n "$window" ] || { echo "the game window did not appear" >&2; exit 1; }
+[ -n "$progress" ] || { echo "the progress view did not appear" >&2; exit 1; }
+shoot "$progress" screenshot-progress.png
+stop_game
 
-# Take shots until two in a row agree: the window has finished drawing.
-previous=
-for _ in $(seq 50); do
-    sleep 0.3
-    import -window "$window" "$work/shot.png"
-    current=$(convert "$work/shot.png" -depth 8 rgb:- | md5sum)
-    [ "$current" = "$previous" ] && break
-    previous=$current
-done
-convert "$work/shot.png" -strip "$top/docs/screenshot.png"
-echo "wrote $top/docs/screenshot.png"
+printf '[marks]\ncoordinates=true\nlastMove=true\nforbidden=true\nwinningLine=true\n' \
+    > "$work/marks/porkar21/porkar21.ini"
+start_game "$work/marks"
+xdotool key --window "$window" Right Right Return
+sleep 1.5
+shoot "$window" screenshot-marks.png
+stop_game
