@@ -1,4 +1,5 @@
 // Start-up: one instance at a time, then the application and its window.
+#include "files/FolderLock.h"
 #include "platform/Application.h"
 #include "platform/InstanceGuard.h"
 #include "ui/MainWindow.h"
@@ -8,11 +9,15 @@
 int main(int argc, char** argv)
 {
     porkar::InstanceGuard guard("AppMutex");
+    // The session's guard cannot see a game of another session on the same
+    // files; the folder's own lock can, and is taken before they are read.
+    files::FolderLock folderLock(".");
     porkar::TApplication app(argc, argv);
-    if (!guard.Acquired()) {
+    if (!guard.Acquired() || folderLock.HeldElsewhere()) {
         app.ShowMessage("ポルカラはすでに起動されています");
         return 0;
     }
+    folderLock.RemoveStaleTemporaries();
     try {
         app.SetTitle("ポルカラVer2.1");
         app.SetHelpFile("Porkar21.hlp");

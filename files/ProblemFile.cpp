@@ -1,9 +1,8 @@
 #include "files/ProblemFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <system_error>
 
+#include "files/InputFile.h"
 #include "files/WordReader.h"
 
 namespace files {
@@ -29,7 +28,7 @@ int ReadRecords(std::istream& in, GameState& gs)
     WordReader reader(in);
     std::string header;
     int n = 0;
-    while (reader.ReadWord(header)) {
+    while (reader.ReadWord(header, kMaxHeaderBytes)) {
         // A clear error beats silently dropping the surplus problems.
         if (n == kMaxProblems)
             return Fail(gs, lsBadDataFile);
@@ -55,20 +54,24 @@ int ReadProblemFile(std::istream& in, GameState& gs)
     try {
         return ReadRecords(in, gs);
     } catch (const std::exception&) {
-        // A word too long for memory.
+        // Out of memory.
         return Fail(gs, lsBadDataFile);
     }
 }
 
 int ReadProblemFile(const std::filesystem::path& file, GameState& gs)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec))
-        return Fail(gs, lsNoProblemFile);
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open())
-        return Fail(gs, lsNoProblemFile);
-    return ReadProblemFile(in, gs);
+    InputFile in(file, kMaxProblemFileBytes);
+    switch (in.Status()) {
+    case OpenStatus::Ok: break;
+    case OpenStatus::TooLarge: return Fail(gs, lsBadDataFile);
+    case OpenStatus::Missing:
+    case OpenStatus::NotRegular: return Fail(gs, lsNoProblemFile);
+    }
+    const int status = ReadProblemFile(in.Stream(), gs);
+    if (!in.Close() && status == lsOk)
+        return Fail(gs, lsBadDataFile);
+    return status;
 }
 
 }  // namespace files

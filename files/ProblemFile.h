@@ -2,6 +2,7 @@
 // cell codes, row by row, separated by any whitespace.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <istream>
 #include <string>
@@ -13,15 +14,23 @@ namespace files {
 
 constexpr const char* kProblemFileName = "PORKAR21.REN";
 
+// Bounds far beyond any real collection (101 full records of 11-byte numbers
+// take about 270 KB, a designed header 51 bytes); past them the file counts as
+// damaged, so a hostile file costs milliseconds and kilobytes, not minutes.
+inline constexpr std::size_t kMaxProblemFileBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxHeaderBytes = 4 * 1024;
+
 // The bytes strictly between the header's first '[' and its first ']', or
 // nothing when there is no '[' before the first ']'. Byte-wise on purpose:
 // a 0x5B or 0x5D trail byte of a double-byte character counts as well.
 std::string CutAuthor(std::string_view header);
 
 // Fills problemBoard, problemAuthor and, only on success, problemCount.
-// Returns lsOk, lsNoProblemFile (cannot be opened) or lsBadDataFile (a record
-// cut short, a cell that is not a 32-bit decimal number, more than
-// kMaxProblems records, a read error); a failure is also put in loadStatus.
+// Returns lsOk, lsNoProblemFile (cannot be opened, or not a regular file) or
+// lsBadDataFile (a record cut short, a cell that is not a 32-bit decimal
+// number, more than kMaxProblems records, a header longer than
+// kMaxHeaderBytes, a file larger than kMaxProblemFileBytes, a read error); a
+// failure is also put in loadStatus.
 int ReadProblemFile(const std::filesystem::path& file, GameState& gs);
 int ReadProblemFile(std::istream& in, GameState& gs);
 

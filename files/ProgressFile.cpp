@@ -4,12 +4,13 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
+#include "files/InputFile.h"
 #include "files/ProblemFile.h"
 #include "files/WordReader.h"
 
@@ -63,6 +64,22 @@ void SyncFolder(const std::filesystem::path& folder)
     }
 }
 
+// For a folder that takes no new file: the content goes over the old bytes
+// and the file is then cut to its length, so at no moment is it empty.
+SaveResult RewriteInPlace(const SaveIo& io, const std::filesystem::path& file, std::string_view content)
+{
+    OpenStatus opened = OpenStatus::Missing;
+    struct stat info {};
+    const int fd = OpenRegularFile(file, O_WRONLY, opened, info);
+    if (fd < 0)
+        return opened == OpenStatus::NotRegular ? SaveResult::NotFound : SaveResult::CannotWrite;
+    bool ok = WriteAll(io, fd, content);
+    ok = ok && ::ftruncate(fd, static_cast<off_t>(content.size())) == 0;
+    ok = ok && io.sync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    return ok ? SaveResult::Ok : SaveResult::Corrupt;
+}
+
 
 int ReadWords(std::istream& in, GameState& gs, bool& soundOn)
 {
@@ -70,11 +87,11 @@ int ReadWords(std::istream& in, GameState& gs, bool& soundOn)
         return Fail(gs);
     WordReader reader(in);
     std::string word;
-    if (!reader.ReadWord(word))
+    if (!reader.ReadWord(word, kMaxProgressWordBytes))
         return Fail(gs);
     soundOn = word == kUnsolvedText;
     for (int n = 1; n <= gs.problemCount; ++n) {
-        if (!reader.ReadWord(word))
+        if (!reader.ReadWord(word, kMaxProgressWordBytes))
             return Fail(gs);
         const bool unsolved = word == kUnsolvedText;
         gs.solvedDate[n] = std::move(word);
@@ -94,20 +111,20 @@ int ReadProgressFile(std::istream& in, GameState& gs, bool& soundOn)
     try {
         return ReadWords(in, gs, soundOn);
     } catch (const std::exception&) {
-        // A word too long for memory.
+        // Out of memory.
         return Fail(gs);
     }
 }
 
 int ReadProgressFile(const std::filesystem::path& file, GameState& gs, bool& soundOn)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec))
+    InputFile in(file, kMaxProgressFileBytes);
+    if (in.Status() != OpenStatus::Ok)
         return Fail(gs);
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open())
+    const int status = ReadProgressFile(in.Stream(), gs, soundOn);
+    if (!in.Close() && status == lsOk)
         return Fail(gs);
-    return ReadProgressFile(in, gs, soundOn);
+    return status;
 }
 
 int LoadProblems(const std::filesystem::path& folder, GameState& gs, bool& soundOn)
@@ -149,36 +166,45 @@ SaveResult SaveProgress(const std::filesystem::path& file, const GameState& gs, 
 {
     const SaveIo io = WithDefaults(hooks);
 
-    const int existing = ::open(file.c_str(), O_RDONLY);
+    // The file a link leads to is the one to replace; the link itself stays.
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::canonical(file, ec);
+    if (ec)
+        return SaveResult::NotFound;
+    OpenStatus opened = OpenStatus::Missing;
+    struct stat info {};
+    const int existing = OpenRegularFile(target, O_RDONLY, opened, info);
     if (existing < 0)
         return SaveResult::NotFound;
-    struct stat info {};
-    const bool haveInfo = ::fstat(existing, &info) == 0;
-    if (::close(existing) != 0 || !haveInfo)
+    if (::close(existing) != 0)
         return SaveResult::Corrupt;
-    if (!S_ISREG(info.st_mode) || ::access(file.c_str(), W_OK) != 0)
+    if (::access(target.c_str(), W_OK) != 0)
         return SaveResult::CannotWrite;
     if (gs.problemCount < 0 || gs.problemCount > kMaxProblems)
         return SaveResult::Corrupt;
 
-    std::filesystem::path folder = file.parent_path();
-    if (folder.empty())
-        folder = ".";
-    std::string tempPath = (folder / (file.filename().string() + ".XXXXXX")).string();
-    const int fd = io.createTemp(tempPath);
-    if (fd < 0)
-        return SaveResult::CannotWrite;
-
     std::string content = std::string(soundOn ? kUnsolvedText : kSoundOffText) + "\n";
     for (int n = 1; n <= gs.problemCount; ++n)
         content += ProgressLine(gs, n) + "\n";
+
+    const std::filesystem::path folder = target.parent_path();
+    std::string tempPath = (folder / (target.filename().string() + ".XXXXXX")).string();
+    const int fd = io.createTemp(tempPath);
+    if (fd < 0) {
+        if (errno == EACCES || errno == EPERM)
+            return RewriteInPlace(io, target, content);
+        return SaveResult::CannotWrite;
+    }
+    // Marks the file as in use, so that a game starting meanwhile does not
+    // take it for the leftover of a killed save.
+    ::flock(fd, LOCK_EX | LOCK_NB);
 
     // The new file keeps the old one's permission bits.
     bool ok = ::fchmod(fd, info.st_mode & 07777) == 0;
     ok = ok && WriteAll(io, fd, content);
     ok = ok && io.sync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    ok = ok && io.rename(tempPath.c_str(), file.c_str()) == 0;
+    ok = ok && io.rename(tempPath.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(tempPath.c_str());
         return SaveResult::Corrupt;

@@ -18,10 +18,17 @@ constexpr const char* kProgressFileName = "PORKAR21.DAT";
 // The sound word when the sound is off; kUnsolvedText stands for on.
 inline constexpr const char* kSoundOffText = "00000000";
 
+// The game writes 102 lines of 8 bytes at most. A longer word or a larger
+// file (thousands of lines more than any collection has problems) is damaged.
+inline constexpr std::size_t kMaxProgressWordBytes = 32;
+inline constexpr std::size_t kMaxProgressFileBytes = 16 * 1024;
+
 // Second half of loading: word 1 sets soundOn, then one word per problem
 // 1..problemCount fills solvedDate and solved, and the first unsolved problem
 // becomes currentProblem when that is still 0. Any failure is lsBadDataFile
-// (also put in loadStatus); what was read so far stays.
+// (also put in loadStatus), and so is a word longer than
+// kMaxProgressWordBytes, a file larger than kMaxProgressFileBytes or anything
+// but a regular file; what was read so far stays.
 int ReadProgressFile(const std::filesystem::path& file, GameState& gs, bool& soundOn);
 int ReadProgressFile(std::istream& in, GameState& gs, bool& soundOn);
 
@@ -41,6 +48,7 @@ const char* SaveMessage(SaveResult result);
 std::string ProgressLine(const GameState& gs, int n);
 
 // The system calls of a save. Tests replace one to make it fail.
+// The temporary file's name is the file's name and ".XXXXXX".
 struct SaveIo {
     std::function<int(std::string& pathTemplate)> createTemp;                   // mkstemp
     std::function<ssize_t(int fd, const char* data, size_t size)> write;       // ::write
@@ -49,11 +57,17 @@ struct SaveIo {
 };
 
 // Rewrites the progress file with 1 + problemCount lines of 8 bytes and "\n".
-// The new content goes to a temporary file in the same folder, which is synced
-// and renamed over the old one, so a failure at any step leaves the old file
-// byte for byte and removes the temporary file.
-//   NotFound: the file does not exist (nothing is written);
-//   CannotWrite: the file or its folder cannot be written;
+// A symbolic link is followed: the file it leads to is rewritten and the link
+// stays. The new content goes to a temporary file beside that file, which is
+// synced and renamed over it, so a failure at any step leaves the old file
+// byte for byte and removes the temporary file. Only when the folder refuses
+// a new file but the file itself is writable is the file rewritten in place
+// (written, cut to length, synced): a crash in the middle of that can damage
+// it, which beats losing the session.
+//   NotFound: the file does not exist or is not a regular file (nothing is
+//     written);
+//   CannotWrite: the file cannot be written, or neither a new file nor the
+//     file itself can;
 //   Corrupt: a line was not written whole, or syncing/closing/renaming failed.
 SaveResult SaveProgress(const std::filesystem::path& file, const GameState& gs, bool soundOn, const SaveIo& io = {});
 

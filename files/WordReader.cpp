@@ -16,11 +16,16 @@ int WordReader::SkipSpace()
     return c;
 }
 
-bool WordReader::ReadWord(std::string& word)
+bool WordReader::ReadWord(std::string& word, size_t maxBytes)
 {
     word.clear();
     int c = SkipSpace();
     while (c != std::char_traits<char>::eof() && !IsSpace(c)) {
+        if (word.size() == maxBytes) {
+            tooLong_ = true;
+            word.clear();
+            return false;
+        }
         word.push_back(static_cast<char>(in_.get()));
         c = in_.peek();
     }

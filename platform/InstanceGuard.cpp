@@ -1,7 +1,9 @@
 #include "platform/InstanceGuard.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,20 +12,70 @@
 
 namespace porkar {
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// The user's own folder that nobody else may enter.
+bool IsPrivate(const struct stat& info) { return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0; }
+
+fs::path PrivateFolder()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat info {};
+    if (runtime && *runtime == '/' && ::stat(runtime, &info) == 0 && IsPrivate(info))
+        return runtime;
+    fs::path cache;
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    if (cacheHome && *cacheHome == '/') {
+        cache = cacheHome;
+    } else {
+        if (!home || *home != '/') {
+            const passwd* user = ::getpwuid(::getuid());
+            home = user ? user->pw_dir : nullptr;
+        }
+        if (!home || *home != '/')
+            return {};
+        cache = fs::path(home) / ".cache";
+    }
+    return cache / "porkar21";
+}
+
+// Opens folder/file for the lock, or -1. The folder must be private; in the
+// fallback it is made 0700 first. Neither the folder nor the file may be a
+// link, and the file must be this user's regular file.
+int OpenLockFile(const fs::path& folder, const std::string& file)
+{
+    ::mkdir(folder.parent_path().c_str(), 0700);
+    ::mkdir(folder.c_str(), 0700);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return -1;
+    struct stat info {};
+    int fd = -1;
+    if (::fstat(dir, &info) == 0 && IsPrivate(info))
+        fd = ::openat(dir, file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    ::close(dir);
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())) {
+        ::close(fd);
+        fd = -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
 std::string InstanceGuard::LockPath(const std::string& name)
 {
-    namespace fs = std::filesystem;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::error_code ec;
-    if (runtime && *runtime && fs::is_directory(runtime, ec)) return (fs::path(runtime) / (name + ".lock")).string();
-    fs::path temp = fs::temp_directory_path(ec);
-    if (ec) temp = "/tmp";
-    return (temp / (name + "-" + std::to_string(getuid()) + ".lock")).string();
+    const fs::path folder = PrivateFolder();
+    return folder.empty() ? std::string() : (folder / (name + ".lock")).string();
 }
 
 InstanceGuard::InstanceGuard(const std::string& name) : path_(LockPath(name))
 {
-    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (!path_.empty())
+        fd_ = OpenLockFile(fs::path(path_).parent_path(), fs::path(path_).filename().string());
     if (fd_ < 0) {
         acquired_ = true;
         return;

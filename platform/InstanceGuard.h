@@ -15,12 +15,15 @@ public:
     InstanceGuard(const InstanceGuard&) = delete;
     InstanceGuard& operator=(const InstanceGuard&) = delete;
 
-    // False when another process holds the guard. When the lock file cannot
-    // be opened at all the program runs unguarded and this is true.
+    // False when another process holds the guard. When no private lock file
+    // can be had the program runs unguarded and this is true.
     bool Acquired() const { return acquired_; }
     const std::string& Path() const { return path_; }
 
-    // $XDG_RUNTIME_DIR/<name>.lock, else <temp>/<name>-<uid>.lock.
+    // $XDG_RUNTIME_DIR/<name>.lock when that folder is the user's own and
+    // closed to others, else <cache>/porkar21/<name>.lock, where <cache> is
+    // $XDG_CACHE_HOME or ~/.cache. Never a folder others can write: a file
+    // planted there could keep the game from starting or let two run.
     static std::string LockPath(const std::string& name);
 
 private:

@@ -201,11 +201,14 @@ TEST_F(ProblemFileTest, EmptyOrBlankFileHoldsNoProblems)
     }
 }
 
-TEST_F(ProblemFileTest, AcceptsLongHeadersAndBytesOfAnyValueWhole)
+TEST_F(ProblemFileTest, AcceptsHeadersUpToTheLimitAndBytesOfAnyValueWhole)
 {
-    const std::string author = std::string(10000, 'A') + std::string("\0\x80\xff", 3);
+    const std::string author = std::string(kMaxHeaderBytes - 5, 'A') + std::string("\0\x80\xff", 3);
     ASSERT_EQ(Load(Record("[" + author + "]", EmptyCells())), lsOk);
     EXPECT_EQ(gs->problemAuthor[1], author);
+
+    gs = std::make_unique<GameState>();
+    EXPECT_EQ(Load(Record("[" + author + "]x", EmptyCells())), lsBadDataFile);
 }
 
 TEST_F(ProblemFileTest, HoldsExactlyMaxProblemsAndRefusesMore)

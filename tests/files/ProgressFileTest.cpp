@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "ProblemText.h"
+#include "Processes.h"
 #include "TempFolder.h"
 #include "files/ProblemFile.h"
 
@@ -77,12 +78,13 @@ TEST_F(ProgressFileTest, AllSolvedLeavesCurrentProblemAtZeroAndExtraWordsAreIgno
     EXPECT_EQ(gs->solvedDate[2], "b");
 }
 
-TEST_F(ProgressFileTest, WordsOfAnyLengthAreTakenWhole)
+TEST_F(ProgressFileTest, WordsUpToTheLimitAreTakenWhole)
 {
     SetCount(1);
-    const std::string date = std::string(5000, '9') + "\x82\xa0";
+    const std::string date = std::string(kMaxProgressWordBytes - 2, '9') + "\x82\xa0";
     ASSERT_EQ(Read("--------\n" + date + "\n"), lsOk);
     EXPECT_EQ(gs->solvedDate[1], date);
+    EXPECT_EQ(Read("--------\n" + date + "x\n"), lsBadDataFile);
 }
 
 struct ShortCase {
@@ -210,6 +212,13 @@ protected:
         folder.Write(kProgressFileName, kOld);
     }
 
+    static ino_t Inode(const std::filesystem::path& file)
+    {
+        struct stat info {};
+        ::stat(file.c_str(), &info);
+        return info.st_ino;
+    }
+
     // The old file untouched and no temporary file left beside it.
     void ExpectOldFileOnly() const
     {
@@ -268,29 +277,17 @@ TEST_F(SaveProgressTest, DeletedFileIsNotFoundAndNothingIsWritten)
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
-// Permissions do not bind root, and CI runs as root: there the save runs in
-// a child that has given up root for the unprivileged "nobody".
 SaveResult SaveAsUnprivileged(const std::filesystem::path& file, const GameState& gs)
 {
-    if (::geteuid() != 0)
-        return SaveProgress(file, gs, true);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(100);
-        ::_exit(static_cast<int>(SaveProgress(file, gs, true)));
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 100) << "could not drop root";
-    return static_cast<SaveResult>(WEXITSTATUS(status));
+    const int result = RunInChild([&] { return static_cast<int>(SaveProgress(file, gs, true)); }, 10, true);
+    EXPECT_LT(result, kHung) << "the save hung or could not drop root";
+    return static_cast<SaveResult>(result);
 }
 
-TEST_F(SaveProgressTest, ReadOnlyFolderCannotWrite)
+TEST_F(SaveProgressTest, ReadOnlyFolderAndFileCannotWrite)
 {
     ::chmod(folder.path().c_str(), 0555);
-    ::chmod(DataFile().c_str(), 0644);
+    ::chmod(DataFile().c_str(), 0444);
     EXPECT_EQ(SaveAsUnprivileged(DataFile(), *gs), SaveResult::CannotWrite);
     ::chmod(folder.path().c_str(), 0755);
     ExpectOldFileOnly();
@@ -303,6 +300,71 @@ TEST_F(SaveProgressTest, ReadOnlyFileCannotWrite)
     EXPECT_EQ(SaveAsUnprivileged(DataFile(), *gs), SaveResult::CannotWrite);
     ::chmod(folder.path().c_str(), 0755);
     ExpectOldFileOnly();
+}
+
+TEST_F(SaveProgressTest, ReadOnlyFolderWithWritableFileIsRewrittenInPlace)
+{
+    ::chmod(folder.path().c_str(), 0555);
+    ::chmod(DataFile().c_str(), 0666);
+    const auto inode = Inode(DataFile());
+    EXPECT_EQ(SaveAsUnprivileged(DataFile(), *gs), SaveResult::Ok);
+    ::chmod(folder.path().c_str(), 0755);
+    EXPECT_EQ(folder.Read(kProgressFileName), "--------\n26/12/15\n26/01/01\n");
+    EXPECT_EQ(Inode(DataFile()), inode);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST_F(SaveProgressTest, LinkedFileIsSavedThroughTheLink)
+{
+    TempFolder elsewhere;
+    const auto target = elsewhere.Write("progress", kOld);
+    ::chmod(target.c_str(), 0640);
+    std::filesystem::remove(DataFile());
+    std::filesystem::create_symlink(target, DataFile());
+
+    ASSERT_EQ(SaveProgress(DataFile(), *gs, false), SaveResult::Ok);
+    EXPECT_TRUE(std::filesystem::is_symlink(DataFile()));
+    EXPECT_EQ(std::filesystem::read_symlink(DataFile()), target);
+    EXPECT_EQ(elsewhere.Read("progress"), "00000000\n26/12/15\n26/01/01\n");
+    EXPECT_EQ(std::filesystem::status(target).permissions(),
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.path()), {}), 1);
+
+    // A link that leads nowhere is a missing file, and nothing is made where it points.
+    std::filesystem::remove(target);
+    EXPECT_EQ(SaveProgress(DataFile(), *gs, false), SaveResult::NotFound);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+}
+
+TEST_F(SaveProgressTest, FolderRefusingANewFileGetsTheFileRewrittenInPlace)
+{
+    SaveIo io;
+    io.createTemp = [](std::string&) { errno = EACCES; return -1; };
+    const auto inode = Inode(DataFile());
+    ASSERT_EQ(SaveProgress(DataFile(), *gs, false, io), SaveResult::Ok);
+    EXPECT_EQ(folder.Read(kProgressFileName), "00000000\n26/12/15\n26/01/01\n");
+    EXPECT_EQ(Inode(DataFile()), inode);
+}
+
+// A FIFO, a folder or a device in the file's place is no progress file: the
+// save neither blocks on it nor writes anything.
+TEST_F(SaveProgressTest, AnythingButARegularFileIsNotFound)
+{
+    std::filesystem::remove(DataFile());
+    ASSERT_EQ(::mkfifo(DataFile().c_str(), 0644), 0);
+    EXPECT_EQ(RunInChild([&] { return static_cast<int>(SaveProgress(DataFile(), *gs, true)); }),
+        static_cast<int>(SaveResult::NotFound));
+    EXPECT_TRUE(std::filesystem::is_fifo(DataFile()));
+
+    std::filesystem::remove(DataFile());
+    std::filesystem::create_directory(DataFile());
+    EXPECT_EQ(SaveProgress(DataFile(), *gs, true), SaveResult::NotFound);
+
+    std::filesystem::remove(DataFile());
+    std::filesystem::create_symlink("/dev/null", DataFile());
+    EXPECT_EQ(SaveProgress(DataFile(), *gs, true), SaveResult::NotFound);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 struct FaultCase {
@@ -324,7 +386,7 @@ TEST_P(SaveFaultTest, LeavesTheOldFileByteForByte)
 SaveIo FailingCreate()
 {
     SaveIo io;
-    io.createTemp = [](std::string&) { errno = EACCES; return -1; };
+    io.createTemp = [](std::string&) { errno = ENOSPC; return -1; };
     return io;
 }
 
@@ -349,6 +411,14 @@ SaveIo WritingNothing()
     return io;
 }
 
+// The folder refuses a new file, and writing in place fails at once.
+SaveIo FailingInPlace()
+{
+    SaveIo io = WritingNothing();
+    io.createTemp = [](std::string&) { errno = EACCES; return -1; };
+    return io;
+}
+
 SaveIo FailingSync()
 {
     SaveIo io;
@@ -367,6 +437,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest,
     testing::Values(FaultCase{"CreateTemp", FailingCreate(), SaveResult::CannotWrite},
         FaultCase{"WriteHalfway", FailingHalfway(), SaveResult::Corrupt},
         FaultCase{"WriteNothing", WritingNothing(), SaveResult::Corrupt},
+        FaultCase{"WriteInPlace", FailingInPlace(), SaveResult::Corrupt},
         FaultCase{"Sync", FailingSync(), SaveResult::Corrupt},
         FaultCase{"Rename", FailingRename(), SaveResult::Corrupt}),
     [](const testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });

@@ -1,0 +1,144 @@
+#include "files/FolderLock.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Processes.h"
+#include "TempFolder.h"
+#include "files/ProgressFile.h"
+
+using namespace files;
+using State = FolderLock::State;
+
+namespace {
+
+int StateInChild(const std::filesystem::path& folder, bool asNobody = false)
+{
+    return RunInChild([&] { return static_cast<int>(FolderLock(folder).Status()); }, 10, asNobody);
+}
+
+class FolderLockTest : public testing::Test {
+protected:
+    void SetUp() override { folder.Write(kProgressFileName, "--------\n"); }
+
+    std::filesystem::path DataFile() const { return folder.path() / kProgressFileName; }
+
+    TempFolder folder;
+};
+
+TEST_F(FolderLockTest, OneGamePerFolderWhateverItsSession)
+{
+    auto game = std::make_unique<Holder>([&] {
+        static FolderLock lock(folder.path());
+        return lock.Status() == State::Held;
+    });
+    ASSERT_TRUE(game->Ok());
+    EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::HeldElsewhere));
+
+    // Another folder whose progress file is a link to this one is the same game.
+    TempFolder other;
+    std::filesystem::create_symlink(DataFile(), other.path() / kProgressFileName);
+    EXPECT_EQ(StateInChild(other.path()), static_cast<int>(State::HeldElsewhere));
+
+    game.reset();  // the first game is killed
+    FolderLock next(folder.path());
+    EXPECT_EQ(next.Status(), State::Held);
+    EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::HeldElsewhere));
+}
+
+// Without a writable regular progress file there is no folder lock, and
+// nothing blocks on the way: the designed guard alone protects such a folder.
+TEST_F(FolderLockTest, UnavailableWithoutAWritableRegularProgressFile)
+{
+    std::filesystem::remove(DataFile());
+    EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::Unavailable));
+
+    ASSERT_EQ(::mkfifo(DataFile().c_str(), 0666), 0);
+    EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::Unavailable));
+
+    std::filesystem::remove(DataFile());
+    std::filesystem::create_directory(DataFile());
+    EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::Unavailable));
+
+    std::filesystem::remove(DataFile());
+    folder.Write(kProgressFileName, "--------\n");
+    ::chmod(DataFile().c_str(), 0444);
+    ::chmod(folder.path().c_str(), 0555);
+    EXPECT_EQ(StateInChild(folder.path(), true), static_cast<int>(State::Unavailable));
+    // A read-only folder with a writable file still has its lock.
+    ::chmod(DataFile().c_str(), 0666);
+    EXPECT_EQ(StateInChild(folder.path(), true), static_cast<int>(State::Held));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "the lock made a file";
+}
+
+TEST(TemporaryNameTest, IsTheProgressFileAndSixLettersOrDigits)
+{
+    EXPECT_TRUE(FolderLock::IsTemporaryName("PORKAR21.DAT.a1B2c3"));
+    for (const char* name : {"PORKAR21.DAT", "PORKAR21.DAT.", "PORKAR21.DAT.abc12", "PORKAR21.DAT.abc1234",
+             "PORKAR21.DAT.ab-123", "PORKAR21.REN.abc123", "porkar21.dat.abc123", "xPORKAR21.DAT.abc12"})
+        EXPECT_FALSE(FolderLock::IsTemporaryName(name)) << name;
+}
+
+class StaleTemporaryTest : public FolderLockTest {
+protected:
+    bool Exists(const std::string& name) const
+    {
+        std::error_code ec;
+        return std::filesystem::symlink_status(folder.path() / name, ec).type() != std::filesystem::file_type::not_found;
+    }
+};
+
+TEST_F(StaleTemporaryTest, LeftoversOfKilledSavesGoAndEverythingElseStays)
+{
+    folder.Write("PORKAR21.DAT.a1B2c3", "--------\n");
+    folder.Write("PORKAR21.DAT.Zz9876", "");
+    folder.Write("PORKAR21.DAT.live00", "--------\n");
+    folder.Write("PORKAR21.DAT.bak", "keep");
+    folder.Write("PORKAR21.REN", "keep");
+    folder.Write("mine", "keep");
+    std::filesystem::create_symlink(folder.path() / "mine", folder.path() / "PORKAR21.DAT.link00");
+    std::filesystem::create_directory(folder.path() / "PORKAR21.DAT.dir000");
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        folder.Write("PORKAR21.DAT.other0", "keep");
+        ASSERT_EQ(::chown((folder.path() / "PORKAR21.DAT.other0").c_str(), kNobody, kNobody), 0);
+    }
+    // A save in progress holds its temporary file.
+    Holder saving([&] {
+        const int fd = ::open((folder.path() / "PORKAR21.DAT.live00").c_str(), O_RDWR);
+        return fd >= 0 && ::flock(fd, LOCK_EX) == 0;
+    });
+    ASSERT_TRUE(saving.Ok());
+
+    FolderLock lock(folder.path());
+    ASSERT_EQ(lock.Status(), State::Held);
+    EXPECT_EQ(lock.RemoveStaleTemporaries(), 2);
+    EXPECT_FALSE(Exists("PORKAR21.DAT.a1B2c3"));
+    EXPECT_FALSE(Exists("PORKAR21.DAT.Zz9876"));
+    for (const char* kept : {"PORKAR21.DAT", "PORKAR21.DAT.live00", "PORKAR21.DAT.bak", "PORKAR21.REN", "mine",
+             "PORKAR21.DAT.link00", "PORKAR21.DAT.dir000"})
+        EXPECT_TRUE(Exists(kept)) << kept;
+    if (root) {
+        EXPECT_TRUE(Exists("PORKAR21.DAT.other0"));
+    }
+    EXPECT_EQ(folder.Read("mine"), "keep");
+}
+
+TEST_F(StaleTemporaryTest, NothingGoesWhileAnotherGameHoldsTheFolder)
+{
+    folder.Write("PORKAR21.DAT.a1B2c3", "--------\n");
+    Holder game([&] {
+        static FolderLock lock(folder.path());
+        return lock.Status() == State::Held;
+    });
+    ASSERT_TRUE(game.Ok());
+    FolderLock lock(folder.path());
+    EXPECT_EQ(lock.RemoveStaleTemporaries(), 0);
+    EXPECT_TRUE(Exists("PORKAR21.DAT.a1B2c3"));
+}
+
+}  // namespace
