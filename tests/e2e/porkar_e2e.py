@@ -368,12 +368,12 @@ def scenario_forbidden(s):
     check(s.wait_exit(game) == 0, "quit failed")
 
 
-def scenario_second_instance(s):
+def scenario_second_instance(s, **second_env):
     before = open(s.path(PROGRESS), "rb").read()
     first = s.start_game()
     x, y, w, h = s.geometry(s.window)
     window_before = settled("the window", lambda: s.screen().region(x, y, w, h))
-    second = s.start()
+    second = s.start(**second_env)
     box = poll("the already-running message", lambda: s.find_windows("Porkar21"))[0]
     check(s.find_windows("ポルカラVer2.1") == [s.window], "the second start opened a game window")
     s.xdotool("windowfocus", box)
@@ -389,6 +389,51 @@ def scenario_second_instance(s):
     s.press_button(1, 1)
     check(s.wait_exit(first) == 0, "quitting the first game failed")
     check(open(s.path(PROGRESS), "rb").read() == before, "the progress file changed without a solve")
+
+
+def scenario_second_session(s):
+    """A second game on the same folder from another session is refused as well."""
+    other_runtime = os.path.join(s.folder, "run2")
+    os.mkdir(other_runtime, 0o700)
+    # A killed save's leftover goes at the start of the first game.
+    leftover = s.path(PROGRESS + ".k1Lled")
+    open(leftover, "w").write(UNSOLVED + "\n")
+    scenario_second_instance(s, XDG_RUNTIME_DIR=other_runtime)
+    check(not os.path.exists(leftover), "the leftover of a killed save is still there")
+
+
+def scenario_fifo(s):
+    """A FIFO in place of either file is reported, never waited on."""
+    damaged = failure_box(s, lambda: open(s.path(PROGRESS), "w").write(UNSOLVED + "\n"))[0]
+    os.remove(s.path(PROGRESS))
+    os.mkfifo(s.path(PROGRESS))
+    pixels, status, _, _ = failure_box(s, lambda: None)
+    check(pixels == damaged, "a FIFO as the progress file is not reported as a damaged file")
+    check(status != 0, "a load failure ended with status 0")
+
+    shutil.copy(os.path.join(s.args.assets, PROGRESS), s.path(PROGRESS + ".new"))
+    os.replace(s.path(PROGRESS + ".new"), s.path(PROGRESS))
+    problems = s.path(PROBLEMS)
+    missing = failure_box(s, lambda: os.rename(problems, problems + ".away"))[0]
+    os.mkfifo(problems)
+    pixels, _, _, _ = failure_box(s, lambda: None)
+    check(pixels == missing, "a FIFO as the problem file is not reported as a missing file")
+    os.remove(problems)
+    os.rename(problems + ".away", problems)
+
+    # A FIFO put in place of the progress file while the game runs: the save at
+    # the end says the file is not there and the game ends.
+    game = s.start_game()
+    play_solution(s, s.solution(1))
+    poll("the bowing face", lambda: s.face(s.screen()) == 4, timeout=10)
+    os.remove(s.path(PROGRESS))
+    os.mkfifo(s.path(PROGRESS))
+    s.press_button(1, 1)
+    box = poll("the save's message", lambda: [w for w in s.find_windows("ポルカラ") if w != s.window])[0]
+    s.xdotool("windowfocus", box)
+    s.xdotool("key", "Return")
+    s.wait_exit(game)
+    check(os.path.exists(s.path(PROGRESS)) and not os.path.isfile(s.path(PROGRESS)), "the FIFO was replaced")
 
 
 def failure_box(s, damage):
@@ -490,6 +535,8 @@ SCENARIOS = {
     "restart": scenario_restart,
     "forbidden": scenario_forbidden,
     "second_instance": scenario_second_instance,
+    "second_session": scenario_second_session,
+    "fifo": scenario_fifo,
     "damaged_progress": scenario_damaged_progress,
     "resize": scenario_resize,
 }
