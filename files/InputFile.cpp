@@ -9,6 +9,12 @@ namespace files {
 
 int OpenRegularFile(const std::filesystem::path& path, int flags, OpenStatus& status, struct stat& info)
 {
+    // Opening a device can have effects of its own; the fstat below still
+    // decides, as the name may change between the two looks.
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        status = OpenStatus::NotRegular;
+        return -1;
+    }
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         status = OpenStatus::Missing;
