@@ -81,7 +81,8 @@ TEST_F(MarksTest, OptionsStartOffAndAreRememberedInTheSettingsFile)
     EXPECT_FALSE(again.saigo->Checked());
     EXPECT_EQ(ReadFile("PORKAR21.DAT"), "--------\n--------\n") << "nothing of it in the progress file";
 
-    WriteFile("settings.ini", std::string("\x01[marks\nforbidden=\xff\xfe\n", 24));
+    const char damagedText[] = "\x01[marks\nforbidden=\xff\xfe\n";
+    WriteFile("settings.ini", std::string(damagedText, sizeof damagedText - 1));
     TForm1& damaged = Open();
     EXPECT_FALSE(damaged.kinshu->Checked()) << "a damaged file reads as the defaults";
 }
