@@ -1,6 +1,7 @@
 // Start-up: one instance at a time, then the application and its window.
 #include "files/FolderLock.h"
 #include "platform/Application.h"
+#include "platform/EndRequests.h"
 #include "platform/InstanceGuard.h"
 #include "ui/MainWindow.h"
 
@@ -23,6 +24,9 @@ int main(int argc, char** argv)
         app.SetHelpFile("Porkar21.hlp");
         TForm1 form;
         app.SetMainForm(&form);
+        // A signal or the end of the session closes the window: the same way
+        // out as 終了, saving when something changed.
+        porkar::EndRequests endRequests([&form] { form.Close(); });
         return app.Run();
     } catch (const std::exception& e) {
         app.ShowException(e);

@@ -8,7 +8,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <clocale>
+#include <cstring>
 #include <filesystem>
+#include <langinfo.h>
 #include <stdexcept>
 #include <utility>
 
@@ -75,6 +78,8 @@ TApplication::TApplication(int& argc, char** argv)
     : app_(std::make_unique<PorkarQApplication>(argc, argv)),
       title_(DefaultTitle(argc > 0 && argv[0] ? argv[0] : ""))
 {
+    // After Qt's own setlocale(LC_ALL, ""), before any window has a title.
+    UseUtf8CharacterType();
     InstallFontSubstitutes();
     Application = this;
 }
@@ -100,6 +105,21 @@ void TApplication::MessageBox(const std::string& text, const std::string& captio
 void TApplication::ShowMessage(const std::string& text) { Box(text, title_, QMessageBox::NoIcon); }
 
 void TApplication::ShowException(const std::exception& e) { Box(e.what(), title_, QMessageBox::Critical); }
+
+bool TApplication::UseUtf8CharacterType()
+{
+    const auto isUtf8 = [] {
+        const char* codeset = nl_langinfo(CODESET);
+        return std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0;
+    };
+    if (isUtf8()) return true;
+    // Keep the language of the environment where a UTF-8 twin exists.
+    std::string name = std::setlocale(LC_CTYPE, nullptr);
+    name = name.substr(0, name.find_first_of(".@"));
+    for (const std::string& candidate : {name + ".UTF-8", std::string("C.UTF-8")})
+        if (std::setlocale(LC_CTYPE, candidate.c_str()) && isUtf8()) return true;
+    return false;
+}
 
 std::string TApplication::DefaultTitle(const std::string& executablePath)
 {

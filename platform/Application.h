@@ -52,6 +52,11 @@ public:
     // that it may open a modal box.
     void RunAfterEvent(std::function<void()> fn);
 
+    // Titles reach the X server's legacy WM_NAME through the C library's
+    // multibyte conversion, which reads Qt's UTF-8 as the locale's character
+    // type: where that is not UTF-8 (LC_ALL=C), switch LC_CTYPE alone to a
+    // UTF-8 locale. False when none exists.
+    static bool UseUtf8CharacterType();
     static std::string DefaultTitle(const std::string& executablePath);
     // The help file's HTML twin ("X.hlp" -> "X.html") in the working folder,
     // then the executable's folder, then dataDir; empty when none exists.
