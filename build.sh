@@ -15,6 +15,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils
   desktop-file-utils dpkg-dev fakeroot file
+  locales
 )
 
 install_packages() {
@@ -27,6 +28,15 @@ install_packages() {
   [ "$(id -u)" -eq 0 ] || sudo=sudo
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+}
+
+# The end-to-end tests run the game in its own language too.
+generate_locale() {  # name, as in /etc/locale.gen
+  locale -a | tr 'A-Z' 'a-z' | tr -d '-' | grep -qx "$(echo "$1" | tr 'A-Z' 'a-z' | tr -d '-')" && return
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo sed -i "s/^# *\($1 \)/\1/" /etc/locale.gen
+  $sudo locale-gen
 }
 
 configure_and_build() {  # dir, extra cmake args...
@@ -49,6 +59,7 @@ case "${1:-}" in
     ;;
   test)
     install_packages
+    generate_locale ja_JP.UTF-8
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     (cd build && ctest --output-on-failure -j "$jobs")
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DPORKAR_SANITIZE=ON -DPORKAR_BENCH=OFF

@@ -5,12 +5,17 @@ usage: porkar_e2e.py SCENARIO --game PORKAR21 --check PORKAR21-CHECK --assets DI
 
 Each run starts its own X server and game processes, works in its own temporary
 folder and ends every process it started, by id, whatever happens.
+
+Windows are found by their class and their _NET_WM_NAME read as UTF-8 bytes,
+so the caller's locale does not matter. Waits are long enough for a loaded
+machine (PORKAR_E2E_WAIT scales them) and end at once when the game has ended.
 """
 
 import argparse
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -23,6 +28,10 @@ WHITE = (255, 255, 255)
 PROGRESS = "PORKAR21.DAT"
 PROBLEMS = "PORKAR21.REN"
 UNSOLVED = "--------"
+TITLE = "ポルカラVer2.1"
+WAIT = 60.0 * float(os.environ.get("PORKAR_E2E_WAIT", "1"))
+# The processes whose end makes every wait fail at once.
+watched = []
 
 class Failure(Exception):
     pass
@@ -33,19 +42,23 @@ def check(condition, message):
         raise Failure(message)
 
 
-def poll(what, probe, timeout=15.0, interval=0.1):
-    """Calls probe until it gives a true value, which is returned."""
+def poll(what, probe, timeout=WAIT, interval=0.1, watch=True):
+    """Calls probe until it gives a true value, which is returned. Fails at once
+    when a watched game has ended (unless watch is false)."""
     deadline = time.monotonic() + timeout
     while True:
         value = probe()
         if value:
             return value
+        ended = [p for p in watched if p.poll() is not None] if watch else []
+        if ended:
+            raise Failure(f"the game ended with status {ended[0].returncode} while waiting for {what}")
         if time.monotonic() > deadline:
             raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
         time.sleep(interval)
 
 
-def settled(what, capture, timeout=15.0):
+def settled(what, capture, timeout=WAIT):
     """Captures until two captures in a row agree, and gives that capture."""
     last = [None]
 
@@ -159,14 +172,30 @@ class Session:
             p = subprocess.Popen(command or [self.args.game], cwd=self.game_dir, env=dict(self.env(), **env),
                                  stdout=log, stderr=log)
         self.processes.append(p)
+        watched.append(p)
         return p
 
     def xdotool(self, *words):
         r = subprocess.run(["xdotool", *map(str, words)], env=self.env(), capture_output=True, text=True)
         return r.stdout.split() if r.returncode == 0 else []
 
-    def find_windows(self, title):
-        return self.xdotool("search", "--onlyvisible", "--name", f"^{title}$")
+    def title(self, window, prop="_NET_WM_NAME"):
+        """A window's title property as text. _NET_WM_NAME is read as its bytes; the
+        legacy WM_NAME (compound text or Latin-1) is converted by xprop in a UTF-8 locale."""
+        if prop == "_NET_WM_NAME":
+            out = subprocess.run(["xprop", "-id", window, "-f", prop, "8x", prop], env=self.env(),
+                                 capture_output=True, text=True).stdout
+            return bytes(int(h, 16) for h in re.findall(r"0x([0-9a-f]+)", out.split("=", 1)[-1])).decode(
+                "utf-8", "replace")
+        out = subprocess.run(["xprop", "-id", window, "-notype", prop], env=dict(self.env(), LC_ALL="C.UTF-8"),
+                             capture_output=True).stdout.decode("utf-8", "replace")
+        found = re.search(r'= "(.*)"$', out.strip())
+        return found.group(1) if found else None
+
+    def find_windows(self, title, prefix=False):
+        """The visible windows of every game process whose title is title (or starts with it)."""
+        return [w for w in self.xdotool("search", "--onlyvisible", "--class", "^porkar21$")
+                if (self.title(w).startswith(title) if prefix else self.title(w) == title)]
 
     def geometry(self, window):
         out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=self.env(),
@@ -177,7 +206,7 @@ class Session:
     def start_game(self, command=None, **env):
         """Starts the game and waits until its board is on the screen."""
         p = self.start(command, **env)
-        self.window = poll("the game window", lambda: self.find_windows("ポルカラVer2.1"))[0]
+        self.window = poll("the game window", lambda: self.find_windows(TITLE))[0]
         _, _, _, height = self.geometry(self.window)
         self.menu = height - DESIGN_HEIGHT
         check(0 <= self.menu < 60, f"unexpected window height {height}")
@@ -218,8 +247,10 @@ class Session:
         top = int(11.6 * c) if row == 0 else int(13.3 * c)
         self.press(left + int(3.5 * c) // 2, top + int(1.5 * c) // 2, button)
 
-    def wait_exit(self, p, timeout=10.0):
-        poll("the game to end", lambda: p.poll() is not None, timeout)
+    def wait_exit(self, p, timeout=WAIT):
+        poll("the game to end", lambda: p.poll() is not None, timeout, watch=False)
+        if p in watched:
+            watched.remove(p)
         return p.returncode
 
     # --- reading the picture ---------------------------------------------
@@ -299,11 +330,12 @@ def play_solution(s, moves):
         if i + 1 < len(moves):
             # White answers on the second tick; the prompt face of the next move follows.
             expected = 2 if (i + 1) % 2 else 1
-            poll("White's reply", lambda: s.face(s.screen()) == expected, timeout=10)
+            poll("White's reply", lambda: s.face(s.screen()) == expected)
 
 
-def solve_first_and_quit(s):
-    """Scenario 1 on its own: returns the problem line pixels before the solve."""
+def solve_first_and_quit(s, way_out=None):
+    """Scenario 1 on its own: returns the problem line pixels before the solve.
+    way_out(game) ends the game in place of the quit button."""
     before_day = today_texts()
     game = s.start_game()
     shot = settled("the window", s.screen)
@@ -312,12 +344,15 @@ def solve_first_and_quit(s):
     message = s.label(shot, 2)
     problem_line = s.label(shot, 1)
     play_solution(s, s.solution(1))
-    poll("the bowing face", lambda: s.face(s.screen()) == 4, timeout=10)
+    poll("the bowing face", lambda: s.face(s.screen()) == 4)
     shot = settled("the window", s.screen)
     check(s.label(shot, 2) != message, "the message area did not change after the solution")
-    s.press_button(1, 1)
+    if way_out:
+        way_out(game)
+    else:
+        s.press_button(1, 1)
     status = s.wait_exit(game)
-    check(status == 0, f"quit ended with status {status}")
+    check(status == 0, f"the way out ended with status {status}")
     words = s.progress()
     check(words[1] in before_day | today_texts(), f"problem 1's line holds {words[1]!r}, not today's date")
     check(all(w == UNSOLVED for w in words[2:]), "other problems changed: " + " ".join(words[2:]))
@@ -326,6 +361,52 @@ def solve_first_and_quit(s):
 
 def scenario_solve(s):
     solve_first_and_quit(s)
+
+
+def scenario_signal(s, signals):
+    """A solve, then signals: the first ends the game as the quit button does, the
+    rest arrive during the save and must not disturb it."""
+    def send(game):
+        for number in signals:
+            os.kill(game.pid, number)
+    solve_first_and_quit(s, send)
+    check(not [n for n in os.listdir(s.game_dir) if n.startswith(PROGRESS + ".")], "a temporary file was left")
+
+
+def scenario_signal_unchanged(s):
+    os.utime(s.path(PROGRESS), (time.time() - 3600, time.time() - 3600))
+    before = open(s.path(PROGRESS), "rb").read()
+    stamp = os.stat(s.path(PROGRESS)).st_mtime_ns
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        game = s.start_game()
+        game.send_signal(number)
+        status = s.wait_exit(game)
+        check(status == 0, f"{signal.Signals(number).name} with nothing changed ended with status {status}")
+    check(open(s.path(PROGRESS), "rb").read() == before and os.stat(s.path(PROGRESS)).st_mtime_ns == stamp,
+          "an unchanged game rewrote the progress file on a signal")
+
+
+def scenario_signal_animation(s):
+    """SIGTERM right after the solving stone, while the reply timer runs: the game
+    ends at once, the solve saved."""
+    game = s.start_game()
+    moves = s.solution(1)
+    play_solution(s, moves[:-1])
+    poll("White's last reply", lambda: s.face(s.screen()) == (2 if (len(moves) - 1) % 2 else 1))
+    s.press_point(moves[-1])
+    poll("the solving stone", lambda: s.stone_at(s.screen(), moves[-1]) == "X", interval=0.02)
+    game.send_signal(signal.SIGTERM)
+    check(s.wait_exit(game) == 0, "SIGTERM during the animation did not end the game with status 0")
+    check(s.progress()[1] in today_texts(), "the solve made during the animation was not saved")
+
+
+def scenario_locale(s):
+    """Both title properties are right whatever the caller's locale, and a game runs."""
+    def check_titles_and_quit(game):
+        for prop in ("_NET_WM_NAME", "WM_NAME"):
+            check(s.title(s.window, prop) == TITLE, f"{prop} reads {s.title(s.window, prop)!r}")
+        s.press_button(1, 1)
+    solve_first_and_quit(s, check_titles_and_quit)
 
 
 def scenario_restart(s):
@@ -352,7 +433,7 @@ def scenario_forbidden(s):
     game = s.start_game()
     check(s.board_matches(s.screen(), n), f"problem {n} is not on the board")
     s.press_point(point)
-    shot = poll("the refusing face", lambda: (lambda sc: sc if s.face(sc) == 3 else None)(s.screen()), timeout=10)
+    shot = poll("the refusing face", lambda: (lambda sc: sc if s.face(sc) == 3 else None)(s.screen()))
     check(s.stone_at(shot, point) == "X", "the forbidden stone was not drawn")
     # The attempt is over: another empty point takes no stone.
     empty = next(p for p, code in sorted(s.problems[n - 1].items()) if code == 0 and p != point)
@@ -374,15 +455,15 @@ def scenario_second_instance(s, **second_env):
     x, y, w, h = s.geometry(s.window)
     window_before = settled("the window", lambda: s.screen().region(x, y, w, h))
     second = s.start(**second_env)
-    box = poll("the already-running message", lambda: s.find_windows("Porkar21"))[0]
-    check(s.find_windows("ポルカラVer2.1") == [s.window], "the second start opened a game window")
+    box = poll("the already-running message", lambda: s.find_windows("porkar21"))[0]
+    check(s.find_windows(TITLE) == [s.window], "the second start opened a game window")
     s.xdotool("windowfocus", box)
     s.xdotool("key", "Return")
     status = s.wait_exit(second)
     check(status == 0, f"the second start ended with status {status}")
     check(first.poll() is None, "the first game ended")
     check(s.geometry(s.window) == (x, y, w, h), "the first window moved or changed size")
-    poll("the first window unchanged", lambda: s.screen().region(x, y, w, h) == window_before, timeout=5)
+    poll("the first window unchanged", lambda: s.screen().region(x, y, w, h) == window_before)
     free = next(p for p, code in sorted(s.problems[0].items()) if code == 0)
     s.press_point(free)
     poll("the first game still playing", lambda: s.stone_at(s.screen(), free) == "X")
@@ -425,7 +506,7 @@ def scenario_fifo(s):
     # the end says the file is not there and the game ends.
     game = s.start_game()
     play_solution(s, s.solution(1))
-    poll("the bowing face", lambda: s.face(s.screen()) == 4, timeout=10)
+    poll("the bowing face", lambda: s.face(s.screen()) == 4)
     os.remove(s.path(PROGRESS))
     os.mkfifo(s.path(PROGRESS))
     s.press_button(1, 1)
@@ -440,9 +521,9 @@ def failure_box(s, damage):
     """Starts the game on damaged files; returns the box's pixels, the exit status and the board."""
     damage()
     game = s.start()
-    s.window = poll("the game window", lambda: s.find_windows("ポルカラVer2.1"))[0]
+    s.window = poll("the game window", lambda: s.find_windows(TITLE))[0]
     # The box's caption is "ポルカラ"; the X title may carry the application's name after it.
-    box = poll("the failure message", lambda: [w for w in s.find_windows("ポルカラ") if w != s.window])[0]
+    box = poll("the failure message", lambda: [w for w in s.find_windows("ポルカラ", prefix=True) if w != s.window])[0]
     s.menu = s.geometry(s.window)[3] - DESIGN_HEIGHT
     bx, by, bw, bh = s.geometry(box)
     shot = settled("the message", s.screen)
@@ -490,10 +571,10 @@ def scenario_resize(s):
     c = 25
     height = 17 * c + 9  # not a multiple of 17: the step is the height div 17
     s.xdotool("windowsize", "--sync", s.window, 25 * c, height + s.menu)
-    poll("the new height", lambda: s.client_height() == height, timeout=10)
+    poll("the new height", lambda: s.client_height() == height)
     # Board corner, star point and stones all at the new step.
     poll("the board at the new scale", lambda: s.screen().client(16 * c + c // 2, 16 * c + c // 2) == YELLOW
-         and s.board_matches(s.screen(), 1), timeout=10)
+         and s.board_matches(s.screen(), 1))
     shot = settled("the window", s.screen)
     check(shot.client(17 * c + 2, 16 * c) == WHITE, "the board reaches beyond 17 steps")
     check(shot.client(9 * c + int(0.15 * c) - 1, 9 * c) == BLACK, "the centre star point is not scaled")
@@ -539,6 +620,12 @@ SCENARIOS = {
     "fifo": scenario_fifo,
     "damaged_progress": scenario_damaged_progress,
     "resize": scenario_resize,
+    "signal_term": lambda s: scenario_signal(s, [signal.SIGTERM] + [signal.SIGTERM, signal.SIGINT, signal.SIGHUP] * 3),
+    "signal_int": lambda s: scenario_signal(s, [signal.SIGINT]),
+    "signal_hup": lambda s: scenario_signal(s, [signal.SIGHUP]),
+    "signal_unchanged": scenario_signal_unchanged,
+    "signal_animation": scenario_signal_animation,
+    "locale": scenario_locale,
 }
 
 
@@ -549,7 +636,14 @@ def main():
     parser.add_argument("--check", required=True)
     parser.add_argument("--assets", required=True)
     parser.add_argument("--build", help="the build folder, for the installed scenario")
+    parser.add_argument("--need-locale", help="skip (status 77) when this locale is not installed")
     args = parser.parse_args()
+    if args.need_locale:
+        wanted = args.need_locale.lower().replace("-", "")
+        have = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower().replace("-", "").split()
+        if wanted not in have:
+            print(f"skip {args.scenario}: locale {args.need_locale} is not installed")
+            return 77
     for name in ("game", "check", "assets", "build"):
         if getattr(args, name):
             setattr(args, name, os.path.abspath(getattr(args, name)))
