@@ -60,13 +60,13 @@ case "${1:-}" in
   test)
     install_packages
     generate_locale ja_JP.UTF-8
-    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORKAR_WERROR=ON
     (cd build && ctest --output-on-failure -j "$jobs")
-    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DPORKAR_SANITIZE=ON -DPORKAR_BENCH=OFF
+    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DPORKAR_SANITIZE=ON -DPORKAR_BENCH=OFF -DPORKAR_WERROR=ON
     (cd build-asan && ctest --output-on-failure -j "$jobs" -LE e2e)
     if [ -f tests/fuzz/CMakeLists.txt ]; then
       configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-        -DPORKAR_FUZZ=ON -DPORKAR_GUI=OFF -DPORKAR_BENCH=OFF
+        -DPORKAR_FUZZ=ON -DPORKAR_GUI=OFF -DPORKAR_BENCH=OFF -DPORKAR_WERROR=ON
       (cd build-fuzz && ctest --output-on-failure -L fuzz)
     fi
     ;;

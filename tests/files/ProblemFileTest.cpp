@@ -214,8 +214,12 @@ TEST_F(ProblemFileTest, AcceptsHeadersUpToTheLimitAndBytesOfAnyValueWhole)
 TEST_F(ProblemFileTest, HoldsExactlyMaxProblemsAndRefusesMore)
 {
     std::string text;
-    for (int n = 1; n <= kMaxProblems; ++n)
-        text += Record("[" + std::to_string(n) + "]", WithCell(0, std::to_string(n)));
+    for (int n = 1; n <= kMaxProblems; ++n) {
+        // Appended, not concatenated: GCC 12 at -O3 warns falsely on "[" + s.
+        std::string header = "[";
+        header.append(std::to_string(n)).append("]");
+        text += Record(header, WithCell(0, std::to_string(n)));
+    }
     ASSERT_EQ(Load(text), lsOk);
     EXPECT_EQ(gs->problemCount, kMaxProblems);
     EXPECT_EQ(gs->problemAuthor[kMaxProblems], std::to_string(kMaxProblems));
