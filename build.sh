@@ -15,7 +15,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils
   desktop-file-utils dpkg-dev fakeroot file
-  locales
+  locales lintian
 )
 
 install_packages() {
@@ -61,9 +61,15 @@ case "${1:-}" in
     install_packages
     generate_locale ja_JP.UTF-8
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORKAR_WERROR=ON
-    (cd build && ctest --output-on-failure -j "$jobs")
+    (cd build && ctest --output-on-failure -j "$jobs" -LE package)
+    # A packager's build: Release with Debian's default flags, warnings not
+    # fatal; the package is made from it and checked.
+    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+      LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+      configure_and_build build-release -DCMAKE_BUILD_TYPE=Release
+    (cd build-release && ctest --output-on-failure -L package)
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DPORKAR_SANITIZE=ON -DPORKAR_BENCH=OFF -DPORKAR_WERROR=ON
-    (cd build-asan && ctest --output-on-failure -j "$jobs" -LE e2e)
+    (cd build-asan && ctest --output-on-failure -j "$jobs" -LE 'e2e|package')
     if [ -f tests/fuzz/CMakeLists.txt ]; then
       configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
         -DPORKAR_FUZZ=ON -DPORKAR_GUI=OFF -DPORKAR_BENCH=OFF -DPORKAR_WERROR=ON
