@@ -15,7 +15,6 @@ import argparse
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -132,6 +131,7 @@ class Session:
         self.problems = read_problems(self.path(PROBLEMS))
         self.window = None
         self.menu = 0
+        self.placed = None  # (left, top, height) of the client area where no X window tells it
         self.faces = {}
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
@@ -216,21 +216,28 @@ class Session:
                                    and any(q != WHITE for q in self.label(shot, 1)))(self.screen()))
         return p
 
+    def placement(self):
+        """(left, top, height) of the game's client area on the screen."""
+        if self.placed:
+            return self.placed
+        left, top, _, height = self.geometry(self.window)
+        return left, top + self.menu, height - self.menu
+
     def client_height(self):
-        return self.geometry(self.window)[3] - self.menu
+        return self.placement()[2]
 
     def step(self):
         return self.client_height() // 17
 
     def client(self, x, y):
         """Screen position of a client-area pixel of the game window."""
-        left, top, _, _ = self.geometry(self.window)
-        return left + x, top + self.menu + y
+        left, top, _ = self.placement()
+        return left + x, top + y
 
     def screen(self):
         """A screenshot that knows where the game's client area is and its grid step."""
-        left, top, _, height = self.geometry(self.window)
-        return Screen(self.display, (left, top + self.menu), (height - self.menu) // 17)
+        left, top, height = self.placement()
+        return Screen(self.display, (left, top), height // 17)
 
     def press(self, x, y, button=1):
         sx, sy = self.client(x, y)
@@ -361,52 +368,6 @@ def solve_first_and_quit(s, way_out=None):
 
 def scenario_solve(s):
     solve_first_and_quit(s)
-
-
-def scenario_signal(s, signals):
-    """A solve, then signals: the first ends the game as the quit button does, the
-    rest arrive during the save and must not disturb it."""
-    def send(game):
-        for number in signals:
-            os.kill(game.pid, number)
-    solve_first_and_quit(s, send)
-    check(not [n for n in os.listdir(s.game_dir) if n.startswith(PROGRESS + ".")], "a temporary file was left")
-
-
-def scenario_signal_unchanged(s):
-    os.utime(s.path(PROGRESS), (time.time() - 3600, time.time() - 3600))
-    before = open(s.path(PROGRESS), "rb").read()
-    stamp = os.stat(s.path(PROGRESS)).st_mtime_ns
-    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        game = s.start_game()
-        game.send_signal(number)
-        status = s.wait_exit(game)
-        check(status == 0, f"{signal.Signals(number).name} with nothing changed ended with status {status}")
-    check(open(s.path(PROGRESS), "rb").read() == before and os.stat(s.path(PROGRESS)).st_mtime_ns == stamp,
-          "an unchanged game rewrote the progress file on a signal")
-
-
-def scenario_signal_animation(s):
-    """SIGTERM right after the solving stone, while the reply timer runs: the game
-    ends at once, the solve saved."""
-    game = s.start_game()
-    moves = s.solution(1)
-    play_solution(s, moves[:-1])
-    poll("White's last reply", lambda: s.face(s.screen()) == (2 if (len(moves) - 1) % 2 else 1))
-    s.press_point(moves[-1])
-    poll("the solving stone", lambda: s.stone_at(s.screen(), moves[-1]) == "X", interval=0.02)
-    game.send_signal(signal.SIGTERM)
-    check(s.wait_exit(game) == 0, "SIGTERM during the animation did not end the game with status 0")
-    check(s.progress()[1] in today_texts(), "the solve made during the animation was not saved")
-
-
-def scenario_locale(s):
-    """Both title properties are right whatever the caller's locale, and a game runs."""
-    def check_titles_and_quit(game):
-        for prop in ("_NET_WM_NAME", "WM_NAME"):
-            check(s.title(s.window, prop) == TITLE, f"{prop} reads {s.title(s.window, prop)!r}")
-        s.press_button(1, 1)
-    solve_first_and_quit(s, check_titles_and_quit)
 
 
 def scenario_restart(s):
@@ -620,18 +581,12 @@ SCENARIOS = {
     "fifo": scenario_fifo,
     "damaged_progress": scenario_damaged_progress,
     "resize": scenario_resize,
-    "signal_term": lambda s: scenario_signal(s, [signal.SIGTERM] + [signal.SIGTERM, signal.SIGINT, signal.SIGHUP] * 3),
-    "signal_int": lambda s: scenario_signal(s, [signal.SIGINT]),
-    "signal_hup": lambda s: scenario_signal(s, [signal.SIGHUP]),
-    "signal_unchanged": scenario_signal_unchanged,
-    "signal_animation": scenario_signal_animation,
-    "locale": scenario_locale,
 }
 
 
-def main():
+def main(scenarios=SCENARIOS):
     parser = argparse.ArgumentParser()
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("scenario", choices=sorted(scenarios))
     parser.add_argument("--game", required=True)
     parser.add_argument("--check", required=True)
     parser.add_argument("--assets", required=True)
@@ -650,7 +605,7 @@ def main():
     session = Session(args)
     started = time.monotonic()
     try:
-        SCENARIOS[args.scenario](session)
+        scenarios[args.scenario](session)
     except Failure as e:
         print(f"FAIL {args.scenario}: {e}", file=sys.stderr)
         log = os.path.join(session.folder, "game.log")
