@@ -15,7 +15,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils
   desktop-file-utils dpkg-dev fakeroot file
-  locales lintian appstream weston qt6-wayland
+  locales lintian appstream weston qt6-wayland reuse
 )
 
 install_packages() {
