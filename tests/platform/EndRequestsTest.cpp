@@ -2,12 +2,19 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <clocale>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <langinfo.h>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <unistd.h>
+
+#include "files/ProgressFile.h"
 
 #include "platform/Application.h"
 #include "platform/EndRequests.h"
@@ -67,6 +74,39 @@ TEST(EndRequests, SignalsWhileARequestRunsAreDroppedNotNested)
     std::raise(SIGHUP);
     EXPECT_TRUE(ProcessUntil([&] { return calls == 2; }));
     EXPECT_EQ(requests.Delivered(), 2);
+}
+
+TEST(EndRequests, SignalsInsideTheSaveLeaveItWhole)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path file = dir.filePath("PORKAR21.DAT").toStdString();
+    std::ofstream(file) << "--------\n--------\n";
+    auto gs = std::make_unique<GameState>();
+    gs->problemCount = 1;
+    gs->solved[1] = 1;
+    gs->solvedDate[1] = "26/12/16";
+    // Every system call of the save is hit by all three signals.
+    files::SaveIo io;
+    const auto burst = [] {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+            std::raise(signal);
+    };
+    io.write = [&](int fd, const char* data, size_t size) { burst(); return ::write(fd, data, size); };
+    io.sync = [&](int fd) { burst(); return ::fsync(fd); };
+    io.rename = [&](const char* from, const char* to) { burst(); return std::rename(from, to); };
+
+    files::SaveResult result {};
+    int calls = 0;
+    EndRequests requests([&] {
+        ++calls;
+        result = files::SaveProgress(file, *gs, true, io);
+    });
+    std::raise(SIGTERM);
+    ASSERT_TRUE(ProcessUntil([&] { return calls > 0; }));
+    EXPECT_EQ(result, files::SaveResult::Ok);
+    std::stringstream saved;
+    saved << std::ifstream(file).rdbuf();
+    EXPECT_EQ(saved.str(), "--------\n26/12/16\n");
 }
 
 TEST(EndRequests, GivesTheSignalsBackWhenDestroyed)
