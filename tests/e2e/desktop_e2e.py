@@ -68,7 +68,9 @@ def scenario_locale(s):
 # only a wish that Qt cannot pass on), Qt draws the title bar itself, and there
 # is no WM_NAME; the game needs nothing else. The headless compositor has no
 # input, so a solve is played in a compositor nested in the test's X server,
-# whose window takes xdotool's presses and shows in screenshots.
+# whose window takes xdotool's presses and shows in screenshots. Its kiosk
+# shell has no panel whose launcher a stray press could start, and gives the
+# window the whole output: the game lays itself out to that height.
 
 SOCKET = "porkar-wayland"
 
@@ -79,8 +81,8 @@ def start_compositor(s, nested):
     env = dict(os.environ, XDG_RUNTIME_DIR=s.runtime, DISPLAY=s.display)
     env.pop("WAYLAND_DISPLAY", None)
     with open(os.path.join(s.folder, "weston.log"), "a") as log:
-        s.processes.append(subprocess.Popen(["weston", *backend, f"--socket={SOCKET}", "--idle-time=0",
-                                             "--no-config"], env=env, stdout=log, stderr=log))
+        s.processes.append(subprocess.Popen(["weston", *backend, "--shell=kiosk-shell.so", f"--socket={SOCKET}",
+                                             "--idle-time=0", "--no-config"], env=env, stdout=log, stderr=log))
     e2e.poll("the compositor's socket", lambda: os.path.exists(os.path.join(s.runtime, SOCKET)))
 
 
