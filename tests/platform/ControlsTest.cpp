@@ -35,7 +35,9 @@ TEST(Label, WidthFollowsTheCaptionAndTheFontIsTheJapaneseGothic)
     EXPECT_EQ(label->Left(), 332);
     const QFontInfo font(label->Widget()->font());
     EXPECT_EQ(font.pixelSize(), 13);
-    EXPECT_TRUE(font.family() == "IPAPGothic" || font.family() == "Noto Sans CJK JP") << font.family().toStdString();
+    // Fontconfig names a family in the locale's language where the font has such a name.
+    const QString family = font.family();
+    EXPECT_TRUE(family == "IPAPGothic" || family == "IPA Pゴシック" || family == "Noto Sans CJK JP") << family.toStdString();
 }
 
 struct ButtonLog {
