@@ -154,10 +154,18 @@ class Session:
         return open(self.path(PROGRESS)).read().split()
 
     def close(self):
-        for p in self.processes + [self.xvfb]:
+        for p in self.processes:
             if p.poll() is None:
                 p.kill()
                 p.wait()
+        # Xvfb ended by SIGKILL leaves its lock and socket in /tmp behind, and two
+        # servers starting at once may then both take that display: end it cleanly.
+        self.xvfb.terminate()
+        try:
+            self.xvfb.wait(10)
+        except subprocess.TimeoutExpired:
+            self.xvfb.kill()
+            self.xvfb.wait()
         shutil.rmtree(self.folder, ignore_errors=True)
 
     # --- processes and windows -------------------------------------------
