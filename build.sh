@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Porkar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two ways in:
 #   ./build.sh play   build the game and start it in ./game (made on first run)
 #   ./build.sh test   build everything and pass every test, plain and sanitized

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: one instance at a time, then the application and its window.
 #include "files/FolderLock.h"
 #include "platform/Application.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help's costs. The hint on every position a player meets: each problem's start, every
 // position along its winning line, and the position after each tempting
 // wrong first stone (one that makes a four or a three). Reports the median

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move judge and White's reply on every empty point of puzzle-like and of
 // dense positions. Besides Google Benchmark's mean per position, each
 // benchmark reports the slowest single call it saw (counter worst_us).

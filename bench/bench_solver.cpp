@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver on the shipped collection: verifying every problem, finding
 // every winning first stone, and the plain search for comparison.
 #include <benchmark/benchmark.h>

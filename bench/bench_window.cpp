@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's costs: a full redraw at two sizes, one whole press on the
 // hardest points we know (judgement, reply and drawing; the sound is left
 // out), and the start-up to the first paint with the shipped data.

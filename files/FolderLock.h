@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game per data folder, whatever session or user started it: an
 // exclusive lock on the folder's progress file, held for the life of the
 // process. The progress file carries the lock because it is the file two

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a data file for reading without trusting what the name points to:
 // a FIFO, a device or a folder in its place must neither block the game nor
 // feed it without end, so only a regular file of bounded size is read.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The problem collection, "PORKAR21.REN": records of one header word and 225
 // cell codes, row by row, separated by any whitespace.
 #pragma once

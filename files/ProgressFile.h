@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's progress, "PORKAR21.DAT": the sound setting, then one word per
 // problem, "--------" for unsolved or the date of the first solve.
 #pragma once

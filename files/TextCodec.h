@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of both data files is code page 932; the screen wants UTF-8.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: title, help file, the message dialogs, the box for
 // an exception that reaches the event loop, and the event loop itself.
 #pragma once

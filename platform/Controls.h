@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The child controls of a form: labels, buttons, pictures and a list box.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The requests to end the program that come from outside the window: SIGTERM
 // (kill, shutdown), SIGINT (Ctrl+C in a terminal), SIGHUP (the terminal went
 // away) and the session manager's end of session. Each becomes one call of a

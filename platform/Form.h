@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A top-level window with a menu bar and a client area that carries the
 // canvas and the controls, and the base of everything a form owns. Texts
 // cross this interface as UTF-8; no Qt type appears here, so the window code

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A grid of small numbered tiles, each with its own colour and a hint shown
 // when the mouse rests on it; a click on a tile reports its index.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lets one instance of the program run at a time: an exclusive lock on a file
 // named after the guard, held for the life of the process. The kernel drops
 // the lock when the process ends in any way, SIGKILL included.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings beside the game's files: the per-user settings file
 // of the desktop (under the XDG config folder). A damaged or unwritable file
 // reads as the defaults and is never an error.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts cross the platform interface as UTF-8 std::string; Qt wants QString.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decisions of an attempt at a problem, apart from any window: where the
 // navigation buttons lead, what the problem line and the list read, what
 // follows a press on the board, and what each tick of White's reply shows.

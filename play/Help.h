@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help for a stuck player, from the solver and never from a file of answers:
 // the stone to try next, the winning line to watch, and the way back by one
 // stone.

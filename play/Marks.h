@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the board's optional marks show, and the attempt as text: all read
 // from the game state with the rules, nothing kept of their own.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board, the problem store and the state of one attempt, plus the renju
 // rules that work on them. Plain data and the standard library only: the
 // window class derives from GameState, so every field keeps its name there.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board points as people write them: column letter A..O from the left, row
 // number 1..15 from the top, e.g. H8 for (8, 8).
 #pragma once

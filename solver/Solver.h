@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Searches Black's wins against the program's own White. White's reply is
 // deterministic, so only Black's choices branch; every move is settled by the
 // game's own move handler (GameState::SettleBlackMove), so a line the solver

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Porkar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the pictures in docs/, taken in a private X server with problem 1 of
 # the shipped collection: screenshot.png (the window as it opens),
 # screenshot-hint.png (a hint shown), screenshot-progress.png (the progress

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers of an attempt: problem setup and navigation, Black's move and
 // White's reply animation. The decisions are play/'s; these carry them out.
 #include "play/Attempt.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel arithmetic of the board picture and the layout. Everything scales
 // from the grid step c = client height div 17. A fractional factor is used as
 // its double value, the product is formed in extended precision and then

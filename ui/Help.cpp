@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help for a stuck player: a hint marked on the board, the solution
 // played out, one stone taken back, and a view of the progress.
 #include "play/Help.h"

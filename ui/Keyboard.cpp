@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board from the keyboard: a cursor moved by the arrow keys and a stone
 // put with Enter or Space; Page Up and Page Down step through the problems
 // and F1 opens the help. The designed keys of the buttons stay theirs.

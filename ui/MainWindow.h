@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one window: the game state as its own fields, the designed
 // controls and menu, and every handler, split by concern: MainWindow.cpp the
 // controls and menus, Drawing.cpp the board picture, Attempt.cpp an attempt

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's optional marks, each a check item remembered in the settings
 // file: coordinates, the last move, the forbidden points and the winning
 // line; with the hint and the keyboard cursor they are drawn over the board

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up from the data files, the report of a failed load, and every way
 // out of the game.
 #include "files/ProgressFile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test positions as ASCII diagrams, with one legend for every test: up to 15
 // rows from the top, each up to 15 cells from the left; 'X' black, 'O' white,
 // 'P' preset white, anything else ('.') empty. Single cells can be given raw

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Porkar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end scenarios of the game as a citizen of the desktop: the signals
 that end it, the caller's locale, and a native Wayland session.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Porkar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end scenarios: the real game in its own Xvfb, driven by xdotool.
 
 usage: porkar_e2e.py SCENARIO --game PORKAR21 --check PORKAR21-CHECK --assets DIR

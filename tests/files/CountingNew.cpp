@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replaces the global operator new of the test program to count what is
 // asked for. Kept apart from any caller so that the compiler sees no malloc
 // paired with a delete in one place.

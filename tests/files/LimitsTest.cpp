@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a hostile game folder can cost: every file that is too large, holds a
 // word too long, or is no regular file at all is refused after reading no
 // more than the limit and asking for kilobytes, and nothing blocks.

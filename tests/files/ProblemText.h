@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Problem-file text for the file tests: records from diagrams, or from raw
 // cell words where a test needs words that are not codes.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real processes for the file tests: a step whose hang a timer catches, a
 // step run as another user, and a process that holds something (a lock, an
 // open file) until the test ends it.

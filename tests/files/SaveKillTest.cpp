@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGKILL cannot be handled, so a save it interrupts must leave the progress
 // file whole: the old content or the new, never a mix or nothing.
 #include "files/ProgressFile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh folder under the system temp folder, removed with everything in it.
 #pragma once
 

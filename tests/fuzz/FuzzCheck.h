@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz targets stop at the first broken promise with a message libFuzzer keeps.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a problem file: a result of lsOk or lsBadDataFile, the count
 // only on success and never more than the store holds.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a progress file for a collection of 0..101 problems (the first
 // byte picks the count). What loads must survive a save and a second load.
 #include <cstddef>

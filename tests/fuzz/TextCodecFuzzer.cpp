@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes through the code page 932 conversion give well-formed UTF-8.
 #include <cstddef>
 #include <cstdint>

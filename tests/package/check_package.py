@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Porkar team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks of the Debian package as a packager or a user on another machine meets it.
 
 usage: check_package.py build BUILD_DIR OUT_DIR   make the package with CPack into OUT_DIR

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shown form of a known client size, and helpers to press the mouse through
 // the window the way the window system does (hit-testing included).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Invariants over many random positions: no operation leaves a stone behind,
 // and the judgement does not depend on which way the board is turned.
 #include "common/Diagram.h"

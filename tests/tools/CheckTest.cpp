@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // porkar21-check as its users run it: the real binary on real files.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pruned solver against the plain exhaustive search. Pruning is proven
 // level by level: with one or two stones left the plain search runs to the
 // end; with three or four left the top level is searched plainly over the

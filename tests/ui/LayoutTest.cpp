@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window draws and where it puts its controls, read back from the
 // canvas and the controls.
 #include "WindowFixture.h"

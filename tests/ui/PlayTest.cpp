@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole attempts played through real mouse presses on the window, with the
 // reply animation's ticks fired directly.
 #include "WindowFixture.h"

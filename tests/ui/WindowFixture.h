@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window under Qt's offscreen platform, on data files written into a
 // temporary folder. Exits, message boxes, sounds and the date are recorded
 // instead of acting, so a test sees them without losing its process.

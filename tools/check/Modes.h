@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modes of porkar21-check. Each prints to out, reports problems to err
 // and returns the exit status.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // porkar21-check: a tool for people who write problem files.
 #include <charconv>
 #include <cstdio>

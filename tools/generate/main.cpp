@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // porkar21-generate: builds the problem collection. Writes the records as
 // UTF-8 text on standard output (convert with iconv -t CP932) and a report
 // on standard error.
