@@ -173,7 +173,9 @@ class Session:
     # --- processes and windows -------------------------------------------
 
     def env(self):
-        env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb")
+        # The player's settings of the machine stay out of the picture.
+        env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb",
+                   XDG_CONFIG_HOME=os.path.join(self.folder, "config"))
         env.pop("PULSE_SERVER", None)
         return env
 
