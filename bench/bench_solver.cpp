@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "files/ProblemFile.h"
+#include "solver/FullWidth.h"
 #include "solver/Solver.h"
 
 using namespace files;
@@ -39,6 +40,27 @@ void BM_VerifyCollection(benchmark::State& state)
     state.counters["problems"] = gs.problemCount;
 }
 BENCHMARK(BM_VerifyCollection)->Unit(benchmark::kMillisecond);
+
+// Full-width verification: every first stone of every problem proved or
+// refuted against every defence, on one core.
+void BM_FullWidthCollection(benchmark::State& state)
+{
+    GameState& gs = Collection();
+    int64_t nodes = 0;
+    for (auto _ : state) {
+        FullWidth full(gs);
+        int sound = 0;
+        for (int n = 1; n <= gs.problemCount; ++n) {
+            full.Prepare(n);
+            sound += static_cast<int>(full.SoundFirstStones().size());
+        }
+        benchmark::DoNotOptimize(sound);
+        nodes = full.nodes();
+    }
+    state.counters["problems"] = gs.problemCount;
+    state.counters["nodes"] = static_cast<double>(nodes);
+}
+BENCHMARK(BM_FullWidthCollection)->Unit(benchmark::kMillisecond);
 
 // Every winning first stone of problem n; pruneDepth 3 searches the first
 // stone plainly.

@@ -6,7 +6,9 @@
 
 #include "files/TextCodec.h"
 #include "solver/Coordinates.h"
+#include "solver/FullWidth.h"
 #include "solver/Solver.h"
+#include "solver/Soundness.h"
 
 using namespace files;
 
@@ -135,39 +137,65 @@ int ShowMode(GameState& gs, int n, std::FILE* out)
     return 0;
 }
 
+namespace {
+
+std::string Names(const auto& stones)
+{
+    std::string names;
+    for (const auto& s : stones)
+        names += ' ', names += PointName(s.first);
+    return names;
+}
+
+}  // namespace
+
 int SolveMode(GameState& gs, int first, int last, std::FILE* out)
 {
-    Solver solver(gs);
-    int unique = 0, several = 0, none = 0;
+    int unique = 0, several = 0, none = 0, sound = 0;
     for (int n = first; n <= last; ++n) {
-        const std::vector<FirstStoneWin> wins = solver.SolveProblem(n);
-        std::string names;
-        for (const FirstStoneWin& w : wins)
-            names += ' ', names += PointName(w.first);
-        std::fprintf(out, "Problem %d: %zu winning first stone%s%s\n", n, wins.size(), wins.size() == 1 ? "" : "s",
-                     wins.empty() ? "" : names.insert(0, 1, ':').c_str());
-        for (const FirstStoneWin& w : wins)
-            std::fprintf(out, "  %s: %s\n", PointName(w.first).c_str(), LineText(w.line).c_str());
+        FullWidth full(gs);
+        full.Prepare(n);
+        const std::vector<FirstStoneProof> proofs = full.SoundFirstStones();
+        const std::vector<FirstStoneWin> wins = Solver(gs).SolveProblem(n);
+        std::fprintf(out, "Problem %d: %zu sound first stone%s%s%s\n", n, proofs.size(), proofs.size() == 1 ? "" : "s",
+                     proofs.empty() ? "" : ":", Names(proofs).c_str());
+        for (const FirstStoneProof& p : proofs)
+            std::fprintf(out, "  %s: %s\n", PointName(p.first).c_str(), LineText(p.line).c_str());
+        std::fprintf(out, "  %zu winning first stone%s against the program's White%s%s\n", wins.size(),
+                     wins.size() == 1 ? "" : "s", wins.empty() ? "" : ":", Names(wins).c_str());
+        full.Prepare(n);
+        for (const FirstStoneWin& w : wins) {
+            std::string refuted;
+            if (const FirstStoneProof p = full.ProveFirstStone(w.first); !p.sound)
+                refuted = p.refutation.x == 0 ? " (loses by itself against every defence)"
+                                              : " (refuted by White " + PointName(p.refutation) + ")";
+            std::fprintf(out, "  %s: %s%s\n", PointName(w.first).c_str(), LineText(w.line).c_str(), refuted.c_str());
+        }
         (wins.empty() ? none : wins.size() == 1 ? unique : several)++;
+        sound += proofs.size() == 1;
     }
-    std::fprintf(out, "Summary: %d problem%s, %d with one winning first stone, %d with several, %d without a win\n",
-                 last - first + 1, last == first ? "" : "s", unique, several, none);
+    std::fprintf(out,
+                 "Summary: %d problem%s, %d with one sound first stone; against the program's White %d with one "
+                 "winning first stone, %d with several, %d without a win\n",
+                 last - first + 1, last == first ? "" : "s", sound, unique, several, none);
     return 0;
 }
 
 int VerifyMode(GameState& gs, std::FILE* out, std::FILE* err)
 {
-    Solver solver(gs);
     int failures = 0;
     for (int n = 1; n <= gs.problemCount; ++n)
-        if (!solver.HasWin(n, nullptr)) {
-            std::fprintf(err, "problem %d: Black has no win within four stones\n", n);
+        if (const Soundness s = ExamineProblem(gs, n); !s.fault.empty()) {
+            std::fprintf(err, "problem %d: %s\n", n, s.fault.c_str());
             ++failures;
         }
     if (failures != 0) {
         std::fprintf(err, "%d of %d problems failed\n", failures, gs.problemCount);
         return 1;
     }
-    std::fprintf(out, "All %d problems have a win for Black\n", gs.problemCount);
+    std::fprintf(out,
+                 "All %d problems are sound: one first stone wins against every defence, and it is the only one "
+                 "that wins against the program's White\n",
+                 gs.problemCount);
     return 0;
 }

@@ -1,0 +1,394 @@
+#include "solver/FullWidth.h"
+
+#include <algorithm>
+
+// Why the candidate sets are enough. Black wins only with a five on the
+// fourth stone at the latest, and White blocks one completion point at every
+// turn, so the stone before the last winning one must leave two completion
+// points: a straight four, four black stones in the middle of six points
+// whose ends are empty. With two stones left such a six must already hold
+// three black stones in its middle four, and with three stones left two:
+// stones never leave the board, so a six that is spoilt now stays spoilt.
+// Positions without such a six are lost at once, and with two stones left
+// only the points that complete one are tried. With three stones left the
+// stones tried are fours (a five of points with three black stones) and
+// quiet stones inside such a six; every other stone is the restriction the
+// header names.
+namespace {
+
+struct Lines {
+    int8_t five[kBoardCells][kBoardCells] = {};  // most black stones in an open five through the point
+    int8_t six[kBoardCells][kBoardCells] = {};   // most black stones in an open six's middle holding the point
+    int mostSix = 0;
+    struct Six {
+        TPoint start;
+        int d, blacks;
+    };
+    std::vector<Six> sixes;  // every open six holding a black stone in its middle
+};
+
+bool Open(int32_t cell) { return cell == ceEmpty || cell == ceBlack; }
+
+// Only windows holding a black stone can matter, so the windows are found
+// from the black stones; each is counted from its first black stone only.
+// Without perPoint only the sixes are found, not the two tables.
+Lines MeasureLines(const GameState& gs, const std::vector<TPoint>& stones, bool perPoint)
+{
+    Lines l;
+    auto cell = [&](TPoint s, int k, int d) { return gs.board[s.x + k * gs.dirX[d]][s.y + k * gs.dirY[d]]; };
+    auto window = [&](TPoint s, int off, int d, int length) {
+        const TPoint start{s.x - off * gs.dirX[d], s.y - off * gs.dirY[d]};
+        const int last = length - 1;
+        if (!OnBoard(start.x, start.y) || !OnBoard(start.x + last * gs.dirX[d], start.y + last * gs.dirY[d]))
+            return -1;
+        int blacks = 0;
+        for (int k = 0; k < length; ++k) {
+            const int32_t c = cell(start, k, d);
+            // A six's two ends must be empty; every other point may hold Black.
+            const bool middle = length == 5 || (k > 0 && k < last);
+            if (middle ? !Open(c) : c != ceEmpty)
+                return -1;
+            if (c == ceBlack && k < off)
+                return -1;  // counted from an earlier stone
+            blacks += c == ceBlack;
+        }
+        return blacks;
+    };
+    for (const TPoint s : stones)
+        for (int d = 1; d <= 4; ++d) {
+            for (int off = 0; off < 5 && perPoint; ++off)
+                if (const int blacks = window(s, off, d, 5); blacks >= 0)
+                    for (int k = 0; k < 5; ++k) {
+                        int8_t& f = l.five[s.x + (k - off) * gs.dirX[d]][s.y + (k - off) * gs.dirY[d]];
+                        f = std::max<int8_t>(f, static_cast<int8_t>(blacks));
+                    }
+            for (int off = 1; off < 5; ++off)
+                if (const int blacks = window(s, off, d, 6); blacks >= 0) {
+                    l.mostSix = std::max(l.mostSix, blacks);
+                    l.sixes.push_back({{s.x - off * gs.dirX[d], s.y - off * gs.dirY[d]}, d, blacks});
+                    for (int k = 1; k < 5 && perPoint; ++k) {
+                        int8_t& m = l.six[s.x + (k - off) * gs.dirX[d]][s.y + (k - off) * gs.dirY[d]];
+                        m = std::max<int8_t>(m, static_cast<int8_t>(blacks));
+                    }
+                }
+        }
+    return l;
+}
+
+// A point that lies in every open six with at least `need` black stones in
+// its middle: a white stone there spoils them all. (0, 0) when none.
+TPoint CommonPoint(const GameState& gs, const Lines& l, int need)
+{
+    int8_t count[kBoardCells][kBoardCells] = {};
+    int total = 0;
+    TPoint common;
+    for (const Lines::Six& six : l.sixes) {
+        if (six.blacks < need)
+            continue;
+        ++total;
+        for (int k = 0; k < 6; ++k) {
+            const int x = six.start.x + k * gs.dirX[six.d], y = six.start.y + k * gs.dirY[six.d];
+            if (gs.board[x][y] == ceEmpty && ++count[x][y] == total)
+                common = {x, y};
+        }
+    }
+    if (total == 0 || common.x == 0 || count[common.x][common.y] != total)
+        return {};
+    return common;
+}
+
+// Where q lies in a six: 0..5 from its start, or -1 outside it.
+int PlaceInSix(const GameState& gs, const Lines::Six& six, TPoint q)
+{
+    for (int k = 0; k < 6; ++k)
+        if (six.start.x + k * gs.dirX[six.d] == q.x && six.start.y + k * gs.dirY[six.d] == q.y)
+            return k;
+    return -1;
+}
+
+// A quiet stone at q (no four) wins with three stones left only if it leaves
+// two sixes of three black stones that no one white stone spoils together:
+// with one, White takes either of its ends.
+bool QuietStoneCanWin(const GameState& gs, const Lines& l, TPoint q)
+{
+    int sixes = 0;
+    for (const Lines::Six& six : l.sixes) {
+        const int k = PlaceInSix(gs, six, q);
+        sixes += k < 0 ? six.blacks >= 3 : (k > 0 && k < 5 && six.blacks + 1 >= 3);
+    }
+    return sixes >= 2;
+}
+
+// How much a point matters to Black's shapes: White's likeliest defences first.
+int Weight(const Lines& l, TPoint p) { return 8 * l.six[p.x][p.y] + l.five[p.x][p.y]; }
+
+}  // namespace
+
+void FullWidth::Prepare(int n)
+{
+    gs_.currentProblem = n;
+    gs_.PutProblemOnBoard();
+    gs_.ConvertProblemCodes();
+    PrepareBoard();
+}
+
+void FullWidth::PrepareBoard()
+{
+    blacks_.clear(), whites_.clear();
+    rootBlackFives_.clear(), rootWhiteFives_.clear(), rootBlacks_.clear();
+    ForEachPoint([&](int x, int y) {
+        if (gs_.board[x][y] == ceBlack)
+            rootBlacks_.push_back({x, y});
+        if (gs_.board[x][y] != ceEmpty)
+            return;
+        if (gs_.CheckBlackFive(x, y, 0) == 1)
+            rootBlackFives_.push_back({x, y});
+        if (gs_.CheckWhiteFive(x, y, 0) == 1)
+            rootWhiteFives_.push_back({x, y});
+    });
+}
+
+const std::vector<TPoint>& FullWidth::Blacks()
+{
+    allBlacks_ = rootBlacks_;
+    allBlacks_.insert(allBlacks_.end(), blacks_.begin(), blacks_.end());
+    return allBlacks_;
+}
+
+void FullWidth::Place(TPoint p, int32_t colour)
+{
+    gs_.board[p.x][p.y] = colour;
+    (colour == ceBlack ? blacks_ : whites_).push_back(p);
+}
+
+void FullWidth::Remove(int32_t colour)
+{
+    std::vector<TPoint>& stones = colour == ceBlack ? blacks_ : whites_;
+    gs_.board[stones.back().x][stones.back().y] = ceEmpty;
+    stones.pop_back();
+}
+
+// No completion point of either colour outlives the next turn: Black plays a
+// five as soon as it has one, White plays its five or blocks Black's, and a
+// side with a completion point left to it has lost or won. So besides the
+// start's own points, the only ones to look for lie on the lines of the
+// colour's last stone, within four points, and complete five in that line.
+std::vector<TPoint> FullWidth::FivePoints(int32_t colour, size_t most)
+{
+    std::vector<TPoint> found;
+    auto consider = [&](int x, int y, int dir) {
+        if (found.size() >= most || gs_.board[x][y] != ceEmpty)
+            return;
+        const int five = colour == ceBlack ? gs_.CheckBlackFive(x, y, dir) : gs_.CheckWhiteFive(x, y, dir);
+        if (five == 1 && std::find(found.begin(), found.end(), TPoint{x, y}) == found.end())
+            found.push_back({x, y});
+    };
+    for (const TPoint p : colour == ceBlack ? rootBlackFives_ : rootWhiteFives_)
+        consider(p.x, p.y, 0);
+    const std::vector<TPoint>& stones = colour == ceBlack ? blacks_ : whites_;
+    if (stones.empty())
+        return found;
+    const TPoint s = stones.back();
+    for (int d = 1; d <= 4; ++d)
+        for (int sign = -1; sign <= 1; sign += 2)
+            for (int k = 1; k <= 4; ++k) {
+                const int x = s.x + sign * k * gs_.dirX[d], y = s.y + sign * k * gs_.dirY[d];
+                const int32_t cell = gs_.board[x][y];
+                if (cell == ceBorder || cell == (colour == ceBlack ? ceWhite : ceBlack))
+                    break;
+                consider(x, y, d);
+            }
+    return found;
+}
+
+bool FullWidth::Wins(int left, SolverLine* line)
+{
+    if (const std::vector<TPoint> f = FivePoints(ceBlack, 1); !f.empty()) {
+        if (line)
+            line->push_back({f[0], {}, moSolved});
+        return true;
+    }
+    if (left <= 1)
+        return false;
+    const std::vector<TPoint> whiteFives = FivePoints(ceWhite, 2);
+    if (whiteFives.size() >= 2)
+        return false;
+    const Lines lines = MeasureLines(gs_, Blacks(), left >= 3);
+    const int need = 5 - left;
+    if (left <= 3 && lines.mostSix < need)
+        return false;
+    if (whiteFives.size() == 1)
+        return TryBlack(whiteFives[0], left, line);
+
+    std::vector<TPoint> candidates;
+    if (left == 2) {
+        // The points that complete a straight four.
+        for (const Lines::Six& six : lines.sixes)
+            for (int k = 1; k < 5 && six.blacks >= need; ++k) {
+                const TPoint p{six.start.x + k * gs_.dirX[six.d], six.start.y + k * gs_.dirY[six.d]};
+                if (gs_.board[p.x][p.y] == ceEmpty && std::find(candidates.begin(), candidates.end(), p) == candidates.end())
+                    candidates.push_back(p);
+            }
+    } else {
+        ForEachPoint([&](int x, int y) {
+            if (gs_.board[x][y] == ceEmpty && (left >= 4 || lines.six[x][y] >= need || lines.five[x][y] >= 3))
+                candidates.push_back({x, y});
+        });
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [&](TPoint a, TPoint b) { return Weight(lines, a) > Weight(lines, b); });
+    }
+    if (const auto k = std::find(candidates.begin(), candidates.end(), killer_[left]); k != candidates.end())
+        std::rotate(candidates.begin(), k, k + 1);
+    for (const TPoint p : candidates)
+        if ((left != 3 || lines.five[p.x][p.y] >= 3 || QuietStoneCanWin(gs_, lines, p)) && TryBlack(p, left, line)) {
+            killer_[left] = p;
+            return true;
+        }
+    return false;
+}
+
+bool FullWidth::TryBlack(TPoint p, int left, SolverLine* line)
+{
+    ++nodes_;
+    const int judge = gs_.JudgeMove(p.x, p.y);
+    if (judge == jdFive) {
+        if (line)
+            line->push_back({p, {}, moSolved});
+        return true;
+    }
+    if ((judge != jdPlain && judge != jdThree) || left <= 1)
+        return false;
+    Place(p, ceBlack);
+    const bool won = WhiteTurn(p, left - 1, line, nullptr);
+    Remove(ceBlack);
+    return won;
+}
+
+// White to answer Black's stone `black`; Black has `left` stones after it.
+bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refutation)
+{
+    const size_t mark = line ? line->size() : 0;
+    auto answer = [&](TPoint w, SolverLine* into) {
+        Place(w, ceWhite);
+        if (into)
+            into->push_back({black, w, moContinue});
+        const bool won = Wins(left, into);
+        Remove(ceWhite);
+        if (!won && into)
+            into->resize(mark);
+        return won;
+    };
+    auto refuted = [&](TPoint w) {
+        if (refutation)
+            *refutation = w;
+        return false;
+    };
+    if (const std::vector<TPoint> f = FivePoints(ceWhite, 1); !f.empty())
+        return refuted(f[0]);
+    if (const std::vector<TPoint> f = FivePoints(ceBlack, 2); f.size() == 2) {
+        if (line)
+            line->push_back({black, f[0], moContinue}), line->push_back({f[1], {}, moSolved});
+        return true;
+    } else if (f.size() == 1) {
+        return answer(f[0], line) || refuted(f[0]);
+    }
+
+    // A free answer. With no six left that could still hold a straight four
+    // in time, every answer refutes. Else Black's win if White passed shows
+    // the points to take first; then every empty point is tried, the
+    // likeliest defences first.
+    const Lines sixes = MeasureLines(gs_, Blacks(), false);
+    const bool hopeless = left <= 1 || sixes.mostSix < 5 - left;
+    // One stone that spoils every six Black could still use refutes at once.
+    if (const TPoint c = hopeless ? TPoint{} : CommonPoint(gs_, sixes, 5 - left); c.x != 0)
+        return refuted(c);
+    // The answer that refuted the last stone often refutes this one too.
+    if (const TPoint k = refutationKiller_[left]; !hopeless && k.x != 0 &&
+                                                  gs_.board[k.x][k.y] == ceEmpty && !answer(k, nullptr))
+        return refuted(k);
+    const Lines lines = MeasureLines(gs_, Blacks(), true);
+    SolverLine passLine;
+    const bool passWin = !hopeless && Wins(left, &passLine);
+    std::vector<TPoint> order, rest;
+    bool listed[kBoardCells][kBoardCells] = {};
+    auto add = [&](TPoint p) {
+        if (p.x != 0 && gs_.board[p.x][p.y] == ceEmpty && !listed[p.x][p.y])
+            listed[p.x][p.y] = true, (Weight(lines, p) == 0 ? rest : order).push_back(p);
+    };
+    for (const SolverMove& m : passLine)
+        add(m.black), add(m.white);
+    const size_t fromLine = order.size();
+    ForEachPoint([&](int x, int y) { add({x, y}); });
+    std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(fromLine), order.end(),
+                     [&](TPoint a, TPoint b) { return Weight(lines, a) > Weight(lines, b); });
+    order.insert(order.end(), rest.begin(), rest.end());
+    if (order.empty())  // a full board: White cannot answer
+        return passWin && (!line || (line->insert(line->end(), passLine.begin(), passLine.end()), true));
+    if (hopeless)
+        return refuted(order[0]);
+    for (size_t i = 0; i < order.size(); ++i)
+        if (!answer(order[i], i == 0 ? line : nullptr)) {
+            refutationKiller_[left] = order[i];
+            return refuted(order[i]);
+        }
+    return true;
+}
+
+FirstStoneProof FullWidth::ProveFirstStone(TPoint p)
+{
+    FirstStoneProof proof;
+    proof.first = p;
+    if (gs_.board[p.x][p.y] != ceEmpty)
+        return proof;
+    ++nodes_;
+    const int judge = gs_.JudgeMove(p.x, p.y);
+    if (judge == jdFive) {
+        proof.sound = true;
+        proof.line.push_back({p, {}, moSolved});
+        return proof;
+    }
+    if (judge != jdPlain && judge != jdThree)
+        return proof;
+    Place(p, ceBlack);
+    proof.sound = WhiteTurn(p, 3, &proof.line, &proof.refutation);
+    Remove(ceBlack);
+    if (!proof.sound)
+        proof.line.clear();
+    return proof;
+}
+
+std::vector<FirstStoneProof> FullWidth::SoundFirstStones(int maxSound)
+{
+    std::vector<FirstStoneProof> sound;
+    ForEachPoint([&](int x, int y) {
+        if (maxSound != 0 && std::ssize(sound) >= maxSound)
+            return;
+        if (FirstStoneProof proof = ProveFirstStone({x, y}); proof.sound)
+            sound.push_back(std::move(proof));
+    });
+    return sound;
+}
+
+std::vector<SolverLine> FullWidth::WinsAgainstEachAnswer(TPoint p)
+{
+    std::vector<SolverLine> wins;
+    if (gs_.board[p.x][p.y] != ceEmpty || gs_.JudgeMove(p.x, p.y) == jdFive)
+        return wins;
+    Place(p, ceBlack);
+    const std::vector<TPoint> forced = FivePoints(ceBlack, 1);
+    std::vector<TPoint> answers = forced;
+    if (forced.empty())
+        ForEachPoint([&](int x, int y) {
+            if (gs_.board[x][y] == ceEmpty)
+                answers.push_back({x, y});
+        });
+    for (const TPoint w : answers) {
+        SolverLine line{{p, w, moContinue}};
+        Place(w, ceWhite);
+        if (Wins(3, &line))
+            wins.push_back(std::move(line));
+        Remove(ceWhite);
+    }
+    Remove(ceBlack);
+    return wins;
+}

@@ -1,0 +1,139 @@
+// The full-width search against a plain one on small boards: there Black as
+// well as White may play on every empty point, and nothing is forced or
+// pruned. A wall of border cells makes the board small enough for the plain
+// search to run to the end.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "solver/Coordinates.h"
+#include "solver/FullWidth.h"
+
+namespace {
+
+// A board whose playing area is the square [lo, lo + size) in both axes;
+// every other point is a wall.
+std::unique_ptr<GameState> SmallBoard(int lo, int size)
+{
+    auto gs = std::make_unique<GameState>();
+    gs->InitBoard();
+    gs->InitDirections();
+    ForEachPoint([&](int x, int y) {
+        if (x < lo || x >= lo + size || y < lo || y >= lo + size)
+            gs->board[x][y] = ceBorder;
+    });
+    return gs;
+}
+
+bool PlainWhiteLoses(GameState& gs, int left);
+
+// Black to move with `left` stones: wins against every defence, trying
+// every empty point for both sides.
+bool PlainBlackWins(GameState& gs, int left)
+{
+    bool won = false;
+    ForEachPoint([&](int x, int y) {
+        if (won || gs.board[x][y] != ceEmpty)
+            return;
+        const int judge = gs.JudgeMove(x, y);
+        if (judge == jdFive) {
+            won = true;
+            return;
+        }
+        if ((judge != jdPlain && judge != jdThree) || left == 1)
+            return;
+        gs.board[x][y] = ceBlack;
+        won = PlainWhiteLoses(gs, left - 1);
+        gs.board[x][y] = ceEmpty;
+    });
+    return won;
+}
+
+bool PlainWhiteLoses(GameState& gs, int left)
+{
+    bool refuted = false, answered = false;
+    ForEachPoint([&](int x, int y) {
+        if (refuted || gs.board[x][y] != ceEmpty)
+            return;
+        answered = true;
+        if (gs.CheckWhiteFive(x, y, 0) == 1) {
+            refuted = true;
+            return;
+        }
+        gs.board[x][y] = ceWhite;
+        refuted = !PlainBlackWins(gs, left);
+        gs.board[x][y] = ceEmpty;
+    });
+    return answered ? !refuted : PlainBlackWins(gs, left);
+}
+
+// Black's stones in short lines, White's among them, on a size x size board.
+std::unique_ptr<GameState> RandomPosition(std::mt19937& rng, int lo, int size)
+{
+    auto gs = SmallBoard(lo, size);
+    std::uniform_int_distribution<int> at(lo, lo + size - 1), blacks(3, 5), whites(1, 4), dir(1, 4), gap(1, 2);
+    const int b = blacks(rng), w = whites(rng);
+    TPoint p{at(rng), at(rng)};
+    for (int i = 0; i < b; ++i) {
+        if (gs->board[p.x][p.y] == ceEmpty)
+            gs->board[p.x][p.y] = ceBlack;
+        const int d = dir(rng), k = gap(rng);
+        const TPoint next{p.x + k * gs->dirX[d], p.y + k * gs->dirY[d]};
+        p = gs->board[next.x][next.y] == ceBorder ? TPoint{at(rng), at(rng)} : next;
+    }
+    for (int i = 0; i < w; ++i)
+        if (const TPoint q{at(rng), at(rng)}; gs->board[q.x][q.y] == ceEmpty)
+            gs->board[q.x][q.y] = ceWhite;
+    return gs;
+}
+
+std::string Diagram(const GameState& gs, int lo, int size)
+{
+    std::string text;
+    for (int y = lo; y < lo + size; ++y, text += '\n')
+        for (int x = lo; x < lo + size; ++x)
+            text += gs.board[x][y] == ceBlack ? 'X' : gs.board[x][y] == ceWhite ? 'O' : '.';
+    return text;
+}
+
+struct SmallCase {
+    int left;       // Black's stones in hand
+    int size;       // side of the board
+    int positions;
+    uint32_t seed;
+};
+
+class FullWidthVsPlain : public ::testing::TestWithParam<SmallCase> {};
+
+TEST_P(FullWidthVsPlain, AgreeOnRandomPositions)
+{
+    const SmallCase c = GetParam();
+    std::mt19937 rng(c.seed);
+    const int lo = 5;
+    int wins = 0, losses = 0;
+    for (int i = 0; i < c.positions; ++i) {
+        auto gs = RandomPosition(rng, lo, c.size);
+        FullWidth full(*gs);
+        full.PrepareBoard();
+        SolverLine line;
+        const bool fast = full.Wins(c.left, &line);
+        const bool plain = PlainBlackWins(*gs, c.left);
+        EXPECT_EQ(fast, plain) << "position " << i << "\n" << Diagram(*gs, lo, c.size);
+        (fast ? wins : losses)++;
+        if (fast) {
+            EXPECT_FALSE(line.empty());
+            EXPECT_EQ(line.back().outcome, moSolved);
+            EXPECT_LE(std::ssize(line), c.left);
+        }
+    }
+    EXPECT_GT(wins, 0) << "the sample holds no win and proves little";
+    EXPECT_GT(losses, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StonesInHand, FullWidthVsPlain,
+                         ::testing::Values(SmallCase{2, 7, 400, 3}, SmallCase{3, 7, 60, 5}, SmallCase{3, 6, 150, 9}));
+
+}  // namespace
