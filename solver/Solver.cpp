@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "solver/Lines.h"
+
 // Pruning rests on three facts of the move cycle, each checked against the
 // plain search by the tests:
 // - The winning stone is judged jdFive, so it stands on an empty point where
@@ -15,6 +17,13 @@
 //   black move at most. With r stones left some window needs at least 5 - r
 //   black stones, and a stone that lies in no window of 5 - r black stones
 //   can only help when a window of 6 - r exists already.
+// - Black's last stone but one must leave two five points, since White
+//   blocks one: a straight four, four black stones in the middle of six
+//   points with empty ends. With r stones left (r = 2, 3) such a six holds
+//   5 - r black stones already, or only a five can still win.
+//   So with two stones left only points completing such a six are tried, and
+//   with three only points inside one, fours, or any point when a six of
+//   three is there already.
 // - With two stones left and no five point on the board, the third stone must
 //   make two five points: White blocks the first one by its second rule (or
 //   wins by its first), and white stones never make new black five points.
@@ -106,15 +115,30 @@ std::vector<TPoint> Solver::Candidates()
 {
     const int left = 4 - gs_.moveCount;
     const bool prune = left <= options_.pruneDepth;
-    std::vector<TPoint> fives, others;
+    std::vector<TPoint> fives, others, blacks;
+    bool ordinary = true;  // no preset white stone or reply marker left
     ForEachPoint([&](int x, int y) {
-        if (Playable(gs_.board[x][y]))
+        const int32_t cell = gs_.board[x][y];
+        ordinary = ordinary && cell < cePresetWhite;
+        if (cell == ceBlack)
+            blacks.push_back({x, y});
+        if (Playable(cell))
             (gs_.CheckBlackFive(x, y, 0) == 1 ? fives : others).push_back({x, y});
     });
     if (!prune)
         return fives.insert(fives.end(), others.begin(), others.end()), fives;
     if (left <= 1)
         return fives;
+    if (ordinary && left <= 3) {
+        const Lines lines = MeasureLines(gs_, blacks, true);
+        if (lines.mostSix < 5 - left)
+            return fives;
+        // The stone is in the straight four's six, or that six is there
+        // already (a four may also be played to gain a tempo).
+        std::erase_if(others, [&](TPoint p) {
+            return lines.six[p.x][p.y] < 5 - left && !(left == 3 && (lines.five[p.x][p.y] >= 3 || lines.mostSix >= 3));
+        });
+    }
 
     const Windows w = MeasureWindows(gs_);
     if (w.most < 5 - left)

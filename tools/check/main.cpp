@@ -20,7 +20,14 @@ constexpr const char* kUsage =
     "       porkar21-check reply [--move-count M] FILE\n"
     "       porkar21-check show FILE N\n"
     "       porkar21-check solve FILE [N]\n"
-    "       porkar21-check verify FILE\n";
+    "       porkar21-check verify FILE\n"
+    "solve lists, per problem, the first stones that win against every defence (\"sound\": White may answer\n"
+    "on any empty point) and those that win against the program's own White, with one winning line each.\n"
+    "verify fails, naming the problem and the refuting White answer, unless exactly one first stone is sound\n"
+    "and it is the only one that wins against the program's White. In the search against every defence,\n"
+    "Black's stones after the first are restricted to fours, blocks of a white four and quiet stones that\n"
+    "can still lead to a straight four; that can only hide a win, never claim a false one. Reply markers\n"
+    "count there as empty points.\n";
 
 int Usage(const char* problem)
 {

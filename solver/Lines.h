@@ -1,0 +1,23 @@
+// Black's lines of five and six on the board: what a win within a few
+// stones needs, and how both searches tell hopeless positions.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "rules/GameState.h"
+
+struct Lines {
+    int8_t five[kBoardCells][kBoardCells] = {};  // most black stones in an open five through the point
+    int8_t six[kBoardCells][kBoardCells] = {};   // most black stones in an open six's middle holding the point
+    int mostSix = 0;
+    struct Six {
+        TPoint start;
+        int d, blacks;
+    };
+    std::vector<Six> sixes;  // every open six holding a black stone in its middle
+};
+
+// The open fives and sixes through the given black stones (every black stone
+// on the board). Without perPoint only the sixes are found, not the tables.
+Lines MeasureLines(const GameState& gs, const std::vector<TPoint>& stones, bool perPoint);
