@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 
+#include "solver/FullWidth.h"
+#include "solver/Soundness.h"
+
 namespace {
 
 constexpr int kStepX[8] = {1, 1, 0, -1, -1, -1, 0, 1};
@@ -54,7 +57,11 @@ bool Forcing(GameState& gs, int x, int y)
 
 }  // namespace
 
-int Problem::Difficulty() const { return 10 * failingForcing + (quietFirst ? 25 : 0) + stones; }
+// Every wrong first stone that makes a four or a three tempts and fails
+// against some defence; a key that threatens nothing is hard to see; the more
+// White's answers call for different second stones, the more there is to
+// read; stones on the board add a little.
+int Problem::Difficulty() const { return 10 * tempting + 4 * secondStones + (quietFirst ? 25 : 0) + stones; }
 
 Generator::Generator(uint32_t seed) : rng_(seed)
 {
@@ -91,11 +98,11 @@ Position Generator::Candidate()
     return pos;
 }
 
-std::vector<FirstStoneWin> Generator::Solve(const Position& pos, int slot, SolverOptions options)
+void Generator::Load(const Position& pos, int slot)
 {
     std::copy(&pos.cell[0][0], &pos.cell[0][0] + 16 * 16, &gs_.problemBoard[slot][0][0]);
-    Solver solver(gs_, options);
-    return solver.SolveProblem(slot);
+    gs_.currentProblem = slot;
+    gs_.PutProblemOnBoard();
 }
 
 std::string Generator::Key(const Position& pos) const
@@ -119,25 +126,35 @@ std::string Generator::Key(const Position& pos) const
     return best;
 }
 
-bool Generator::TryScript(Position& pos, const std::vector<FirstStoneWin>& wins, TPoint keep)
+// Exactly one first stone wins against every defence and it is the only one
+// that beats the program's White; a tempting stone that beats the program's
+// White only because of the reply rules gets a scripted answer: the
+// defence that refutes it.
+bool Generator::Sound(Position& pos, int slot, TPoint& key)
 {
-    Solver solver(gs_);
-    for (const FirstStoneWin& w : wins) {
-        if (w.first == keep)
-            continue;
-        // White answers on a point of Black's own winning line: the answer a
-        // good player gives, and one the program's White misses.
-        bool refuted = false;
-        for (size_t i = 1; i < w.line.size() && !refuted; ++i) {
-            const TPoint r = w.line[i].black;
-            if (pos.cell[r.x][r.y] != ceEmpty)
-                continue;
-            pos.cell[w.first.x][w.first.y] = GameState::EncodeMarker(r);
-            std::copy(&pos.cell[0][0], &pos.cell[0][0] + 16 * 16, &gs_.problemBoard[1][0][0]);
-            refuted = !solver.FirstStoneWins(1, w.first, nullptr);
+    Load(pos, slot);
+    FullWidth full(gs_);
+    full.Prepare(slot);
+    const std::vector<FirstStoneProof> sound = full.SoundFirstStones(2);
+    if (sound.size() != 1) {
+        ++(sound.empty() ? stats_.noSound : stats_.severalSound);
+        return false;
+    }
+    key = sound[0].first;
+    Soundness s = ExamineProblem(gs_, slot);
+    if (!s.programOnly.empty() && s.sound.size() == 1) {
+        for (const FirstStoneProof& p : s.programOnly) {
+            if (p.refutation.x == 0)
+                break;
+            pos.cell[p.first.x][p.first.y] = GameState::EncodeMarker(p.refutation);
         }
-        if (!refuted)
-            return false;
+        Load(pos, slot);
+        s = ExamineProblem(gs_, slot);
+        stats_.repaired += s.fault.empty();
+    }
+    if (!s.fault.empty()) {
+        ++stats_.programOnly;
+        return false;
     }
     return true;
 }
@@ -145,9 +162,7 @@ bool Generator::TryScript(Position& pos, const std::vector<FirstStoneWin>& wins,
 bool Generator::Judge(const Position& start, Problem& out)
 {
     Position pos = start;
-    std::copy(&pos.cell[0][0], &pos.cell[0][0] + 16 * 16, &gs_.problemBoard[1][0][0]);
-    gs_.currentProblem = 1;
-    gs_.PutProblemOnBoard();
+    Load(pos, 1);
     bool threat = HasFiveOnBoard(gs_);
     for (int x = 1; x <= kBoardSize && !threat; ++x)
         for (int y = 1; y <= kBoardSize && !threat; ++y)
@@ -156,61 +171,71 @@ bool Generator::Judge(const Position& start, Problem& out)
         ++stats_.rejectedShape;
         return false;
     }
-
-    // Lines with a four-three second stone are few and cheap to find; the
-    // full search for every winning first stone comes only after them.
-    const std::vector<FirstStoneWin> promised = Solve(pos, 1, {.secondStoneFourThree = true});
-    if (promised.empty()) {
-        ++stats_.noWin;
+    TPoint key;
+    if (!Sound(pos, 1, key))
         return false;
-    }
-    const FirstStoneWin* main = nullptr;
-    for (const FirstStoneWin& w : promised) {
-        gs_.PutProblemOnBoard();
-        gs_.ConvertProblemCodes();
-        if (!IsFourThree(gs_, w.first.x, w.first.y)) {
-            main = &w;
-            break;
-        }
-    }
-    if (main == nullptr) {
+    gs_.ConvertProblemCodes();
+    if (IsFourThree(gs_, key.x, key.y)) {
         ++stats_.firstIsFourThree;
         return false;
     }
-    const std::vector<FirstStoneWin> wins = Solve(pos, 1, {.maxWins = 3});
-    out.winningFirsts = static_cast<int>(wins.size());
-    out.scripted = false;
-    if (wins.size() > 1) {
-        if (wins.size() == 3 || !TryScript(pos, wins, main->first)) {
-            ++stats_.severalFirsts;
-            return false;
-        }
-        ++stats_.repaired;
-        out.scripted = true;
+    SolverLine line;
+    if (!Solver(gs_, {.secondStoneFourThree = true}).FirstStoneWins(1, key, &line)) {
+        ++stats_.noFourThree;
+        return false;
     }
-    std::string key = Key(pos);
-    if (std::find(seen_.begin(), seen_.end(), key) != seen_.end()) {
+    std::string id = Key(pos);
+    if (std::find(seen_.begin(), seen_.end(), id) != seen_.end()) {
         ++stats_.duplicates;
         return false;
     }
-    seen_.push_back(std::move(key));
-
+    seen_.push_back(std::move(id));
+    out = Problem{};
     out.position = pos;
-    out.first = main->first;
-    out.line = main->line;
-    std::copy(&pos.cell[0][0], &pos.cell[0][0] + 16 * 16, &gs_.problemBoard[1][0][0]);
-    gs_.PutProblemOnBoard();
-    gs_.ConvertProblemCodes();
-    out.failingForcing = 0;
-    out.stones = 0;
-    for (int x = 1; x <= kBoardSize; ++x)
-        for (int y = 1; y <= kBoardSize; ++y) {
-            out.stones += gs_.board[x][y] == ceBlack || gs_.board[x][y] == ceWhite;
-            if (gs_.board[x][y] == ceEmpty && TPoint{x, y} != out.first && Forcing(gs_, x, y))
-                ++out.failingForcing;
-        }
-    out.quietFirst = !Forcing(gs_, out.first.x, out.first.y);
+    out.first = key;
+    out.line = std::move(line);
+    Describe(out);
     return true;
+}
+
+void Generator::Describe(Problem& p)
+{
+    Load(p.position, 1);
+    gs_.ConvertProblemCodes();
+    ForEachPoint([&](int x, int y) {
+        const int32_t code = p.position.cell[x][y];
+        p.stones += code == ceBlack || code == ceWhite || code == cePresetWhite;
+        p.scripted += GameState::IsReplyMarker(code);
+        if (gs_.board[x][y] == ceEmpty && TPoint{x, y} != p.first && Forcing(gs_, x, y))
+            ++p.tempting;
+    });
+    p.quietFirst = !Forcing(gs_, p.first.x, p.first.y);
+    p.fourFirst = gs_.JudgeMove(p.first.x, p.first.y) != jdDoubleFour && gs_.CountFours(p.first.x, p.first.y, 0) != 0;
+    const TPoint second = p.line.size() > 1 ? p.line[1].black : TPoint{};
+    const int judge = second.x == 0 ? jdPlain : gs_.JudgeMove(second.x, second.y);
+    p.trap = judge == jdDoubleThree || judge == jdDoubleFour || judge == jdOverline;
+
+    FullWidth full(gs_);
+    full.PrepareBoard();
+    std::vector<TPoint> seconds;
+    for (const SolverLine& l : full.WinsAgainstEachAnswer(p.first))
+        if (l.size() > 1 && std::find(seconds.begin(), seconds.end(), l[1].black) == seconds.end())
+            seconds.push_back(l[1].black);
+    p.secondStones = static_cast<int>(seconds.size());
+
+    // Replays the main line in the game and looks for a white four after
+    // each answer.
+    Load(p.position, 1);
+    gs_.moveCount = 0, gs_.gameOver = 0;
+    for (const SolverMove& m : p.line) {
+        ++gs_.moveCount;
+        gs_.SettleBlackMove(m.black.x, m.black.y);
+        if (gs_.gameOver != 0)
+            break;
+        ForEachPoint([&](int x, int y) {
+            p.whiteThreat = p.whiteThreat || (gs_.board[x][y] == ceEmpty && gs_.CheckWhiteFive(x, y, 0) == 1);
+        });
+    }
 }
 
 bool Generator::Next(Problem& out, int tries)
@@ -225,8 +250,9 @@ bool Generator::Next(Problem& out, int tries)
 
 bool Generator::HoldsInSlot(const Problem& p, int n)
 {
-    const std::vector<FirstStoneWin> wins = Solve(p.position, n, {.maxWins = 2});
-    if (wins.size() != 1 || wins[0].first != p.first)
+    Load(p.position, n);
+    const Soundness s = ExamineProblem(gs_, n);
+    if (!s.fault.empty() || s.sound[0].first != p.first)
         return false;
     Solver solver(gs_, {.secondStoneFourThree = true});
     return solver.FirstStoneWins(n, p.first, nullptr);

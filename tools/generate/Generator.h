@@ -18,24 +18,29 @@ struct Position {
 
 struct Problem {
     Position position;
-    TPoint first;          // the winning first stone
-    SolverLine line;       // a winning line whose second stone is a four-three
-    int winningFirsts = 0; // winning first stones (1 unless uniqueness failed)
-    int failingForcing = 0;  // first stones making a four or a three that lose
-    bool quietFirst = false; // the winning first stone makes neither four nor three
-    bool scripted = false;   // holds a reply marker
+    TPoint first;            // the one sound first stone
+    SolverLine line;         // its line against the program's White; the second stone is a four-three
+    int tempting = 0;        // other first stones making a four or a three: all fail against some defence
+    int secondStones = 0;    // Black's distinct second stones over White's every answer to the key
+    bool quietFirst = false; // the key makes neither four nor three
+    bool fourFirst = false;  // the key makes a four: White's answer is forced
+    bool trap = false;       // the second stone stands on a point forbidden at the start
+    bool whiteThreat = false;  // a white stone of the main line makes a four Black must block
+    int scripted = 0;        // reply markers
     int stones = 0;
     int Difficulty() const;
 };
 
 struct GeneratorStats {
     int64_t candidates = 0;
-    int64_t noWin = 0;          // no win with a four-three second stone
-    int64_t severalFirsts = 0;  // more than one winning first stone, not repaired
-    int64_t firstIsFourThree = 0;
-    int64_t repaired = 0;       // made unique by a scripted answer
-    int64_t duplicates = 0;
     int64_t rejectedShape = 0;  // five on the board, five in one stone, White's four
+    int64_t noSound = 0;        // no first stone wins against every defence
+    int64_t severalSound = 0;   // more than one does
+    int64_t noFourThree = 0;    // no line against the program's White with a four-three second stone
+    int64_t firstIsFourThree = 0;
+    int64_t programOnly = 0;    // another first stone beats the program's White, no script helps
+    int64_t repaired = 0;       // kept thanks to a scripted answer
+    int64_t duplicates = 0;
 };
 
 class Generator {
@@ -44,8 +49,8 @@ public:
 
     // Examines candidates until one is kept; nothing when none in tries.
     bool Next(Problem& out, int tries);
-    // Whether problem p, put in slot n of a collection, keeps its one
-    // winning first stone (rule 3 of White's reply looks at the slot).
+    // Whether problem p, put in slot n of a collection, stays sound with the
+    // same key (rule 3 of White's reply looks at the slot).
     bool HoldsInSlot(const Problem& p, int n);
 
     const GeneratorStats& stats() const { return stats_; }
@@ -53,8 +58,9 @@ public:
 private:
     Position Candidate();
     bool Judge(const Position& pos, Problem& out);
-    bool TryScript(Position& pos, const std::vector<FirstStoneWin>& wins, TPoint keep);
-    std::vector<FirstStoneWin> Solve(const Position& pos, int slot, SolverOptions options);
+    bool Sound(Position& pos, int slot, TPoint& key);
+    void Describe(Problem& p);
+    void Load(const Position& pos, int slot);
     std::string Key(const Position& pos) const;
 
     std::mt19937 rng_;
