@@ -57,6 +57,8 @@ case "${1:-}" in
     for f in PORKAR21.REN PORKAR21.DAT PORKAR21.wav Porkar21.html; do
       [ -e "game/$f" ] || { [ -e "assets/$f" ] && cp "assets/$f" "game/$f"; } || true
     done
+    # A changed collection carries the solved dates over (old files kept as .old).
+    build/tools/update/porkar21-update assets game || true
     cd game && exec "$top/build/app/porkar21"
     ;;
   test)

@@ -15,6 +15,10 @@
 #include <vector>
 
 #include "common/Diagram.h"
+#include "files/ProblemFile.h"
+#include "solver/Coordinates.h"
+#include "solver/FullWidth.h"
+#include "solver/Solver.h"
 
 namespace {
 
@@ -183,10 +187,110 @@ TEST_F(CheckTool, SolveShowsTheWinningLine)
     const ToolRun r = Check("solve " PORKAR_ASSETS_DIR "/PORKAR21.REN 1");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 3u) << r.out;
-    EXPECT_EQ(lines[0].rfind("Problem 1: 1 winning first stone: ", 0), 0u);
+    ASSERT_EQ(lines.size(), 5u) << r.out;
+    const std::string prefix = "Problem 1: 1 sound first stone: ";
+    ASSERT_EQ(lines[0].rfind(prefix, 0), 0u) << r.out;
+    const std::string key = lines[0].substr(prefix.size());
+    EXPECT_EQ(lines[1].rfind("  " + key + " against every defence: 1." + key + " ", 0), 0u) << r.out;
     EXPECT_NE(lines[1].find(" five"), std::string::npos);
-    EXPECT_EQ(lines[2].rfind("Summary: 1 problem, 1 with one winning first stone", 0), 0u);
+    EXPECT_EQ(lines[2], "  1 winning first stone against the program's White: " + key);
+    EXPECT_EQ(lines[3].rfind("  " + key + ": 1." + key + " ", 0), 0u) << r.out;
+    EXPECT_NE(lines[3].find(" five"), std::string::npos);
+    EXPECT_EQ(lines[3].find("refuted"), std::string::npos);
+    EXPECT_EQ(lines[4].rfind("Summary: 1 problem, 1 with one sound first stone; against the program's White 1 with one "
+                             "winning first stone", 0), 0u) << r.out;
+}
+
+// A problem that holds only against the program's White: after C9 it blocks
+// the three at B9, and F9, a double three at the start, becomes Black's
+// four-three. A renju player blocks at F9 instead.
+const std::vector<std::string> kBlockedOnTheWrongSide = {
+    "...............",  //  1
+    "...............",  //  2
+    "...............",  //  3
+    "...............",  //  4
+    "......O........",  //  5
+    ".O.............",  //  6
+    "...............",  //  7
+    "....O.X........",  //  8
+    "...XX..........",  //  9
+    "....X..........",  // 10
+    ".....O.........",  // 11
+};
+
+TEST_F(CheckTool, SolveAndVerifyNameTheRefutingAnswer)
+{
+    const auto file = Write("wrong-side.ren", TestRecord(kBlockedOnTheWrongSide));
+    const ToolRun solve = Check("solve " + file);
+    ASSERT_EQ(solve.status, 0) << solve.err;
+    const auto lines = Lines(solve.out);
+    ASSERT_EQ(lines.size(), 4u) << solve.out;
+    EXPECT_EQ(lines[0], "Problem 1: 0 sound first stones");
+    EXPECT_EQ(lines[1], "  1 winning first stone against the program's White: C9");
+    EXPECT_EQ(lines[2], "  C9: 1.C9 B9 2.F9 G9 3.D11 C12 4.H7 five (refuted by White F9)");
+
+    const ToolRun verify = Check("verify " + file);
+    EXPECT_EQ(verify.status, 1);
+    EXPECT_EQ(verify.out, "");
+    EXPECT_EQ(verify.err, "problem 1: no first stone wins against every defence; C9 is refuted by White F9\n"
+                          "1 of 1 problems failed\n");
+}
+
+// Every shipped problem is broken in turn by one more white stone that
+// leaves the key winning against the program's White but refutable; verify
+// must name the problem and an answer that really refutes the key.
+TEST_F(CheckTool, VerifyNamesTheAnswerThatRefutesABrokenProblem)
+{
+    GameState gs;
+    gs.InitBoard();
+    gs.InitDirections();
+    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs), lsOk);
+    for (int n = 1; n <= 3; ++n) {
+        FullWidth full(gs);
+        full.Prepare(n);
+        const std::vector<FirstStoneProof> sound = full.SoundFirstStones();
+        ASSERT_EQ(sound.size(), 1u) << n;
+        const TPoint key = sound[0].first;
+        // The extra stone: the first empty point, in scan order, that breaks
+        // the problem this way.
+        TPoint extra;
+        ForEachPoint([&](int x, int y) {
+            if (extra.x != 0 || gs.problemBoard[n][x][y] != ceEmpty || TPoint{x, y} == key)
+                return;
+            gs.problemBoard[n][x][y] = ceWhite;
+            full.Prepare(n);
+            if (!full.ProveFirstStone(key).sound && Solver(gs).FirstStoneWins(n, key, nullptr))
+                extra = {x, y};
+            gs.problemBoard[n][x][y] = ceEmpty;
+        });
+        if (extra.x == 0)
+            continue;
+        gs.problemBoard[n][extra.x][extra.y] = ceWhite;
+        std::string text;
+        for (int m = 1; m <= gs.problemCount; ++m) {
+            text += "[a]\n";
+            for (int y = 1; y <= kBoardSize; ++y)
+                for (int x = 1; x <= kBoardSize; ++x)
+                    text += std::to_string(gs.problemBoard[m][x][y]) + (x == kBoardSize ? "\n" : " ");
+        }
+        const ToolRun r = Check("verify " + Write("broken.ren", text));
+        EXPECT_EQ(r.status, 1);
+        const std::string named = "problem " + std::to_string(n) + ": no first stone wins against every defence; " +
+                                  PointName(key) + " is refuted by White ";
+        const size_t at = r.err.find(named);
+        ASSERT_NE(at, std::string::npos) << r.err;
+        const auto answer = ParsePointName(r.err.substr(at + named.size(), r.err.find('\n', at) - at - named.size()));
+        ASSERT_TRUE(answer.has_value()) << r.err;
+        // After the key and that answer Black has no win left.
+        full.Prepare(n);
+        gs.board[key.x][key.y] = ceBlack;
+        gs.board[answer->x][answer->y] = ceWhite;
+        full.PrepareBoard();
+        EXPECT_FALSE(full.Wins(3, nullptr)) << "problem " << n << " after " << PointName(key) << " " << PointName(*answer);
+        EXPECT_EQ(r.err.find("problem " + std::to_string(n + 1) + ":"), std::string::npos) << r.err;
+        return;
+    }
+    FAIL() << "no extra white stone breaks the first problems";
 }
 
 TEST_F(CheckTool, VerifyNamesABrokenProblem)
