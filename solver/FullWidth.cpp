@@ -325,7 +325,18 @@ std::vector<SolverLine> FullWidth::WinsAgainstEachAnswer(TPoint p)
             if (gs_.board[x][y] == ceEmpty)
                 answers.push_back({x, y});
         });
+    // Every answer starts from the win against the last one, a point far
+    // from the play in most problems, so answers that change nothing show
+    // the same win.
+    if (!answers.empty()) {
+        Place(answers.back(), ceWhite);
+        Wins(3, nullptr);
+        Remove(ceWhite);
+    }
+    TPoint killers[5];
+    std::copy(std::begin(killer_), std::end(killer_), killers);
     for (const TPoint w : answers) {
+        std::copy(std::begin(killers), std::end(killers), killer_);
         SolverLine line{{p, w, moContinue}};
         Place(w, ceWhite);
         if (Wins(3, &line))

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Modes.h"
 
+#include <algorithm>
 #include <string>
 
 #include "files/TextCodec.h"
@@ -160,7 +161,7 @@ int SolveMode(GameState& gs, int first, int last, std::FILE* out)
         std::fprintf(out, "Problem %d: %zu sound first stone%s%s%s\n", n, proofs.size(), proofs.size() == 1 ? "" : "s",
                      proofs.empty() ? "" : ":", Names(proofs).c_str());
         for (const FirstStoneProof& p : proofs)
-            std::fprintf(out, "  %s: %s\n", PointName(p.first).c_str(), LineText(p.line).c_str());
+            std::fprintf(out, "  %s against every defence: %s\n", PointName(p.first).c_str(), LineText(p.line).c_str());
         std::fprintf(out, "  %zu winning first stone%s against the program's White%s%s\n", wins.size(),
                      wins.size() == 1 ? "" : "s", wins.empty() ? "" : ":", Names(wins).c_str());
         full.Prepare(n);
@@ -178,6 +179,42 @@ int SolveMode(GameState& gs, int first, int last, std::FILE* out)
                  "Summary: %d problem%s, %d with one sound first stone; against the program's White %d with one "
                  "winning first stone, %d with several, %d without a win\n",
                  last - first + 1, last == first ? "" : "s", sound, unique, several, none);
+    return 0;
+}
+
+int ProofMode(GameState& gs, int n, std::FILE* out)
+{
+    FullWidth full(gs);
+    full.Prepare(n);
+    const std::vector<FirstStoneProof> sound = full.SoundFirstStones();
+    if (sound.size() != 1) {
+        std::fprintf(out, "Problem %d: %zu sound first stones, no single key\n", n, sound.size());
+        return 1;
+    }
+    const TPoint key = sound[0].first;
+    const std::vector<SolverLine> wins = full.WinsAgainstEachAnswer(key);
+    // White's answers grouped by Black's win after them.
+    std::vector<std::pair<std::string, std::vector<TPoint>>> groups;
+    for (const SolverLine& line : wins) {
+        const std::string text = LineText(line).substr(LineText({line[0]}).size());
+        auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& e) { return e.first == text; });
+        if (g == groups.end())
+            groups.push_back({text, {}}), g = groups.end() - 1;
+        g->second.push_back(line[0].white);
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    std::fprintf(out, "Problem %d: key %s; %zu White answer%s, each answered by a win:\n", n, PointName(key).c_str(),
+                 wins.size(), wins.size() == 1 ? "" : "s");
+    for (size_t i = 0; i < groups.size(); ++i) {
+        std::string answers;
+        if (i + 1 == groups.size() && groups[i].second.size() > 8)
+            answers = "any other answer (" + std::to_string(groups[i].second.size()) + ")";
+        else
+            for (const TPoint w : groups[i].second)
+                answers += answers.empty() ? "" : " ", answers += PointName(w);
+        std::fprintf(out, "  White %s:%s\n", answers.c_str(), groups[i].first.c_str());
+    }
     return 0;
 }
 

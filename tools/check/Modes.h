@@ -16,4 +16,7 @@ int JudgeMode(GameState& gs, std::FILE* out);
 int ReplyMode(GameState& gs, int moveCount, std::FILE* out);
 int ShowMode(GameState& gs, int n, std::FILE* out);
 int SolveMode(GameState& gs, int first, int last, std::FILE* out);
+// For the one sound first stone of problem n: every White answer with
+// Black's win after it, answers with the same win grouped.
+int ProofMode(GameState& gs, int n, std::FILE* out);
 int VerifyMode(GameState& gs, std::FILE* out, std::FILE* err);

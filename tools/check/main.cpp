@@ -21,13 +21,15 @@ constexpr const char* kUsage =
     "       porkar21-check show FILE N\n"
     "       porkar21-check solve FILE [N]\n"
     "       porkar21-check verify FILE\n"
+    "       porkar21-check proof FILE N\n"
     "solve lists, per problem, the first stones that win against every defence (\"sound\": White may answer\n"
     "on any empty point) and those that win against the program's own White, with one winning line each.\n"
     "verify fails, naming the problem and the refuting White answer, unless exactly one first stone is sound\n"
     "and it is the only one that wins against the program's White. In the search against every defence,\n"
     "Black's stones after the first are restricted to fours, blocks of a white four and quiet stones that\n"
     "can still lead to a straight four; that can only hide a win, never claim a false one. Reply markers\n"
-    "count there as empty points.\n";
+    "count there as empty points. proof shows, for problem N's sound first stone, White's every answer with\n"
+    "Black's win against it.\n";
 
 int Usage(const char* problem)
 {
@@ -90,7 +92,7 @@ int main(int argc, char** argv)
         const auto gs = Load(argv[file]);
         return gs ? ReplyMode(*gs, moveCount, stdout) : 2;
     }
-    const bool numbered = mode == "show" || mode == "solve";
+    const bool numbered = mode == "show" || mode == "solve" || mode == "proof";
     if ((mode == "judge" || mode == "verify") && argc == 3) {
         const auto gs = Load(argv[2]);
         if (!gs)
@@ -106,6 +108,8 @@ int main(int argc, char** argv)
             return 2;
         if (mode == "show")
             return ShowMode(*gs, n, stdout);
+        if (mode == "proof")
+            return ProofMode(*gs, n, stdout);
         return argc == 4 ? SolveMode(*gs, n, n, stdout) : SolveMode(*gs, 1, gs->problemCount, stdout);
     }
     return Usage("unknown mode or wrong number of arguments");

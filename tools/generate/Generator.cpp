@@ -73,28 +73,31 @@ Generator::Generator(uint32_t seed) : rng_(seed)
 Position Generator::Candidate()
 {
     Position pos;
-    std::uniform_int_distribution<int> pairs(3, 6), centre(5, 11), dir(0, 7), pick(0, 99);
+    std::uniform_int_distribution<int> pairs(3, 6), centre(4, 12), dir(0, 7), pick(0, 99);
     const int k = pairs(rng_);
-    std::vector<TPoint> blacks{{centre(rng_), centre(rng_)}};
+    std::vector<TPoint> blacks{{centre(rng_), centre(rng_)}}, whites;
     pos.cell[blacks[0].x][blacks[0].y] = ceBlack;
     // Black grows in lines (stones one or two points apart), White sits
-    // close to Black, the way renju shapes stand.
-    auto grow = [&](int32_t code, int reach, int count) {
-        for (int placed = 0, tries = 0; placed < count && tries < 200; ++tries) {
-            const TPoint from = blacks[std::uniform_int_distribution<size_t>(0, blacks.size() - 1)(rng_)];
+    // close to Black, the way renju shapes stand; in a third of the
+    // positions White has lines of its own, so that its answers may make
+    // fours Black has to see.
+    auto grow = [&](int32_t code, int reach, int count, const std::vector<TPoint>& near) {
+        for (int placed = 0, tries = 0; placed < count && tries < 200 && !near.empty(); ++tries) {
+            const TPoint from = near[std::uniform_int_distribution<size_t>(0, near.size() - 1)(rng_)];
             const int d = dir(rng_);
             const int step = pick(rng_) < 65 ? 1 : reach;
             const int x = from.x + step * kStepX[d], y = from.y + step * kStepY[d];
             if (!Inside(x, y, 1) || pos.cell[x][y] != ceEmpty)
                 continue;
             pos.cell[x][y] = code;
-            if (code == ceBlack)
-                blacks.push_back({x, y});
+            (code == ceBlack ? blacks : whites).push_back({x, y});
             ++placed;
         }
     };
-    grow(ceBlack, 2, k - 1);
-    grow(ceWhite, 3, static_cast<int>(blacks.size()));
+    grow(ceBlack, 2, k - 1, blacks);
+    grow(ceWhite, 3, static_cast<int>(blacks.size()), blacks);
+    if (pick(rng_) < 33)
+        grow(ceWhite, 2, 2, std::vector<TPoint>(whites));
     return pos;
 }
 
@@ -213,7 +216,8 @@ void Generator::Describe(Problem& p)
     p.fourFirst = gs_.JudgeMove(p.first.x, p.first.y) != jdDoubleFour && gs_.CountFours(p.first.x, p.first.y, 0) != 0;
     const TPoint second = p.line.size() > 1 ? p.line[1].black : TPoint{};
     const int judge = second.x == 0 ? jdPlain : gs_.JudgeMove(second.x, second.y);
-    p.trap = judge == jdDoubleThree || judge == jdDoubleFour || judge == jdOverline;
+    auto forbidden = [](int j) { return j == jdDoubleThree || j == jdDoubleFour || j == jdOverline; };
+    p.trap = forbidden(judge);
 
     FullWidth full(gs_);
     full.PrepareBoard();
@@ -222,20 +226,24 @@ void Generator::Describe(Problem& p)
         if (l.size() > 1 && std::find(seconds.begin(), seconds.end(), l[1].black) == seconds.end())
             seconds.push_back(l[1].black);
     p.secondStones = static_cast<int>(seconds.size());
+    // The motif counts whichever White answer leads to it.
+    for (const TPoint s : seconds)
+        p.trap = p.trap || forbidden(gs_.JudgeMove(s.x, s.y));
 
-    // Replays the main line in the game and looks for a white four after
-    // each answer.
-    Load(p.position, 1);
-    gs_.moveCount = 0, gs_.gameOver = 0;
-    for (const SolverMove& m : p.line) {
-        ++gs_.moveCount;
-        gs_.SettleBlackMove(m.black.x, m.black.y);
-        if (gs_.gameOver != 0)
-            break;
-        ForEachPoint([&](int x, int y) {
-            p.whiteThreat = p.whiteThreat || (gs_.board[x][y] == ceEmpty && gs_.CheckWhiteFive(x, y, 0) == 1);
+    // Some answer to the key makes a white four: Black has to block it and
+    // still win.
+    gs_.board[p.first.x][p.first.y] = ceBlack;
+    ForEachPoint([&](int x, int y) {
+        if (p.whiteThreat || gs_.board[x][y] != ceEmpty)
+            return;
+        gs_.board[x][y] = ceWhite;
+        ForEachPoint([&](int a, int b) {
+            p.whiteThreat = p.whiteThreat || (gs_.board[a][b] == ceEmpty && gs_.CheckWhiteFive(a, b, 0) == 1);
         });
-    }
+        gs_.board[x][y] = ceEmpty;
+    });
+    gs_.board[p.first.x][p.first.y] = ceEmpty;
+
 }
 
 bool Generator::Next(Problem& out, int tries)

@@ -24,8 +24,8 @@ struct Problem {
     int secondStones = 0;    // Black's distinct second stones over White's every answer to the key
     bool quietFirst = false; // the key makes neither four nor three
     bool fourFirst = false;  // the key makes a four: White's answer is forced
-    bool trap = false;       // the second stone stands on a point forbidden at the start
-    bool whiteThreat = false;  // a white stone of the main line makes a four Black must block
+    bool trap = false;       // a second stone, against any answer, stands on a point forbidden at the start
+    bool whiteThreat = false;  // some White answer to the key makes a four Black must block
     int scripted = 0;        // reply markers
     int stones = 0;
     int Difficulty() const;
