@@ -241,9 +241,8 @@ TEST_F(CheckTool, SolveAndVerifyNameTheRefutingAnswer)
 // must name the problem and an answer that really refutes the key.
 TEST_F(CheckTool, VerifyNamesTheAnswerThatRefutesABrokenProblem)
 {
-    GameState gs;
-    gs.InitBoard();
-    gs.InitDirections();
+    const auto state = MakeState();
+    GameState& gs = *state;
     ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs), lsOk);
     for (int n = 1; n <= 3; ++n) {
         FullWidth full(gs);
@@ -268,10 +267,9 @@ TEST_F(CheckTool, VerifyNamesTheAnswerThatRefutesABrokenProblem)
         gs.problemBoard[n][extra.x][extra.y] = ceWhite;
         std::string text;
         for (int m = 1; m <= gs.problemCount; ++m) {
-            text += "[a]\n";
-            for (int y = 1; y <= kBoardSize; ++y)
-                for (int x = 1; x <= kBoardSize; ++x)
-                    text += std::to_string(gs.problemBoard[m][x][y]) + (x == kBoardSize ? "\n" : " ");
+            StoredCells cells;
+            ForEachPoint([&](int x, int y) { cells.at[x][y] = gs.problemBoard[m][x][y]; });
+            text += Record("[a]", CellWords(cells));
         }
         const ToolRun r = Check("verify " + Write("broken.ren", text));
         EXPECT_EQ(r.status, 1);

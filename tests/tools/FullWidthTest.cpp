@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Diagram.h"
 #include "solver/Coordinates.h"
 #include "solver/FullWidth.h"
 
@@ -18,9 +19,7 @@ namespace {
 // every other point is a wall.
 std::unique_ptr<GameState> SmallBoard(int lo, int size)
 {
-    auto gs = std::make_unique<GameState>();
-    gs->InitBoard();
-    gs->InitDirections();
+    auto gs = MakeState();
     ForEachPoint([&](int x, int y) {
         if (x < lo || x >= lo + size || y < lo || y >= lo + size)
             gs->board[x][y] = ceBorder;

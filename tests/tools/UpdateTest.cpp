@@ -11,25 +11,22 @@
 #include <string>
 #include <vector>
 
+#include "common/Diagram.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-// One record whose only stones are Black at the given columns of row 8,
-// White at (1, 1) and, with preset, a preset white stone at (2, 1) instead of
-// a white one.
+// One record: Black on the given columns of row 8, White at A1 and B1 (B1
+// a preset white stone when preset is set).
 std::string Record(const std::string& author, const std::vector<int>& blackColumns, bool preset = false)
 {
-    int cell[16][16] = {};
+    Diagram rows(8, std::string(15, '.'));
+    rows[0][0] = 'O';
+    rows[0][1] = preset ? 'P' : 'O';
     for (int x : blackColumns)
-        cell[x][8] = 1;
-    cell[1][1] = 2;
-    cell[2][1] = preset ? 9 : 2;
-    std::string text = "[" + author + "]\n";
-    for (int y = 1; y <= 15; ++y)
-        for (int x = 1; x <= 15; ++x)
-            text += std::to_string(cell[x][y]) + (x == 15 ? "\n" : " ");
-    return text;
+        rows[7][x - 1] = 'X';
+    return ProblemRecord("[" + author + "]", rows);
 }
 
 class Update : public ::testing::Test {
