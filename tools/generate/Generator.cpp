@@ -108,7 +108,7 @@ void Generator::Load(const Position& pos, int slot)
     gs_.PutProblemOnBoard();
 }
 
-std::string Generator::Key(const Position& pos) const
+std::string PositionKey(const Position& pos)
 {
     std::string best;
     for (int s = 0; s < 8; ++s) {
@@ -187,7 +187,7 @@ bool Generator::Judge(const Position& start, Problem& out)
         ++stats_.noFourThree;
         return false;
     }
-    std::string id = Key(pos);
+    std::string id = PositionKey(pos);
     if (std::find(seen_.begin(), seen_.end(), id) != seen_.end()) {
         ++stats_.duplicates;
         return false;
@@ -222,7 +222,8 @@ void Generator::Describe(Problem& p)
     FullWidth full(gs_);
     full.PrepareBoard();
     std::vector<TPoint> seconds;
-    for (const SolverLine& l : full.WinsAgainstEachAnswer(p.first))
+    const std::vector<SolverLine> wins = full.WinsAgainstEachAnswer(p.first);
+    for (const SolverLine& l : wins)
         if (l.size() > 1 && std::find(seconds.begin(), seconds.end(), l[1].black) == seconds.end())
             seconds.push_back(l[1].black);
     p.secondStones = static_cast<int>(seconds.size());
@@ -230,30 +231,39 @@ void Generator::Describe(Problem& p)
     for (const TPoint s : seconds)
         p.trap = p.trap || forbidden(gs_.JudgeMove(s.x, s.y));
 
-    // Some answer to the key makes a white four: Black has to block it and
-    // still win.
-    gs_.board[p.first.x][p.first.y] = ceBlack;
-    ForEachPoint([&](int x, int y) {
-        if (p.whiteThreat || gs_.board[x][y] != ceEmpty)
-            return;
-        gs_.board[x][y] = ceWhite;
-        ForEachPoint([&](int a, int b) {
-            p.whiteThreat = p.whiteThreat || (gs_.board[a][b] == ceEmpty && gs_.CheckWhiteFive(a, b, 0) == 1);
-        });
-        gs_.board[x][y] = ceEmpty;
-    });
-    gs_.board[p.first.x][p.first.y] = ceEmpty;
-
+    // White's own threats: some white stone of the proof, its answer to the
+    // key or a later block, makes a four that Black has to block and still
+    // win. The lines hold White's every answer to the key.
+    auto whiteFour = [&] {
+        bool four = false;
+        ForEachPoint([&](int x, int y) { four = four || (gs_.board[x][y] == ceEmpty && gs_.CheckWhiteFive(x, y, 0) == 1); });
+        return four;
+    };
+    for (const SolverLine& l : wins) {
+        std::vector<TPoint> placed;
+        for (const SolverMove& m : l) {
+            if (p.whiteThreat || m.outcome == moSolved)
+                break;
+            gs_.board[m.black.x][m.black.y] = ceBlack, placed.push_back(m.black);
+            if (m.white.x == 0)
+                break;
+            gs_.board[m.white.x][m.white.y] = ceWhite, placed.push_back(m.white);
+            p.whiteThreat = whiteFour();
+        }
+        for (const TPoint q : placed)
+            gs_.board[q.x][q.y] = ceEmpty;
+        if (p.whiteThreat)
+            break;
+    }
 }
 
-bool Generator::Next(Problem& out, int tries)
+void Generator::Examine(int count, std::vector<Problem>& kept)
 {
-    for (int i = 0; i < tries; ++i) {
+    for (int i = 0; i < count; ++i) {
         ++stats_.candidates;
-        if (Judge(Candidate(), out))
-            return true;
+        if (Problem p; Judge(Candidate(), p))
+            kept.push_back(std::move(p));
     }
-    return false;
 }
 
 bool Generator::HoldsInSlot(const Problem& p, int n)

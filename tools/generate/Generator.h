@@ -25,7 +25,7 @@ struct Problem {
     bool quietFirst = false; // the key makes neither four nor three
     bool fourFirst = false;  // the key makes a four: White's answer is forced
     bool trap = false;       // a second stone, against any answer, stands on a point forbidden at the start
-    bool whiteThreat = false;  // some White answer to the key makes a four Black must block
+    bool whiteThreat = false;  // a white stone of the proof makes a four Black must block
     int scripted = 0;        // reply markers
     int stones = 0;
     int Difficulty() const;
@@ -47,8 +47,8 @@ class Generator {
 public:
     explicit Generator(uint32_t seed);
 
-    // Examines candidates until one is kept; nothing when none in tries.
-    bool Next(Problem& out, int tries);
+    // Examines count candidates and appends the ones kept.
+    void Examine(int count, std::vector<Problem>& kept);
     // Whether problem p, put in slot n of a collection, stays sound with the
     // same key (rule 3 of White's reply looks at the slot).
     bool HoldsInSlot(const Problem& p, int n);
@@ -61,7 +61,6 @@ private:
     bool Sound(Position& pos, int slot, TPoint& key);
     void Describe(Problem& p);
     void Load(const Position& pos, int slot);
-    std::string Key(const Position& pos) const;
 
     std::mt19937 rng_;
     GameState gs_;
@@ -70,3 +69,5 @@ private:
 };
 
 std::string PositionText(const Position& pos);
+// The same text for a position and its images under the board's symmetries.
+std::string PositionKey(const Position& pos);
