@@ -221,9 +221,12 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
             into->resize(mark);
         return won;
     };
+    // A refutation drops whatever win against an earlier answer was written.
     auto refuted = [&](TPoint w) {
         if (refutation)
             *refutation = w;
+        if (line)
+            line->resize(mark);
         return false;
     };
     if (const std::vector<TPoint> f = FivePoints(ceWhite, 1); !f.empty())

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/Diagram.h"
+#include "files/ProblemFile.h"
 #include "solver/Coordinates.h"
 #include "solver/FullWidth.h"
 
@@ -134,5 +135,49 @@ TEST_P(FullWidthVsPlain, AgreeOnRandomPositions)
 
 INSTANTIATE_TEST_SUITE_P(StonesInHand, FullWidthVsPlain,
                          ::testing::Values(SmallCase{2, 7, 400, 3}, SmallCase{3, 7, 60, 5}, SmallCase{3, 6, 150, 9}));
+
+// Replays a line of the proof on the board: every black stone is legal where
+// it stands, the last one makes five, and no more than four are played.
+void ExpectPlayable(GameState& gs, const SolverLine& line, const std::string& what)
+{
+    ASSERT_FALSE(line.empty()) << what;
+    ASSERT_LE(line.size(), 4u) << what;
+    std::vector<TPoint> placed;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const SolverMove& m = line[i];
+        ASSERT_EQ(gs.board[m.black.x][m.black.y], ceEmpty) << what;
+        const int judge = gs.JudgeMove(m.black.x, m.black.y);
+        if (i + 1 == line.size()) {
+            EXPECT_EQ(m.outcome, moSolved) << what;
+            EXPECT_EQ(judge, jdFive) << what;
+            break;
+        }
+        EXPECT_TRUE(judge == jdPlain || judge == jdThree) << what;
+        gs.board[m.black.x][m.black.y] = ceBlack, placed.push_back(m.black);
+        ASSERT_EQ(gs.board[m.white.x][m.white.y], ceEmpty) << what;
+        gs.board[m.white.x][m.white.y] = ceWhite, placed.push_back(m.white);
+    }
+    for (const TPoint p : placed)
+        gs.board[p.x][p.y] = ceEmpty;
+}
+
+// The wins the proof shows against White's every answer are real lines of
+// the game, whatever order the answers were tried in.
+TEST(FullWidth, WinsAgainstEveryAnswerReplay)
+{
+    const auto gs = MakeState();
+    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs), lsOk);
+    for (const int n : {1, 50, 101}) {
+        FullWidth full(*gs);
+        full.Prepare(n);
+        const std::vector<FirstStoneProof> sound = full.SoundFirstStones();
+        ASSERT_EQ(sound.size(), 1u) << n;
+        ExpectPlayable(*gs, sound[0].line, "problem " + std::to_string(n));
+        const std::vector<SolverLine> wins = full.WinsAgainstEachAnswer(sound[0].first);
+        EXPECT_GT(wins.size(), 1u);
+        for (const SolverLine& line : wins)
+            ExpectPlayable(*gs, line, "problem " + std::to_string(n) + " after White " + PointName(line[0].white));
+    }
+}
 
 }  // namespace
