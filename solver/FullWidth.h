@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Searches Black's wins against every defence: White may answer on any empty
 // point, not only where the program's reply rules put it. Forced answers are
 // the only ones not branched on: White takes Black's one completion point, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Black's lines of five and six on the board: what a win within a few
 // stones needs, and how both searches tell hopeless positions.
 #pragma once

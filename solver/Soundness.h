@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a problem is sound: exactly one first stone wins against every
 // defence, and it is the only first stone that wins against the program's
 // own White too.

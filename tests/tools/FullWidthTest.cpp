@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full-width search against a plain one on small boards: there Black as
 // well as White may play on every empty point, and nothing is forced or
 // pruned. A wall of border cells makes the board small enough for the plain

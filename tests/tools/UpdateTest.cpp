@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // porkar21-update on real files in a temporary game folder.
 #include <gtest/gtest.h>
 

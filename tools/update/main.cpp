@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // porkar21-update: brings a player's game folder to the shipped problem
 // collection without losing progress. When the folder's PORKAR21.REN differs
 // from the shipped one, the player's two files are kept beside them
