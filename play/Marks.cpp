@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "solver/Coordinates.h"
+
 
 namespace play {
 
@@ -52,16 +54,16 @@ std::optional<std::array<TPoint, 5>> WinningFive(const GameState& gs, TPoint bla
     return std::nullopt;
 }
 
-std::string ColumnLabel(int x) { return std::string(1, static_cast<char>('A' + x - 1)); }
-std::string RowLabel(int y) { return std::to_string(kBoardSize + 1 - y); }
+std::string ColumnLabel(int x) { return ColumnName(x); }
+std::string RowLabel(int y) { return RowName(y); }
 
 std::string AttemptText(int problem, const std::vector<std::pair<TPoint, TPoint>>& moves)
 {
     std::string text = "第" + std::to_string(problem) + "問";
     for (const auto& [black, white] : moves) {
-        text += " 黒" + ColumnLabel(black.x) + RowLabel(black.y);
+        text += " 黒" + PointName(black);
         if (white.x != 0)
-            text += " 白" + ColumnLabel(white.x) + RowLabel(white.y);
+            text += " 白" + PointName(white);
     }
     return text;
 }

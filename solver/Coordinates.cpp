@@ -4,13 +4,14 @@
 
 #include <charconv>
 
+std::string ColumnName(int x) { return std::string(1, static_cast<char>('A' + x - 1)); }
+std::string RowName(int y) { return std::to_string(kBoardSize + 1 - y); }
+
 std::string PointName(TPoint p)
 {
     if (!OnBoard(p.x, p.y))
         return "pass";
-    std::string name = std::to_string(p.y);
-    name.insert(name.begin(), static_cast<char>('A' + p.x - 1));
-    return name;
+    return ColumnName(p.x) + RowName(p.y);
 }
 
 std::optional<TPoint> ParsePointName(std::string_view name)
@@ -19,8 +20,9 @@ std::optional<TPoint> ParsePointName(std::string_view name)
         return std::nullopt;
     const char c = name[0];
     const int x = c >= 'a' && c <= 'o' ? c - 'a' + 1 : c >= 'A' && c <= 'O' ? c - 'A' + 1 : 0;
-    int y = 0;
-    const auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), y);
+    int row = 0;
+    const auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), row);
+    const int y = kBoardSize + 1 - row;
     if (x == 0 || ec != std::errc() || end != name.data() + name.size() || !OnBoard(x, y))
         return std::nullopt;
     return TPoint{x, y};

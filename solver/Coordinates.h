@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Board points as people write them: column letter A..O from the left, row
-// number 1..15 from the top, e.g. H8 for (8, 8).
+// Board points in renju notation: column letter A..O from the left, row
+// number 1..15 from the bottom, so A1 is the lower left point (1, 15) and H8
+// the centre (8, 8). The files and the board keep y counted from the top.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,9 @@
 
 #include "rules/GameState.h"
 
+std::string ColumnName(int x);  // 1..15
+std::string RowName(int y);     // 1..15, y from the top
+// "pass" for a point off the board.
 std::string PointName(TPoint p);
 // The point a name like "H8" or "h8" gives; nothing when it names none.
 std::optional<TPoint> ParsePointName(std::string_view name);

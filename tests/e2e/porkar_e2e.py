@@ -83,8 +83,9 @@ def read_problems(path):
 
 
 def point_name(name):
-    """"H8" -> (8, 8): the letter counts columns from the left, the number rows from the top."""
-    return ord(name[0]) - ord("A") + 1, int(name[1:])
+    """"H8" -> (8, 8), "A1" -> (1, 15): renju notation, rows counted from the bottom;
+    the board's y counts from the top."""
+    return ord(name[0]) - ord("A") + 1, 16 - int(name[1:])
 
 
 class Screen:
@@ -333,7 +334,7 @@ class Session:
                 marks = row[1].split()
                 for x, mark in enumerate(marks, 1):
                     if mark in "346":
-                        return n, (x, int(row[0]))
+                        return n, (x, 16 - int(row[0]))
         raise Failure("no problem has a forbidden point")
 
 

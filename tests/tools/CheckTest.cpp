@@ -82,21 +82,21 @@ bool Has(const std::vector<std::string>& lines, const std::string& line)
 // Black: a four with a five point at (8, 3) (and (8, 8), an overline
 // point) and two twos meeting at (3, 11) for a double three.
 const std::vector<std::string> kTraps = {
-    "...............",  //  1
-    "...............",  //  2
-    "...............",  //  3
-    ".......X.......",  //  4
-    ".......X.......",  //  5
-    ".......X.......",  //  6
-    ".......X.......",  //  7
-    "...............",  //  8
-    ".......X.......",  //  9
-    "..X............",  // 10
-    "...XX..........",  // 11
-    "..X............",  // 12
-    "...............",  // 13
-    "..........O....",  // 14
     "...............",  // 15
+    "...............",  // 14
+    "...............",  // 13
+    ".......X.......",  // 12
+    ".......X.......",  // 11
+    ".......X.......",  // 10
+    ".......X.......",  //  9
+    "...............",  //  8
+    ".......X.......",  //  7
+    "..X............",  //  6
+    "...XX..........",  //  5
+    "..X............",  //  4
+    "...............",  //  3
+    "..........O....",  //  2
+    "...............",  //  1
 };
 
 TEST_F(CheckTool, JudgeListsEveryEmptyPointWithItsCode)
@@ -174,11 +174,13 @@ TEST_F(CheckTool, ShowMarksTrapsAndScriptedAnswers)
     const auto lines = Lines(r.out);
     ASSERT_GE(lines.size(), 18u);
     EXPECT_EQ(lines[2], "    A B C D E F G H I J K L M N O");
-    EXPECT_EQ(lines[3], " 1  * . . . . . . . . . . . . . .");
-    EXPECT_EQ(lines[5], " 3  . . . . . . . 5 . . . . . . .");
+    // Rows are labelled from the bottom: the top row is 15.
+    EXPECT_EQ(lines[3], "15  * . . . . . . . . . . . . . .");
+    EXPECT_EQ(lines[5], "13  . . . . . . . 5 . . . . . . .");
     EXPECT_EQ(lines[10], " 8  . . . . . . . 6 . . . . . . .");
-    EXPECT_EQ(lines[13], "11  . . 3 X X . . . . . . . . . .");
-    EXPECT_NE(r.out.find("Scripted answers: A1->H2"), std::string::npos) << r.out;
+    EXPECT_EQ(lines[13], " 5  . . 3 X X . . . . . . . . . .");
+    EXPECT_EQ(lines[17], " 1  . . . . . . . . . . . . . . .");
+    EXPECT_NE(r.out.find("Scripted answers: A15->H14"), std::string::npos) << r.out;
     EXPECT_EQ(Check("show " + file + " 2").status, 2);
 }
 
@@ -201,21 +203,21 @@ TEST_F(CheckTool, SolveShowsTheWinningLine)
                              "winning first stone", 0), 0u) << r.out;
 }
 
-// A problem that holds only against the program's White: after C9 it blocks
-// the three at B9, and F9, a double three at the start, becomes Black's
-// four-three. A renju player blocks at F9 instead.
+// A problem that holds only against the program's White: after C7 it blocks
+// the three at B7, and F7, a double three at the start, becomes Black's
+// four-three. A renju player blocks at F7 instead.
 const std::vector<std::string> kBlockedOnTheWrongSide = {
-    "...............",  //  1
-    "...............",  //  2
-    "...............",  //  3
-    "...............",  //  4
-    "......O........",  //  5
-    ".O.............",  //  6
-    "...............",  //  7
+    "...............",  // 15
+    "...............",  // 14
+    "...............",  // 13
+    "...............",  // 12
+    "......O........",  // 11
+    ".O.............",  // 10
+    "...............",  //  9
     "....O.X........",  //  8
-    "...XX..........",  //  9
-    "....X..........",  // 10
-    ".....O.........",  // 11
+    "...XX..........",  //  7
+    "....X..........",  //  6
+    ".....O.........",  //  5
 };
 
 TEST_F(CheckTool, SolveAndVerifyNameTheRefutingAnswer)
@@ -226,13 +228,13 @@ TEST_F(CheckTool, SolveAndVerifyNameTheRefutingAnswer)
     const auto lines = Lines(solve.out);
     ASSERT_EQ(lines.size(), 4u) << solve.out;
     EXPECT_EQ(lines[0], "Problem 1: 0 sound first stones");
-    EXPECT_EQ(lines[1], "  1 winning first stone against the program's White: C9");
-    EXPECT_EQ(lines[2], "  C9: 1.C9 B9 2.F9 G9 3.D11 C12 4.H7 five (refuted by White F9)");
+    EXPECT_EQ(lines[1], "  1 winning first stone against the program's White: C7");
+    EXPECT_EQ(lines[2], "  C7: 1.C7 B7 2.F7 G7 3.D5 C4 4.H9 five (refuted by White F7)");
 
     const ToolRun verify = Check("verify " + file);
     EXPECT_EQ(verify.status, 1);
     EXPECT_EQ(verify.out, "");
-    EXPECT_EQ(verify.err, "problem 1: no first stone wins against every defence; C9 is refuted by White F9\n"
+    EXPECT_EQ(verify.err, "problem 1: no first stone wins against every defence; C7 is refuted by White F7\n"
                           "1 of 1 problems failed\n");
 }
 

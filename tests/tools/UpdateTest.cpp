@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One record: Black on the given columns of row 8, White at A1 and B1 (B1
+// One record: Black on the given columns of row 8, White at A15 and B15 (B15
 // a preset white stone when preset is set).
 std::string Record(const std::string& author, const std::vector<int>& blackColumns, bool preset = false)
 {

@@ -110,7 +110,7 @@ int ShowMode(GameState& gs, int n, std::FILE* out)
     std::fputc('\n', out);
     std::string scripted;
     for (int y = 1; y <= kBoardSize; ++y) {
-        std::fprintf(out, "%2d ", y);
+        std::fprintf(out, "%2s ", RowName(y).c_str());
         for (int x = 1; x <= kBoardSize; ++x) {
             const int32_t code = stored[x][y];
             char mark = '.';

@@ -29,7 +29,8 @@ constexpr const char* kUsage =
     "Black's stones after the first are restricted to fours, blocks of a white four and quiet stones that\n"
     "can still lead to a straight four; that can only hide a win, never claim a false one. Reply markers\n"
     "count there as empty points. proof shows, for problem N's sound first stone, White's every answer with\n"
-    "Black's win against it.\n";
+    "Black's win against it.\n"
+    "Points are written in renju notation: column A-O from the left, row 1-15 from the bottom (H8 the centre).\n";
 
 int Usage(const char* problem)
 {
