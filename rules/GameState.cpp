@@ -23,6 +23,19 @@ struct DirRange {
 };
 DirRange Directions(int dir) { return dir >= 1 && dir <= 4 ? DirRange{dir, dir} : DirRange{1, 4}; }
 
+// The outcome of a judgement that ends the attempt on Black's own stone (the
+// stone is then not written into the board); moContinue for any other.
+int EndingOutcome(int judge)
+{
+    switch (judge) {
+    case jdDoubleThree: return moDoubleThree;
+    case jdDoubleFour: return moDoubleFour;
+    case jdOverline: return moOverline;
+    case jdFive: return moSolved;
+    default: return moContinue;
+    }
+}
+
 }  // namespace
 
 void GameState::InitBoard()
@@ -86,20 +99,10 @@ void GameState::SettleBlackMove(int x, int y)
         ConvertProblemCodes();
 
     TPoint reply;
-    switch (const int j = JudgeMove(x, y)) {
-    case jdDoubleThree:
-        gameOver = 1, moveOutcome = moDoubleThree;
-        break;
-    case jdDoubleFour:
-        gameOver = 1, moveOutcome = moDoubleFour;
-        break;
-    case jdOverline:
-        gameOver = 1, moveOutcome = moOverline;
-        break;
-    case jdFive:
-        gameOver = 1, moveOutcome = moSolved;
-        break;
-    default:
+    const int j = JudgeMove(x, y);
+    if (const int ending = EndingOutcome(j); ending != moContinue) {
+        gameOver = 1, moveOutcome = ending;
+    } else {
         board[x][y] = ceBlack;
         if (moveCount == 4) {
             gameOver = 1, moveOutcome = moOutOfStones;
@@ -109,7 +112,6 @@ void GameState::SettleBlackMove(int x, int y)
             if (r.five)
                 gameOver = 1, moveOutcome = moWhiteFive;
         }
-        break;
     }
     // No reply point at all (the fallback block is full): White passes.
     if (reply.x != 0)
