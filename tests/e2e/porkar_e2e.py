@@ -138,13 +138,16 @@ class Session:
         self.faces = {}
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as f:
             number = f.readline().strip()
         check(number, "Xvfb did not start")
         self.display = ":" + number
+        # The game starts only once the server takes connections.
+        poll("the X server", lambda: subprocess.run(["xdpyinfo", "-display", self.display], capture_output=True)
+             .returncode == 0, watch=False)
 
     def path(self, name):
         return os.path.join(self.game_dir, name)
