@@ -7,10 +7,6 @@
 
 namespace play {
 
-namespace {
-
-// The solver plays on a board of its own: the attempt's board, problem and
-// counts, nothing the window shows.
 std::unique_ptr<GameState> Scratch(const GameState& gs)
 {
     auto s = std::make_unique<GameState>();
@@ -28,6 +24,8 @@ std::unique_ptr<GameState> Scratch(const GameState& gs)
     s->whiteMove = gs.whiteMove;
     return s;
 }
+
+namespace {
 
 bool Stored(const GameState& gs) { return gs.currentProblem >= 1 && gs.currentProblem <= gs.problemCount; }
 
@@ -64,7 +62,6 @@ std::string ProgressTitle(const GameState& gs)
     return "解いた問題 " + std::to_string(solved) + " / " + std::to_string(gs.problemCount);
 }
 
-std::string ProgressHint(const GameState& gs, int n) { return ProblemLine(gs, n); }
 
 void History::Push(const GameState& gs, std::string message, Face face)
 {

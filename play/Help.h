@@ -5,6 +5,7 @@
 // stone.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ namespace play {
 
 inline constexpr const char* kNoWinLeft = "もう勝てません。やり直しましょう";
 
+// A state of its own for a search or judgement that works in place: the
+// attempt's board, problem and counts, nothing the window shows.
+std::unique_ptr<GameState> Scratch(const GameState& gs);
+
 // Before Black's first stone, the problem's key first stone; later, the next
 // black stone that still wins against the program's White. Nothing once no
 // stone wins any more or the attempt is over. gs is left as it was.
@@ -26,9 +31,8 @@ std::optional<TPoint> HintStone(const GameState& gs);
 // stones with the program's answers; empty when the problem has no win.
 SolverLine SolutionLine(const GameState& gs);
 
-// The progress view: "解いた問題 37 / 101", and each problem's line.
+// The progress view's title: "解いた問題 37 / 101".
 std::string ProgressTitle(const GameState& gs);
-std::string ProgressHint(const GameState& gs, int n);
 
 // What one black stone changed, so that it can be taken back.
 struct Undo {

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/Marks.h"
 
-#include <cstring>
 #include <memory>
 
+#include "play/Help.h"
 #include "solver/Coordinates.h"
 
 
@@ -14,10 +14,7 @@ std::vector<TPoint> ForbiddenPoints(const GameState& gs)
 {
     // The judge works in place: a scratch board with the problem's codes
     // converted, as the handler converts them before judging.
-    auto s = std::make_unique<GameState>();
-    std::memcpy(s->board, gs.board, sizeof s->board);
-    std::memcpy(s->dirX, gs.dirX, sizeof s->dirX);
-    std::memcpy(s->dirY, gs.dirY, sizeof s->dirY);
+    auto s = Scratch(gs);
     s->ConvertProblemCodes();
     std::vector<TPoint> points;
     ForEachPoint([&](int x, int y) {
@@ -53,9 +50,6 @@ std::optional<std::array<TPoint, 5>> WinningFive(const GameState& gs, TPoint bla
     }
     return std::nullopt;
 }
-
-std::string ColumnLabel(int x) { return ColumnName(x); }
-std::string RowLabel(int y) { return RowName(y); }
 
 std::string AttemptText(int problem, const std::vector<std::pair<TPoint, TPoint>>& moves)
 {

@@ -23,11 +23,6 @@ std::vector<TPoint> ForbiddenPoints(const GameState& gs);
 // stone black, if any.
 std::optional<std::array<TPoint, 5>> WinningFive(const GameState& gs, TPoint black);
 
-// The board's edge labels: the column letter and the row number of the
-// renju notation (rows counted from the bottom).
-std::string ColumnLabel(int x);
-std::string RowLabel(int y);
-
 // "第12問 黒H8 白J9 黒K10": the problem and the stones played so far.
 std::string AttemptText(int problem, const std::vector<std::pair<TPoint, TPoint>>& moves);
 

@@ -126,6 +126,6 @@ void TForm1::RefreshProgress()
     progressTitle_->SetCaption(play::ProgressTitle(*this));
     std::vector<TTile> tiles;
     for (int n = 1; n <= problemCount; ++n)
-        tiles.push_back({std::to_string(n), play::ProgressHint(*this, n), solved[n] == 1 ? kSolvedTileColor : clWhite});
+        tiles.push_back({std::to_string(n), play::ProblemLine(*this, n), solved[n] == 1 ? kSolvedTileColor : clWhite});
     progressGrid_->SetTiles(std::move(tiles), kTileColumns, kTileSize);
 }

@@ -5,6 +5,7 @@
 // line; with the hint and the keyboard cursor they are drawn over the board
 // at every full redraw, and none of them is drawn while all are off.
 #include "play/Marks.h"
+#include "solver/Coordinates.h"
 #include "ui/Geometry.h"
 #include "ui/MainWindow.h"
 
@@ -88,8 +89,8 @@ void TForm1::DrawCoordinates()
     canvas.Font.Color = kLabelColor;
     canvas.Font.Height = std::max(6, Scaled(wi, 0.6));
     for (int k = 1; k <= kBoardSize; ++k) {
-        canvas.TextCentred(Centre(k, wi), Centre(kBoardSize, wi) + Scaled(wi, 0.75), play::ColumnLabel(k));
-        canvas.TextCentred(Centre(0, wi) + Scaled(wi, 0.25), Centre(k, wi), play::RowLabel(k));
+        canvas.TextCentred(Centre(k, wi), Centre(kBoardSize, wi) + Scaled(wi, 0.75), ColumnName(k));
+        canvas.TextCentred(Centre(0, wi) + Scaled(wi, 0.25), Centre(k, wi), RowName(k));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Settings.h"
 #include "play/Marks.h"
+#include "solver/Coordinates.h"
 
 #include <QImage>
 
@@ -104,9 +105,9 @@ TEST_F(MarksTest, CoordinatesAreDrawnInTheMarginOnly)
     EXPECT_GT(Changed(off, on, numbers), 0);
     const QRect inside(Centre(1, c) + 2, Centre(1, c) + 2, 13 * c, 13 * c);
     EXPECT_EQ(Changed(off, on, inside), 0) << "the playing area is untouched";
-    EXPECT_EQ(play::ColumnLabel(1), "A");
-    EXPECT_EQ(play::RowLabel(15), "1") << "rows count from the bottom";
-    EXPECT_EQ(play::RowLabel(8), "8");
+    EXPECT_EQ(ColumnName(1), "A");
+    EXPECT_EQ(RowName(15), "1") << "rows count from the bottom";
+    EXPECT_EQ(RowName(8), "8");
 
     f.zahyou->Click();
     EXPECT_TRUE(Picture() == off) << "off again: the designed picture";
@@ -190,6 +191,6 @@ TEST_F(MarksTest, CopyPutsTheAttemptOnTheClipboard)
     Play({4, 5});
     Play({12, 12});
     f.kopii->Click();
-    EXPECT_EQ(ClipboardText(), "第1問 黒D11 白E11 黒L4 白" + play::ColumnLabel(f.whiteMove.x) + play::RowLabel(f.whiteMove.y));
+    EXPECT_EQ(ClipboardText(), "第1問 黒D11 白E11 黒L4 白" + ColumnName(f.whiteMove.x) + RowName(f.whiteMove.y));
     EXPECT_EQ(play::AttemptText(12, {{{8, 8}, {10, 7}}, {{11, 6}, {}}}), "第12問 黒H8 白J9 黒K10");
 }
