@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include "files/InputFile.h"
+#include "files/ProblemFile.h"
 #include "files/ProgressFile.h"
+#include "files/Update.h"
 
 namespace files {
 
@@ -75,14 +77,40 @@ FolderLock::~FolderLock()
 
 bool FolderLock::IsTemporaryName(const std::string& name)
 {
-    const std::string prefix = std::string(kProgressFileName) + ".";
-    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+    constexpr size_t kTemplate = 7;  // "." and six letters or digits
+    if (name.size() <= kTemplate || name[name.size() - kTemplate] != '.')
         return false;
-    for (size_t i = prefix.size(); i < name.size(); ++i) {
+    for (size_t i = name.size() - kTemplate + 1; i < name.size(); ++i) {
         if (!IsTemplateChar(name[i]))
             return false;
     }
-    return true;
+    const std::string file = name.substr(0, name.size() - kTemplate);
+    for (const char* base : {kProgressFileName, kProblemFileName, kUpdateJournalName}) {
+        const std::string prefix = base;
+        if (file == prefix || file == prefix + ".old")
+            return true;
+        const std::string numbered = prefix + ".old.";
+        if (file.size() > numbered.size() && file.compare(0, numbered.size(), numbered) == 0 &&
+            file.find_first_not_of("0123456789", numbered.size()) == std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+bool FolderLock::Locks(const struct stat& info) const
+{
+    struct stat held {};
+    return state_ == State::Held && ::fstat(fd_, &held) == 0 && held.st_dev == info.st_dev && held.st_ino == info.st_ino;
+}
+
+void FolderLock::Adopt(int fd)
+{
+    if (state_ != State::Held) {
+        ::close(fd);
+        return;
+    }
+    ::close(fd_);
+    fd_ = fd;
 }
 
 int FolderLock::RemoveStaleTemporaries() const

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace files {
 
@@ -29,6 +30,7 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     State Status() const { return state_; }
+    bool Held() const { return state_ == State::Held; }
     bool HeldElsewhere() const { return state_ == State::HeldElsewhere; }
 
     // Removes the temporary files that killed saves left in the folder:
@@ -38,8 +40,16 @@ public:
     // how many were removed.
     int RemoveStaleTemporaries() const;
 
-    // "PORKAR21.DAT." and six letters or digits, as mkstemp makes them.
+    // The name of one of the folder's files ("PORKAR21.DAT", "PORKAR21.REN",
+    // the update's journal or a copy the update keeps), "." and six letters
+    // or digits, as mkstemp makes them.
     static bool IsTemporaryName(const std::string& name);
+
+    // Whether the lock is held on the file that info describes.
+    bool Locks(const struct stat& info) const;
+    // Moves a held lock to fd, an open, already locked descriptor of the file
+    // that is about to replace the locked one.
+    void Adopt(int fd);
 
 private:
     std::filesystem::path folder_;

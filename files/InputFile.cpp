@@ -4,16 +4,31 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <iterator>
 #include <stdexcept>
 #include <unistd.h>
 
 namespace files {
 
+namespace {
+
+bool MayFollow(const std::filesystem::path& path)
+{
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode) || link.st_uid == ::geteuid())
+        return true;
+    const std::filesystem::path parent = path.parent_path();
+    struct stat folder {};
+    return ::stat(parent.empty() ? "." : parent.c_str(), &folder) == 0 && folder.st_uid == link.st_uid;
+}
+
+}  // namespace
+
 int OpenRegularFile(const std::filesystem::path& path, int flags, OpenStatus& status, struct stat& info)
 {
     // Opening a device can have effects of its own; the fstat below still
     // decides, as the name may change between the two looks.
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    if (!MayFollow(path) || (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))) {
         status = OpenStatus::NotRegular;
         return -1;
     }
@@ -29,6 +44,21 @@ int OpenRegularFile(const std::filesystem::path& path, int flags, OpenStatus& st
     }
     status = OpenStatus::Ok;
     return fd;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes)
+{
+    InputFile in(path, maxBytes);
+    if (in.Status() != OpenStatus::Ok)
+        return std::nullopt;
+    try {
+        std::string bytes(std::istreambuf_iterator<char>(in.Stream()), {});
+        if (in.Stream().bad() || !in.Close())
+            return std::nullopt;
+        return bytes;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 InputFile::InputFile(const std::filesystem::path& path, std::uintmax_t maxBytes) : stream_(this)

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <istream>
+#include <optional>
 #include <streambuf>
+#include <string>
 #include <sys/stat.h>
 
 namespace files {
@@ -17,8 +19,14 @@ enum class OpenStatus { Ok, Missing, NotRegular, TooLarge };
 
 // Opens path with O_NONBLOCK (so a FIFO cannot hold the open) and checks with
 // fstat that it is a regular file. Returns the descriptor, or -1 with the
-// reason in status; info is filled whenever fstat ran.
+// reason in status; info is filled whenever fstat ran. A symbolic link as the
+// last part of path is followed only when it belongs to this user or to the
+// owner of its folder (the rule the kernel applies in shared folders): a link
+// another user planted counts as NotRegular.
 int OpenRegularFile(const std::filesystem::path& path, int flags, OpenStatus& status, struct stat& info);
+
+// The whole content of a regular file of at most maxBytes, or nothing.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 // A regular file of at most maxBytes as a stream. Reading past maxBytes (a
 // file that grows while it is read) or a read error makes the stream bad, so

@@ -6,11 +6,10 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <istream>
 #include <string>
-#include <sys/types.h>
 
+#include "files/SafeWrite.h"
 #include "rules/GameState.h"
 
 namespace files {
@@ -38,8 +37,6 @@ int ReadProgressFile(std::istream& in, GameState& gs, bool& soundOn);
 // Sets loadStatus and returns it. Writes no file.
 int LoadProblems(const std::filesystem::path& folder, GameState& gs, bool& soundOn);
 
-enum class SaveResult { Ok, NotFound, Corrupt, CannotWrite };
-
 // The UTF-8 message for a failed save; empty for Ok.
 const char* SaveMessage(SaveResult result);
 
@@ -49,29 +46,15 @@ const char* SaveMessage(SaveResult result);
 // "--------" ends in '_' instead.
 std::string ProgressLine(const GameState& gs, int n);
 
-// The system calls of a save. Tests replace one to make it fail.
-// The temporary file's name is the file's name and ".XXXXXX".
-struct SaveIo {
-    std::function<int(std::string& pathTemplate)> createTemp;                   // mkstemp
-    std::function<ssize_t(int fd, const char* data, size_t size)> write;       // ::write
-    std::function<int(int fd)> sync;                                            // fsync
-    std::function<int(const char* from, const char* to)> rename;               // ::rename
-};
+// The whole file: 1 + problemCount lines of 8 bytes and "\n".
+std::string ProgressText(const GameState& gs, bool soundOn);
 
-// Rewrites the progress file with 1 + problemCount lines of 8 bytes and "\n".
-// A symbolic link is followed: the file it leads to is rewritten and the link
-// stays. The new content goes to a temporary file beside that file, which is
-// synced and renamed over it, so a failure at any step leaves the old file
-// byte for byte and removes the temporary file. Only when the folder refuses
-// a new file but the file itself is writable is the file rewritten in place
-// (written, cut to length, synced): a crash in the middle of that can damage
-// it, which beats losing the session.
-//   NotFound: the file does not exist or is not a regular file (nothing is
-//     written);
-//   CannotWrite: the file cannot be written, or neither a new file nor the
-//     file itself can;
-//   Corrupt: a line was not written whole, or syncing/closing/renaming failed.
-SaveResult SaveProgress(const std::filesystem::path& file, const GameState& gs, bool soundOn, const SaveIo& io = {});
+// Rewrites the progress file with ProgressText, as ReplaceFile does (so a
+// failure at any step leaves the old file byte for byte); lock, when given,
+// stays on the folder's progress file. Corrupt also when problemCount is out
+// of range.
+SaveResult SaveProgress(const std::filesystem::path& file, const GameState& gs, bool soundOn, const SaveIo& io = {},
+                        FolderLock* lock = nullptr);
 
 // Today's date, local time, as the solved-date text: yy/mm/dd.
 std::string TodayText();

@@ -52,6 +52,23 @@ TEST_F(FolderLockTest, OneGamePerFolderWhateverItsSession)
     EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::HeldElsewhere));
 }
 
+// A save puts a new file in place of the locked one: the lock must go with
+// it, or a second game could start on the folder after the first solve.
+TEST_F(FolderLockTest, TheLockFollowsTheProgressFileThroughEverySave)
+{
+    FolderLock lock(folder.path());
+    ASSERT_EQ(lock.Status(), State::Held);
+    auto gs = std::make_unique<GameState>();
+    for (int save = 0; save < 3; ++save) {
+        ASSERT_EQ(SaveProgress(DataFile(), *gs, save % 2 == 1, {}, &lock), SaveResult::Ok);
+        struct stat now {};
+        ASSERT_EQ(::stat(DataFile().c_str(), &now), 0);
+        EXPECT_TRUE(lock.Locks(now)) << "save " << save;
+        EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::HeldElsewhere)) << "save " << save;
+    }
+    EXPECT_EQ(folder.Read(kProgressFileName), "00000000\n");
+}
+
 // Without a writable regular progress file there is no folder lock, and
 // nothing blocks on the way: the designed guard alone protects such a folder.
 TEST_F(FolderLockTest, UnavailableWithoutAWritableRegularProgressFile)
@@ -77,11 +94,14 @@ TEST_F(FolderLockTest, UnavailableWithoutAWritableRegularProgressFile)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "the lock made a file";
 }
 
-TEST(TemporaryNameTest, IsTheProgressFileAndSixLettersOrDigits)
+TEST(TemporaryNameTest, IsAFileOfTheFolderAndSixLettersOrDigits)
 {
-    EXPECT_TRUE(FolderLock::IsTemporaryName("PORKAR21.DAT.a1B2c3"));
+    for (const char* name : {"PORKAR21.DAT.a1B2c3", "PORKAR21.REN.abc123", "PORKAR21.UPD.000000",
+             "PORKAR21.DAT.old.abc123", "PORKAR21.REN.old.12.Zz9876"})
+        EXPECT_TRUE(FolderLock::IsTemporaryName(name)) << name;
     for (const char* name : {"PORKAR21.DAT", "PORKAR21.DAT.", "PORKAR21.DAT.abc12", "PORKAR21.DAT.abc1234",
-             "PORKAR21.DAT.ab-123", "PORKAR21.REN.abc123", "porkar21.dat.abc123", "xPORKAR21.DAT.abc12"})
+             "PORKAR21.DAT.ab-123", "porkar21.dat.abc123", "xPORKAR21.DAT.abc12", "PORKAR21.DAT.old",
+             "PORKAR21.DAT.old.2", "PORKAR21.wav.abc123", "PORKAR21.DAT.older.abc123", "PORKAR21.DAT.old.2x.abc123"})
         EXPECT_FALSE(FolderLock::IsTemporaryName(name)) << name;
 }
 

@@ -5,6 +5,8 @@
 // more than the limit and asking for kilobytes, and nothing blocks.
 #include <gtest/gtest.h>
 
+#include "files/InputFile.h"
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "Processes.h"
 #include "ProblemText.h"
 #include "TempFolder.h"
+#include "files/InputFile.h"
 #include "files/ProblemFile.h"
 #include "files/ProgressFile.h"
 
@@ -167,6 +170,27 @@ TEST(NotAFileTest, IsTheDesignedFailureWithoutBlocking)
     });
     ASSERT_TRUE(writer.Ok());
     EXPECT_EQ(RunInChild([&] { return Load(Which::Progress, fifo).status; }), lsBadDataFile);
+}
+
+// In a folder others may write to, a link is followed only when it is the
+// user's own or the folder owner's: another user's link counts as no file,
+// so that it cannot lead the game to read or rewrite the victim's files.
+TEST(LinkOwnerTest, AnotherUsersLinkIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a second user's link needs root to make";
+    TempFolder folder;
+    ::chmod(folder.path().c_str(), 01777);
+    const auto victim = folder.Write("victim", "--------\n--------\n");
+    const auto own = folder.path() / "own", planted = folder.path() / "planted";
+    std::filesystem::create_symlink(victim, own);
+    ASSERT_EQ(RunInChild([&] { return ::symlink(victim.c_str(), planted.c_str()) == 0 ? 0 : 1; }, 10, true), 0);
+    EXPECT_TRUE(ReadWholeFile(own, 1024).has_value());
+    EXPECT_FALSE(ReadWholeFile(planted, 1024).has_value());
+    auto gs = std::make_unique<GameState>();
+    gs->problemCount = 1;
+    EXPECT_EQ(SaveProgress(planted, *gs, true), SaveResult::NotFound);
+    EXPECT_EQ(folder.Read("victim"), "--------\n--------\n");
 }
 
 }  // namespace

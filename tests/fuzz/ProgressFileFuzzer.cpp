@@ -26,12 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (status != lsOk)
         return 0;
 
-    std::string saved = std::string(soundOn ? kUnsolvedText : kSoundOffText) + "\n";
-    for (int n = 1; n <= gs->problemCount; ++n) {
-        const std::string line = ProgressLine(*gs, n);
-        FUZZ_CHECK(line.size() == 8);
-        saved += line + "\n";
-    }
+    const std::string saved = ProgressText(*gs, soundOn);
+    FUZZ_CHECK(saved.size() == 9u * static_cast<size_t>(gs->problemCount + 1));
     auto back = std::make_unique<GameState>();
     back->problemCount = gs->problemCount;
     std::istringstream again(saved);

@@ -3,7 +3,12 @@
 // porkar21-update on real files in a temporary game folder.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +19,7 @@
 #include <vector>
 
 #include "common/Diagram.h"
+#include "files/Processes.h"
 
 namespace fs = std::filesystem;
 
@@ -55,7 +61,8 @@ protected:
 
     int Run()
     {
-        const std::string command = std::string(PORKAR_UPDATE) + " " + (root_ / "shipped").string() + " " +
+        // A hang shows as timeout's status 124, not as a stuck test.
+        const std::string command = "timeout 20 " + std::string(PORKAR_UPDATE) + " " + (root_ / "shipped").string() + " " +
                                     (root_ / "game").string() + " 2>" + (root_ / "stderr").string();
         const int raw = std::system(command.c_str());
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -100,19 +107,109 @@ TEST_F(Update, CarriesEachDateToTheSamePositionAndKeepsTheOldFiles)
     EXPECT_NE(Err().find("1 of 2 solved dates carried over"), std::string::npos) << Err();
 }
 
-TEST_F(Update, AnUpdateCutShortIsRedoneFromTheCopies)
+TEST_F(Update, AnEarlierCopyNeverTakesTheProgressOfANewerSolve)
 {
-    // The progress was rewritten for the new collection, the problems not
-    // yet: the copies, not the half-new progress file, hold the truth.
+    // A to B, back to A, a solve, then B again: the copies of the first
+    // update equal the live files' collection but hold older progress.
     Put("shipped", "PORKAR21.REN", kNew);
     Put("game", "PORKAR21.REN", kOld);
-    Put("game", "PORKAR21.REN.old", kOld);
-    Put("game", "PORKAR21.DAT.old", kOldProgress);
-    Put("game", "PORKAR21.DAT", "00000000\n26/01/03\n--------\n26/01/02\n");
+    Put("game", "PORKAR21.DAT", kOldProgress);
     ASSERT_EQ(Run(), 0) << Err();
-    EXPECT_EQ(Get("game", "PORKAR21.DAT"), "00000000\n26/01/03\n--------\n26/01/02\n");
+    Put("shipped", "PORKAR21.REN", kOld);
+    ASSERT_EQ(Run(), 0) << Err();
+    EXPECT_EQ(Get("game", "PORKAR21.DAT"), kOldProgress);
+    Put("game", "PORKAR21.DAT", "00000000\n26/01/02\n26/01/03\n26/12/16\n");  // C solved today
+    Put("shipped", "PORKAR21.REN", kNew);
+    ASSERT_EQ(Run(), 0) << Err();
     EXPECT_EQ(Get("game", "PORKAR21.REN"), kNew);
-    EXPECT_FALSE(Has("PORKAR21.REN.old.2"));
+    EXPECT_EQ(Get("game", "PORKAR21.DAT"), "00000000\n26/01/03\n--------\n26/01/02\n");
+    EXPECT_EQ(Get("game", "PORKAR21.DAT.old.3"), "00000000\n26/01/02\n26/01/03\n26/12/16\n")
+        << "today's solve is kept in the newest copy";
+}
+
+TEST_F(Update, KilledAtAnyMomentTheNextRunFinishesTheSameUpdate)
+{
+    const std::string expected = "00000000\n26/01/03\n--------\n26/01/02\n";
+    std::mt19937 rng(7);
+    for (int trial = 0; trial < 40; ++trial) {
+        fs::remove_all(root_ / "game");
+        fs::create_directories(root_ / "game");
+        Put("shipped", "PORKAR21.REN", kNew);
+        Put("game", "PORKAR21.REN", kOld);
+        Put("game", "PORKAR21.DAT", kOldProgress);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::execl(PORKAR_UPDATE, PORKAR_UPDATE, (root_ / "shipped").c_str(), (root_ / "game").c_str(), nullptr);
+            ::_exit(127);
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(rng));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        // Whatever the kill left, the live pair belongs together.
+        const std::string ren = Get("game", "PORKAR21.REN"), dat = Get("game", "PORKAR21.DAT");
+        EXPECT_TRUE((ren == kOld && dat == kOldProgress) || (ren == kNew && dat == expected) ||
+                    Has("PORKAR21.UPD"))
+            << "trial " << trial;
+        ASSERT_EQ(Run(), 0) << Err();
+        EXPECT_EQ(Get("game", "PORKAR21.REN"), kNew) << "trial " << trial;
+        EXPECT_EQ(Get("game", "PORKAR21.DAT"), expected) << "trial " << trial;
+        for (const auto& entry : fs::directory_iterator(root_ / "game")) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name.starts_with("PORKAR21.REN") || name.starts_with("PORKAR21.DAT")) << name;
+            EXPECT_EQ(name.find(".part"), std::string::npos) << name;
+            EXPECT_FALSE(name.size() == 19 && name[12] == '.') << "a temporary file stayed: " << name;
+        }
+    }
+}
+
+TEST_F(Update, AFolderARunningGameHoldsIsLeftAlone)
+{
+    Put("shipped", "PORKAR21.REN", kNew);
+    Put("game", "PORKAR21.REN", kOld);
+    Put("game", "PORKAR21.DAT", kOldProgress);
+    const fs::path dat = root_ / "game" / "PORKAR21.DAT";
+    Holder game([&] {
+        const int fd = ::open(dat.c_str(), O_RDWR);
+        return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    });
+    ASSERT_TRUE(game.Ok());
+    EXPECT_EQ(Run(), 0);
+    EXPECT_NE(Err().find("a game is running"), std::string::npos) << Err();
+    EXPECT_EQ(Get("game", "PORKAR21.REN"), kOld);
+    EXPECT_EQ(Get("game", "PORKAR21.DAT"), kOldProgress);
+    EXPECT_FALSE(Has("PORKAR21.REN.old"));
+}
+
+TEST_F(Update, FifosAndEndlessFilesNeitherHoldNorFeedIt)
+{
+    const struct { const char* where; const char* name; bool fifo; } cases[] = {
+        {"game", "PORKAR21.REN", true},
+        {"game", "PORKAR21.DAT", true},
+        {"shipped", "PORKAR21.REN", true},
+        {"game", "PORKAR21.REN", false},
+        {"shipped", "PORKAR21.REN", false},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.where) + "/" + c.name + (c.fifo ? " as a FIFO" : " linked to /dev/zero");
+        Put("shipped", "PORKAR21.REN", kNew);
+        Put("game", "PORKAR21.REN", kOld);
+        Put("game", "PORKAR21.DAT", kOldProgress);
+        const fs::path odd = root_ / c.where / c.name;
+        fs::remove(odd);
+        if (c.fifo) {
+            ASSERT_EQ(::mkfifo(odd.c_str(), 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", odd);
+        }
+        const int status = Run();
+        EXPECT_TRUE(status == 0 || status == 1) << what << ": status " << status;
+        for (const char* name : {"PORKAR21.REN", "PORKAR21.DAT"}) {
+            if (root_ / "game" / name != odd) {
+                EXPECT_EQ(Get("game", name), std::string(name) == "PORKAR21.REN" ? kOld : kOldProgress) << what;
+            }
+        }
+        fs::remove(odd);
+    }
 }
 
 TEST_F(Update, BadOrMissingFilesLoseNothing)

@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/Update.h"
+
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "files/FolderLock.h"
+#include "files/InputFile.h"
+#include "files/ProblemFile.h"
+#include "files/ProgressFile.h"
+#include "files/SafeWrite.h"
+
+namespace fs = std::filesystem;
+
+namespace files {
+
+namespace {
+
+constexpr const char* kJournalHeading = "PORKAR21 update journal\n";
+constexpr std::size_t kMaxJournalBytes = kMaxProblemFileBytes + kMaxProgressFileBytes + 64;
+
+bool Exists(const fs::path& entry)
+{
+    struct stat info {};
+    return ::lstat(entry.c_str(), &info) == 0;
+}
+
+std::string JournalText(const std::string& progress, const std::string& problems)
+{
+    return kJournalHeading + std::to_string(progress.size()) + " " + std::to_string(problems.size()) + "\n" +
+           progress + problems;
+}
+
+bool WholeNumber(std::string_view text, std::size_t& value)
+{
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+// The two files a journal holds; false when it is damaged.
+bool ParseJournal(const std::string& text, std::string& progress, std::string& problems)
+{
+    const std::string_view heading = kJournalHeading;
+    const std::size_t end = text.find('\n', heading.size());
+    if (text.compare(0, heading.size(), heading) != 0 || end == std::string::npos)
+        return false;
+    const std::string_view sizes(text.data() + heading.size(), end - heading.size());
+    const std::size_t space = sizes.find(' ');
+    std::size_t progressSize = 0, problemsSize = 0;
+    if (space == std::string_view::npos || !WholeNumber(sizes.substr(0, space), progressSize) ||
+        !WholeNumber(sizes.substr(space + 1), problemsSize) || progressSize > kMaxProgressFileBytes ||
+        problemsSize > kMaxProblemFileBytes || text.size() - end - 1 != progressSize + problemsSize)
+        return false;
+    progress = text.substr(end + 1, progressSize);
+    problems = text.substr(end + 1 + progressSize);
+    return true;
+}
+
+// Puts both files in place, then ends the journal. Each step can be
+// repeated, so a second run after a kill finishes the same switch.
+bool ApplyJournal(const fs::path& folder, const std::string& progress, const std::string& problems, FolderLock& lock)
+{
+    if (ReplaceFile(folder / kProgressFileName, progress, {}, &lock) != SaveResult::Ok ||
+        !ReplaceEntry(folder / kProblemFileName, problems))
+        return false;
+    if (::unlink((folder / kUpdateJournalName).c_str()) != 0)
+        return false;
+    SyncFolder(folder);
+    return true;
+}
+
+// A stone set: what "the same problem" means across collections. Preset
+// white counts as white; reply markers are empty points.
+std::string Stones(const GameState& gs, int n)
+{
+    std::string stones;
+    ForEachPoint([&](int x, int y) {
+        const int32_t code = GameState::BoardCode(gs.problemBoard[n][x][y]);
+        stones += code == ceBlack ? 'X' : code == ceWhite || code == cePresetWhite ? 'O' : '.';
+    });
+    return stones;
+}
+
+std::unique_ptr<GameState> Read(const std::string& problems, const std::string* progress, bool& soundOn)
+{
+    auto gs = std::make_unique<GameState>();
+    gs->InitBoard();
+    gs->InitDirections();
+    std::istringstream problemText(problems);
+    if (ReadProblemFile(problemText, *gs) != lsOk)
+        return nullptr;
+    if (progress) {
+        std::istringstream progressText(*progress);
+        if (ReadProgressFile(progressText, *gs, soundOn) != lsOk)
+            return nullptr;
+    }
+    return gs;
+}
+
+// The new collection's progress: each solved date on the problem with the
+// same stones, each old date used once.
+void CarryDates(const GameState& before, GameState& after, UpdateResult& result)
+{
+    bool used[kMaxProblems + 1] = {};
+    for (int i = 1; i <= before.problemCount; ++i)
+        result.solvedBefore += before.solved[i] == 1;
+    for (int n = 1; n <= after.problemCount; ++n) {
+        after.solved[n] = 0, after.solvedDate[n] = kUnsolvedText;
+        const std::string stones = Stones(after, n);
+        for (int i = 1; i <= before.problemCount; ++i)
+            if (!used[i] && before.solved[i] == 1 && Stones(before, i) == stones) {
+                used[i] = true;
+                after.solved[n] = 1, after.solvedDate[n] = before.solvedDate[i];
+                ++result.carried;
+                break;
+            }
+    }
+}
+
+// Copies of the player's two files under the first pair of free names.
+bool KeepCopies(const fs::path& folder, const std::string& problems, const std::string& progress,
+                UpdateResult& result)
+{
+    for (int i = 1; i < 1000; ++i) {
+        const std::string suffix = i == 1 ? ".old" : ".old." + std::to_string(i);
+        const fs::path ren = folder / (std::string(kProblemFileName) + suffix);
+        const fs::path dat = folder / (std::string(kProgressFileName) + suffix);
+        if (Exists(ren) || Exists(dat))
+            continue;
+        if (!CreateNewFile(dat, progress))
+            return false;
+        if (!CreateNewFile(ren, problems)) {
+            ::unlink(dat.c_str());
+            return false;
+        }
+        result.keptProblems = ren.filename().string(), result.keptProgress = dat.filename().string();
+        return true;
+    }
+    return false;
+}
+
+UpdateResult Outcome(UpdateResult::Outcome outcome, std::string reason = {})
+{
+    UpdateResult result;
+    result.outcome = outcome;
+    result.reason = std::move(reason);
+    return result;
+}
+
+UpdateResult Failure(std::string reason) { return Outcome(UpdateResult::Outcome::Failed, std::move(reason)); }
+
+}  // namespace
+
+bool FinishInterruptedUpdate(const fs::path& folder, FolderLock& lock)
+{
+    const fs::path journal = folder / kUpdateJournalName;
+    if (!Exists(journal))
+        return true;
+    const std::optional<std::string> text = ReadWholeFile(journal, kMaxJournalBytes);
+    std::string progress, problems;
+    return text && ParseJournal(*text, progress, problems) && ApplyJournal(folder, progress, problems, lock);
+}
+
+UpdateResult UpdateCollection(const fs::path& shippedFolder, const fs::path& folder)
+{
+    FolderLock lock(folder);
+    if (lock.HeldElsewhere())
+        return Outcome(UpdateResult::Outcome::FolderBusy);
+    if (!lock.Held() && !ReadWholeFile(folder / kProgressFileName, kMaxProgressFileBytes))
+        return {};  // no progress to carry over: a first start copies the files
+    lock.RemoveStaleTemporaries();
+    if (!FinishInterruptedUpdate(folder, lock))
+        return Failure("the update journal " + std::string(kUpdateJournalName) + " cannot be applied");
+
+    const std::optional<std::string> shipped = ReadWholeFile(shippedFolder / kProblemFileName, kMaxProblemFileBytes);
+    if (!shipped)
+        return Failure("the shipped problem file cannot be read");
+    const std::optional<std::string> current = ReadWholeFile(folder / kProblemFileName, kMaxProblemFileBytes);
+    if (!current || *current == *shipped)
+        return {};
+    const std::optional<std::string> progress = ReadWholeFile(folder / kProgressFileName, kMaxProgressFileBytes);
+    if (!progress)
+        return {};
+
+    bool soundOn = true;
+    const auto before = Read(*current, &*progress, soundOn);
+    const auto after = Read(*shipped, nullptr, soundOn);
+    if (!before)
+        return Failure("the old problem or progress file cannot be read");
+    if (!after)
+        return Failure("the shipped problem file is damaged");
+    UpdateResult result;
+    CarryDates(*before, *after, result);
+    if (!KeepCopies(folder, *current, *progress, result))
+        return Failure("cannot keep a copy of the old files");
+    const std::string newProgress = ProgressText(*after, soundOn);
+    if (!CreateNewFile(folder / kUpdateJournalName, JournalText(newProgress, *shipped)))
+        return Failure("cannot write the update journal");
+    if (!ApplyJournal(folder, newProgress, *shipped, lock))
+        return Failure("cannot write the new files; the next start finishes the update");
+    result.outcome = UpdateResult::Outcome::Updated;
+    return result;
+}
+
+}  // namespace files
