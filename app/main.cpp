@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: one instance at a time, then the application and its window.
 #include "files/FolderLock.h"
+#include "files/Update.h"
 #include "platform/Application.h"
 #include "platform/EndRequests.h"
 #include "platform/InstanceGuard.h"
@@ -21,10 +22,14 @@ int main(int argc, char** argv)
         return 0;
     }
     folderLock.RemoveStaleTemporaries();
+    // An update killed halfway left its journal: the files are put together
+    // before they are read.
+    files::FinishInterruptedUpdate(".", folderLock);
     try {
         app.SetTitle("ポルカラVer2.1");
         app.SetHelpFile("Porkar21.hlp");
         TForm1 form;
+        form.folderLock = &folderLock;
         app.SetMainForm(&form);
         // A signal or the end of the session closes the window: the same way
         // out as 終了, saving when something changed.

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 #include <QTextBrowser>
 #include <QTimer>
@@ -14,10 +16,13 @@
 #include <cstring>
 #include <filesystem>
 #include <langinfo.h>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
+#include "files/InputFile.h"
 #include "platform/Fonts.h"
+#include "platform/Strings.h"
 #include "platform/Form.h"
 
 #ifndef PORKAR_DATA_DIR
@@ -33,7 +38,35 @@ TApplication* Application = nullptr;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+// A help page and its pictures are far smaller than this.
+constexpr std::uintmax_t kMaxHelpFileBytes = 8 * 1024 * 1024;
+
+// Reads the help page and every file it refers to only when it is a regular
+// file of sensible size: a FIFO or a device behind a name must not hold the
+// game. What cannot be read is left out of the page.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        const QUrl url = name.isRelative() && source().isValid() ? source().resolved(name) : name;
+        if (!url.isLocalFile() && !url.scheme().isEmpty())
+            return QTextBrowser::loadResource(type, name);
+        const QString path = url.isLocalFile() ? url.toLocalFile() : url.path();
+        const std::optional<std::string> bytes = files::ReadWholeFile(QFile::encodeName(path).toStdString(), kMaxHelpFileBytes);
+        // Never nothing: for no answer, or a picture that does not decode, the
+        // document would open the file by itself.
+        if (!bytes && type == QTextDocument::ImageResource) {
+            QImage blank(1, 1, QImage::Format_ARGB32);
+            blank.fill(Qt::transparent);
+            return blank;
+        }
+        if (!bytes)
+            return QVariant(QByteArray());
+        return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    }
+};
 
 void Box(const std::string& text, const std::string& caption, QMessageBox::Icon icon)
 {
@@ -150,7 +183,7 @@ bool TApplication::HelpCommand(int command, int)
     if (command != HELP_CONTENTS) return false;
     QWidget* owner = mainForm_ ? mainForm_->Window() : nullptr;
     if (!helpWindow_) {
-        auto* browser = new QTextBrowser(owner);
+        auto* browser = new HelpBrowser(owner);
         browser->setWindowFlag(Qt::Window);
         browser->setOpenExternalLinks(true);
         browser->resize(560, 480);

@@ -6,14 +6,57 @@
 #include <pulse/simple.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "files/InputFile.h"
 
 namespace porkar {
 
 namespace {
 
 constexpr pa_usec_t kConnectTimeout = 1500 * 1000;
+
+// A stone's click is a few kilobytes; anything this large is not one.
+constexpr std::uintmax_t kMaxSoundFileBytes = 16 * 1024 * 1024;
+
+// The wave file's bytes as a file for libsndfile, so that it never opens the
+// name itself (a FIFO there would hold the game).
+struct Memory {
+    const std::string& bytes;
+    sf_count_t at = 0;
+};
+
+sf_count_t Length(void* user) { return static_cast<sf_count_t>(static_cast<Memory*>(user)->bytes.size()); }
+
+sf_count_t Seek(sf_count_t offset, int whence, void* user)
+{
+    auto* m = static_cast<Memory*>(user);
+    const sf_count_t size = Length(user);
+    const sf_count_t base = whence == SEEK_CUR ? m->at : whence == SEEK_END ? size : 0;
+    if (base + offset < 0 || base + offset > size)
+        return -1;
+    m->at = base + offset;
+    return m->at;
+}
+
+sf_count_t Read(void* ptr, sf_count_t count, void* user)
+{
+    auto* m = static_cast<Memory*>(user);
+    const sf_count_t n = std::min(count, Length(user) - m->at);
+    if (n <= 0)
+        return 0;
+    std::memcpy(ptr, m->bytes.data() + m->at, static_cast<size_t>(n));
+    m->at += n;
+    return n;
+}
+
+sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
+sf_count_t Tell(void* user) { return static_cast<Memory*>(user)->at; }
 
 struct Probe {
     bool done = false;
@@ -72,8 +115,12 @@ bool ServerAnswers()
 
 void PlayWaveSync(const std::string& path)
 {
+    const std::optional<std::string> bytes = files::ReadWholeFile(path, kMaxSoundFileBytes);
+    if (!bytes) return;
+    Memory memory{*bytes};
+    SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
     SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
     if (!file) return;
     std::vector<int16_t> samples;
     if (info.channels > 0 && info.channels <= static_cast<int>(PA_CHANNELS_MAX) && info.samplerate > 0 && info.frames > 0 &&

@@ -8,7 +8,9 @@
 namespace porkar {
 
 // Blocks until the sound has been played. Returns at once, silently, when the
-// file cannot be read or no sound server answers; never starts a server.
+// file is not a regular file of sensible size (a FIFO or a device is never
+// opened for reading), cannot be decoded, or no sound server answers; never
+// starts a server.
 void PlayWaveSync(const std::string& path);
 
 }  // namespace porkar

@@ -118,6 +118,7 @@ void TForm1::PutBlackStone(int x, int y)
     const bool watching = !watched_.empty();
     play::SettleBlackStone(*this, x, y, today(), !watching);
     history_.Settled({x, y}, whiteMove);
+    SaveChange();
     if (moveOutcome == moSolved && !watching)
         RefreshProgress();
     tick = 0;

@@ -150,6 +150,7 @@ void TForm1::ChooseSound(TMenuItem* chosen, TMenuItem* other)
     chosen->SetChecked(true);
     other->SetChecked(false);
     progressChanged = 1;
+    SaveChange();
 }
 
 // The face shown changes in three steps so that exactly one is visible.

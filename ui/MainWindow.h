@@ -25,6 +25,10 @@
 #include <string>
 #include <vector>
 
+namespace files {
+class FolderLock;
+}
+
 class TForm1 : public porkar::TForm, public GameState {
 public:
     // Builds the controls and runs FormCreate; the data files are read from
@@ -124,10 +128,15 @@ public:
 
     const std::filesystem::path& Folder() const { return folder_; }
 
+    // The folder's lock, when this game holds it: every save keeps it on the
+    // progress file that the save puts in place.
+    files::FolderLock* folderLock = nullptr;
+
 private:
     void CreateControls();
     void LoadProblems();
     bool SaveProgress();
+    void SaveChange();
     void ReportLoadStatus();
     void Quit();
     void ChooseSound(porkar::TMenuItem* chosen, porkar::TMenuItem* other);

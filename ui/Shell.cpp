@@ -51,12 +51,24 @@ void TForm1::ReportLoadStatus()
 // Returns false after a failure has been told and the process ended.
 bool TForm1::SaveProgress()
 {
-    const files::SaveResult result = files::SaveProgress(folder_ / files::kProgressFileName, *this, son->Checked());
+    const files::SaveResult result =
+        files::SaveProgress(folder_ / files::kProgressFileName, *this, son->Checked(), {}, folderLock);
     if (result == files::SaveResult::Ok)
         return true;
     showMessage(files::SaveMessage(result));
     exitProcess(1);
     return false;
+}
+
+// A change is saved the moment it is made, so that no way of dying later can
+// lose it. A failure keeps it in memory: the next change and the way out try
+// again, and only the way out tells of a failure.
+void TForm1::SaveChange()
+{
+    if (progressChanged == 1 &&
+        files::SaveProgress(folder_ / files::kProgressFileName, *this, son->Checked(), {}, folderLock) ==
+            files::SaveResult::Ok)
+        progressChanged = 0;
 }
 
 void TForm1::Quit()

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -180,6 +183,24 @@ TEST_F(HelpFiles, HelpWindowShowsTheFileOrSaysItIsMissing)
     ASSERT_TRUE(Application->HelpCommand(HELP_CONTENTS, 0));
     EXPECT_TRUE(browser->toPlainText().startsWith(QString::fromUtf8("遊び方")));
     EXPECT_EQ(browser->textCursor().position(), 0);
+    Application->SetMainForm(nullptr);
+}
+
+// A picture the page names may be a FIFO or a device: the page opens without it.
+TEST_F(HelpFiles, APictureThatIsNoFileIsLeftOut)
+{
+    TestForm t;
+    Application->SetMainForm(&t.form);
+    Application->SetHelpFile("Porkar21.hlp");
+    ASSERT_EQ(::mkfifo(cwd.filePath("fifo.png").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", cwd.filePath("zero.png").toLocal8Bit().constData()), 0);
+    Put(cwd, "<html><body><p>盤面</p><img src=\"fifo.png\"><img src=\"zero.png\"></body></html>");
+    ASSERT_TRUE(Application->HelpCommand(HELP_CONTENTS, 0));
+    auto* browser = qobject_cast<QTextBrowser*>(Application->HelpWindow());
+    ASSERT_NE(browser, nullptr);
+    QApplication::processEvents();
+    browser->grab();  // lays the page out, which loads its pictures
+    EXPECT_TRUE(browser->toPlainText().startsWith(QString::fromUtf8("盤面")));
     Application->SetMainForm(nullptr);
 }
 

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Sound.h"
 
@@ -78,6 +80,17 @@ TEST_F(Sound, ReturnsPromptlyForAMissingOrBrokenFile)
     const std::string broken = dir.filePath("broken.wav").toStdString();
     std::ofstream(broken) << "RIFF not really";
     EXPECT_LT(SecondsFor(broken), 1.0);
+}
+
+// Nothing writes into these: reading a FIFO or a device would hold the game.
+TEST_F(Sound, NeverReadsAFifoOrADevice)
+{
+    const std::string fifo = dir.filePath("fifo.wav").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string device = dir.filePath("device.wav").toStdString();
+    ASSERT_EQ(::symlink("/dev/zero", device.c_str()), 0);
+    EXPECT_LT(SecondsFor(fifo), 1.0);
+    EXPECT_LT(SecondsFor(device), 1.0);
 }
 
 }  // namespace

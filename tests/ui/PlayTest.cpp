@@ -27,7 +27,8 @@ TEST_F(PlayTest, SolvingShowsTheBowAndRecordsTheFirstDateOnly)
     EXPECT_EQ(f.board[9][8], ceEmpty);
     EXPECT_EQ(f.solved[1], 1);
     EXPECT_EQ(f.solvedDate[1], "26/12/16");
-    EXPECT_EQ(f.progressChanged, 1);
+    EXPECT_EQ(ReadFile("PORKAR21.DAT"), "--------\n26/12/16\n") << "saved the moment it is solved";
+    EXPECT_EQ(f.progressChanged, 0);
     Ticks(1);
     EXPECT_FALSE(f.Timer1->Enabled());
     EXPECT_EQ(f.Label2->Caption(), "正解です");

@@ -109,7 +109,8 @@ TEST_F(ShellTest, TheSoundMenuDecidesWhatIsPlayedAndWhatIsSaved)
     f.soff->Click();
     EXPECT_TRUE(f.soff->Checked());
     EXPECT_FALSE(f.son->Checked());
-    EXPECT_EQ(f.progressChanged, 1);
+    EXPECT_EQ(ReadFile("PORKAR21.DAT"), "00000000\n--------\n") << "saved the moment it changed";
+    EXPECT_EQ(f.progressChanged, 0);
     PressPoint(1, 3);
     Ticks(2);
     EXPECT_EQ(sounds, 2) << "silent once off";
@@ -124,12 +125,27 @@ TEST_F(ShellTest, TheSoundMenuDecidesWhatIsPlayedAndWhatIsSaved)
     EXPECT_EQ(sounds, 2) << "the setting survives the restart";
 }
 
-TEST_F(ShellTest, SaveFailureIsToldAndEndsWithStatusOne)
+TEST_F(ShellTest, AFailedSaveIsRetriedAtTheNextChangeAndToldOnlyAtTheEnd)
 {
-    WriteData({{"[A]", {}}});
+    WriteData({{"[A]", {".XXXX.........."}}, {"[B]", {}}});
     TForm1& f = Open();
-    f.soff->Click();
     std::filesystem::remove(Path("PORKAR21.DAT"));
+    f.soff->Click();
+    EXPECT_TRUE(messages.empty()) << "a failure on the way is not told";
+    EXPECT_FALSE(exitStatus);
+    EXPECT_EQ(f.progressChanged, 1) << "the change waits in memory";
+    EXPECT_FALSE(std::filesystem::exists(Path("PORKAR21.DAT")));
+
+    // The file is back: the next change (a solve) saves both.
+    WriteFile("PORKAR21.DAT", "--------\n--------\n--------\n");
+    PressPoint(6, 1);
+    EXPECT_EQ(ReadFile("PORKAR21.DAT"), "00000000\n26/12/16\n--------\n");
+    EXPECT_EQ(f.progressChanged, 0);
+
+    // Gone again: the way out tells of it and ends with status 1.
+    std::filesystem::remove(Path("PORKAR21.DAT"));
+    f.son->Click();
+    EXPECT_TRUE(messages.empty());
     f.owari->Click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "PORKAR21.DATが見つかりません");
