@@ -53,7 +53,10 @@ case "${1:-}" in
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORKAR_BENCH=OFF
     # The game reads and writes its files in the working folder; keep them
     # (and the player's progress) in ./game across runs.
+    # The game folder is the player's alone, as the installed launcher makes it.
+    umask 077
     mkdir -p game
+    chmod 700 game
     for f in PORKAR21.REN PORKAR21.DAT PORKAR21.wav Porkar21.html; do
       [ -e "game/$f" ] || { [ -e "assets/$f" ] && cp "assets/$f" "game/$f"; } || true
     done

@@ -479,13 +479,16 @@ def scenario_fifo(s):
     os.remove(problems)
     os.rename(problems + ".away", problems)
 
-    # A FIFO put in place of the progress file while the game runs: the save at
-    # the end says the file is not there and the game ends.
+    # A FIFO put in place of the progress file while the game runs: the save of
+    # the solve cannot be made, and the way out says the file is not there.
     game = s.start_game()
-    play_solution(s, s.solution(1))
-    poll("the bowing face", lambda: s.face(s.screen()) == 4)
+    moves = s.solution(1)
+    play_solution(s, moves[:-1])
+    poll("White's last reply", lambda: s.face(s.screen()) == (2 if (len(moves) - 1) % 2 else 1))
     os.remove(s.path(PROGRESS))
     os.mkfifo(s.path(PROGRESS))
+    play_solution(s, moves[-1:])
+    poll("the bowing face", lambda: s.face(s.screen()) == 4)
     s.press_button(1, 1)
     box = poll("the save's message", lambda: [w for w in s.find_windows("ポルカラ") if w != s.window])[0]
     s.xdotool("windowfocus", box)
