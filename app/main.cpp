@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     try {
         app.SetTitle("ポルカラVer2.1");
         app.SetHelpFile("Porkar21.hlp");
+        app.SetHelpTitle("ポルカラ ヘルプ");
         TForm1 form;
         form.folderLock = &folderLock;
         app.SetMainForm(&form);

@@ -193,7 +193,7 @@ bool TApplication::HelpCommand(int command, int)
     }
     auto* browser = static_cast<QTextBrowser*>(helpWindow_);
     const QString exeDir = QCoreApplication::applicationDirPath();
-    browser->setWindowTitle(Q(title_));
+    browser->setWindowTitle(Q(helpTitle_.empty() ? title_ : helpTitle_));
     const std::string path = FindHelpFile(helpFile_, exeDir.toStdString(), InstalledDataDir(exeDir));
     if (path.empty()) {
         browser->setSource(QUrl());

@@ -32,6 +32,8 @@ public:
     void SetTitle(const std::string& title);
     std::string HelpFile() const { return helpFile_; }
     void SetHelpFile(const std::string& name) { helpFile_ = name; }
+    // The help window's caption; the application's title when empty.
+    void SetHelpTitle(const std::string& title) { helpTitle_ = title; }
 
     TForm* MainForm() const { return mainForm_; }
     void SetMainForm(TForm* form) { mainForm_ = form; }
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<PorkarQApplication> app_;
     std::string title_;
     std::string helpFile_;
+    std::string helpTitle_;
     TForm* mainForm_ = nullptr;
     QWidget* helpWindow_ = nullptr;
 };

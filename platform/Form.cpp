@@ -78,10 +78,17 @@ void ClientWidget::resizeEvent(QResizeEvent*)
 
 void ClientWidget::mousePressEvent(QMouseEvent* e)
 {
+    lastPressHere = true;
     if (form_.OnMouseDown) {
         const QPoint pos = e->position().toPoint();
         form_.OnMouseDown(ToMouseButton(e->button()), pos.x(), pos.y());
     }
+}
+
+void ClientWidget::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (lastPressHere)
+        mousePressEvent(e);
 }
 
 FormWindow::FormWindow(TForm& form) : form_(form) { QApplication::instance()->installEventFilter(this); }
@@ -101,6 +108,7 @@ bool ToKey(int qtKey, TKey& key)
     case Qt::Key_PageUp: key = TKey::PageUp; return true;
     case Qt::Key_PageDown: key = TKey::PageDown; return true;
     case Qt::Key_F1: key = TKey::F1; return true;
+    case Qt::Key_Escape: key = TKey::Escape; return true;
     default: return false;
     }
 }
@@ -112,6 +120,13 @@ bool ToKey(int qtKey, TKey& key)
 // not its propagation to the parents.
 bool FormWindow::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+        auto* pressed = qobject_cast<QWidget*>(watched);
+        auto* client = static_cast<ClientWidget*>(form_.Client());
+        if (pressed && pressed != client && pressed->window() == this)
+            client->lastPressHere = false;
+        return false;
+    }
     if (e->type() != QEvent::KeyPress || !form_.OnKeyDown)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);

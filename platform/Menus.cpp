@@ -54,6 +54,9 @@ void TMenuItem::SetChecked(bool v)
     impl_->action->setChecked(v);
 }
 
+bool TMenuItem::Enabled() const { return impl_->action->isEnabled(); }
+void TMenuItem::SetEnabled(bool v) { impl_->action->setEnabled(v); }
+
 void TMenuItem::Add(TMenuItem* child)
 {
     if (!impl_->menu) {

@@ -27,6 +27,10 @@ public:
     void SetShortcut(const std::string& keys);
     bool Checked() const { return checked_; }
     void SetChecked(bool v);
+    // A disabled item is greyed out and neither its click nor its shortcut
+    // does anything.
+    bool Enabled() const;
+    void SetEnabled(bool v);
     void Add(TMenuItem* child);
     int Count() const { return static_cast<int>(children_.size()); }
     TMenuItem* Items(int index) const { return children_.at(static_cast<size_t>(index)); }

@@ -25,11 +25,16 @@ public:
     QImage image;
     bool needsFullPaint = true;
     bool painting = false;
+    // Whether the window's last press went to the client area: the second
+    // press of a double click counts only then, so the click that follows a
+    // pick in a list on top of the board never lands on the board.
+    bool lastPressHere = false;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     TForm& form_;

@@ -108,6 +108,16 @@ TickShow ReplyTick(const GameState& gs, int tick)
     return show;
 }
 
+TickShow WatchedTick(const GameState& gs, int tick)
+{
+    TickShow show = ReplyTick(gs, tick);
+    if (gs.moveOutcome == moSolved)
+        show.message = kWatched, show.face = Face::Reply;
+    else if (gs.moveOutcome == moContinue && show.message)
+        show.message = kWatching;
+    return show;
+}
+
 const char* LoadFailureMessage(int loadStatus)
 {
     switch (loadStatus) {

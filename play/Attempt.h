@@ -59,6 +59,12 @@ struct TickShow {
 // no point at all.
 TickShow ReplyTick(const GameState& gs, int tick);
 
+inline constexpr const char* kWatching = "解答を再生中";
+inline constexpr const char* kWatched = "これが解答です";
+// The same ticks while a solution is watched: watching is not solving, so the
+// messages say what is shown, and its end keeps the thinking face.
+TickShow WatchedTick(const GameState& gs, int tick);
+
 // The message of a failed load, told before the program ends.
 const char* LoadFailureMessage(int loadStatus);
 

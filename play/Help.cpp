@@ -109,4 +109,16 @@ bool MayUndo(const GameState& gs, const History& history)
     return !history.Empty() && gs.moveCount > 0 && gs.moveOutcome != moSolved;
 }
 
+bool UndoWins(const GameState& gs, const History& history)
+{
+    if (!MayUndo(gs, history))
+        return false;
+    auto s = Scratch(gs);
+    History back = history;
+    std::string message;
+    Face face = Face::None;
+    back.Pop(*s, message, face);
+    return HintStone(*s).has_value();
+}
+
 }  // namespace play

@@ -17,6 +17,7 @@
 namespace play {
 
 inline constexpr const char* kNoWinLeft = "もう勝てません。やり直しましょう";
+inline constexpr const char* kUndoWins = "一手戻せば勝てます (Ctrl+Z)";
 
 // A state of its own for a search or judgement that works in place: the
 // attempt's board, problem and counts, nothing the window shows.
@@ -67,5 +68,8 @@ private:
 // Undo is offered during an attempt and after one that was lost, never after
 // a solve and never before the first stone.
 bool MayUndo(const GameState& gs, const History& history);
+
+// Whether taking back Black's last stone gives a position that still wins.
+bool UndoWins(const GameState& gs, const History& history);
 
 }  // namespace play

@@ -21,13 +21,15 @@ void TForm1::SetupProblem()
     tick = 0;
     history_.Clear();
     hint_.reset();
+    cursorAt_ = TPoint{8, 8};
     if (cursor_)
-        cursor_ = TPoint{8, 8};
+        cursor_ = cursorAt_;
     HintTimer->SetEnabled(false);
     StopWatching();
     Label1->Show();
     Label2->Show();
     Image1->Show();
+    UpdateCommands();
 }
 
 // Navigation is idle while a reply is shown or the list is open.
@@ -42,6 +44,8 @@ void TForm1::StepToProblem(int problem)
 
 void TForm1::Button3Click()
 {
+    if (StopPlayback())
+        return;
     if (Busy() || !play::MayRetry(*this))
         return;
     SetupProblem();
@@ -52,6 +56,7 @@ void TForm1::Button3Click()
 // right one steps plainly. With no problem loaded there is nowhere to go.
 void TForm1::Button1MouseDown(TMouseButton button)
 {
+    StopPlayback();
     if (Busy() || problemCount == 0)
         return;
     StepToProblem(play::NeighbourProblem(*this, play::Way::Previous, button != TMouseButton::mbRight));
@@ -59,6 +64,7 @@ void TForm1::Button1MouseDown(TMouseButton button)
 
 void TForm1::Button2MouseDown(TMouseButton button)
 {
+    StopPlayback();
     if (Busy() || problemCount == 0)
         return;
     StepToProblem(play::NeighbourProblem(*this, play::Way::Next, button != TMouseButton::mbRight));
@@ -98,6 +104,11 @@ void TForm1::FormMouseDown(TMouseButton, int X, int Y)
     if (Timer1->Enabled() || ListBox1->Visible() || wi == 0)
         return;
     const int x = PointFromPress(X, wi), y = PointFromPress(Y, wi);
+    // The mouse took over from the keyboard: the cursor goes until an arrow key.
+    if (cursor_) {
+        cursor_.reset();
+        DrawBoard();
+    }
     if (!play::TakesBlackStone(*this, x, y))
         return;
     PutBlackStone(x, y);
@@ -123,6 +134,7 @@ void TForm1::PutBlackStone(int x, int y)
         RefreshProgress();
     tick = 0;
     Timer1->SetEnabled(true);
+    UpdateCommands();
 }
 
 void TForm1::Timer1Timer()
@@ -133,7 +145,7 @@ void TForm1::Timer1Timer()
         const TPoint next = watched_[watchedNext_++];
         return PutBlackStone(next.x, next.y);
     }
-    const play::TickShow show = play::ReplyTick(*this, tick);
+    const play::TickShow show = watched_.empty() ? play::ReplyTick(*this, tick) : play::WatchedTick(*this, tick);
     if (show.marker)
         DrawMarkerStone(whiteMove.x, whiteMove.y);
     if (show.whiteStone) {
@@ -154,6 +166,7 @@ void TForm1::Timer1Timer()
     }
     Timer1->SetEnabled(false);
     StopWatching();
+    UpdateCommands();
     // The marks follow the stones once the reply is on the board.
     if (AnyMarkShown())
         DrawBoard();

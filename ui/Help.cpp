@@ -24,7 +24,7 @@ void TForm1::hintoClick()
     ClearHint();
     hint_ = play::HintStone(*this);
     if (!hint_) {
-        Label2->SetCaption(play::kNoWinLeft);
+        Label2->SetCaption(play::UndoWins(*this, history_) ? play::kUndoWins : play::kNoWinLeft);
         return;
     }
     DrawHintMark(*hint_);
@@ -70,10 +70,23 @@ void TForm1::kaitouClick()
     }
     SetupProblem();
     DrawBoard();
+    Label2->SetCaption(play::kWatching);
     for (const SolverMove& m : line)
         watched_.push_back(m.black);
     watchStonePending_ = true;
     Timer1->SetEnabled(true);
+    UpdateCommands();
+}
+
+// Ends a solution being watched at once, the problem set up afresh.
+bool TForm1::StopPlayback()
+{
+    if (watched_.empty())
+        return false;
+    Timer1->SetEnabled(false);
+    SetupProblem();
+    DrawBoard();
+    return true;
 }
 
 void TForm1::StopWatching()
@@ -95,6 +108,16 @@ void TForm1::modosuClick()
     DrawBoard();
     Label2->SetCaption(message);
     SwitchFace(FaceImage(face));
+    UpdateCommands();
+}
+
+// Greys out the help that cannot be used now; the handlers check again.
+void TForm1::UpdateCommands()
+{
+    const bool loaded = problemCount > 0, watching = !watched_.empty();
+    modosu->SetEnabled(!watching && play::MayUndo(*this, history_));
+    hinto->SetEnabled(loaded && !watching && moveOutcome != moSolved);
+    kaitou->SetEnabled(loaded);
 }
 
 void TForm1::seisekiClick()

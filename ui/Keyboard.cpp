@@ -10,6 +10,12 @@ using namespace porkar;
 
 void TForm1::FormKeyDown(TKey key, bool& handled)
 {
+    // Esc closes the list or ends a solution being watched.
+    if (key == TKey::Escape) {
+        handled = ListBox1->Visible() || StopPlayback();
+        ListBox1->Hide();
+        return;
+    }
     // The open list takes the keys for its own choice.
     if (ListBox1->Visible())
         return;
@@ -38,12 +44,13 @@ void TForm1::FormKeyDown(TKey key, bool& handled)
     handled = true;
     if (Timer1->Enabled())
         return;
-    const TPoint at = cursor_.value_or(TPoint{8, 8});
+    const TPoint at = cursor_.value_or(cursorAt_);
     const int dx = key == TKey::Left ? -1 : key == TKey::Right ? 1 : 0;
     const int dy = key == TKey::Up ? -1 : key == TKey::Down ? 1 : 0;
     // The first key shows the cursor where it stands; later ones move it,
     // never past the edge.
     cursor_ = !cursor_ ? at : TPoint{std::clamp(at.x + dx, 1, kBoardSize), std::clamp(at.y + dy, 1, kBoardSize)};
+    cursorAt_ = *cursor_;
     DrawBoard();
 }
 

@@ -153,6 +153,8 @@ private:
     void DrawHintMark(TPoint p);
     void ClearHint();
     void StopWatching();
+    bool StopPlayback();
+    void UpdateCommands();
     void RefreshProgress();
     void CreateOptions(const std::string& settingsFile);
     bool AnyMarkShown() const;
@@ -173,4 +175,5 @@ private:
     porkar::TTileGrid* progressGrid_ = nullptr;
     std::unique_ptr<porkar::TSettings> settings_;
     std::optional<TPoint> cursor_;  // shown once the keyboard is used
+    TPoint cursorAt_{8, 8};         // where it comes back
 };

@@ -15,7 +15,7 @@ namespace {
 
 constexpr TColor kMarkColor = RGBColor(224, 0, 0);
 constexpr TColor kCursorColor = RGBColor(0, 0, 224);
-constexpr TColor kLabelColor = RGBColor(96, 64, 0);
+constexpr TColor kLabelColor = RGBColor(0, 0, 128);  // dark on the yellow board and the white margin
 
 struct Option {
     TMenuItem* TForm1::*item;
@@ -90,7 +90,8 @@ void TForm1::DrawCoordinates()
     canvas.Font.Height = std::max(6, Scaled(wi, 0.6));
     for (int k = 1; k <= kBoardSize; ++k) {
         canvas.TextCentred(Centre(k, wi), Centre(kBoardSize, wi) + Scaled(wi, 0.75), ColumnName(k));
-        canvas.TextCentred(Centre(0, wi) + Scaled(wi, 0.25), Centre(k, wi), RowName(k));
+        // In the margin left of the board's frame, where two digits fit whole.
+        canvas.TextCentred(Centre(0, wi) / 2, Centre(k, wi), RowName(k));
     }
 }
 
@@ -107,6 +108,11 @@ void TForm1::DrawMarks()
         const TPoint last = moves.back().first;
         if (board[last.x][last.y] == ceEmpty)
             DrawBlackStone(last.x, last.y);
+    }
+    // The cursor first: every mark is drawn over it.
+    if (cursor_) {
+        DrawRing(*cursor_, stoneRadius + 2, kCursorColor);
+        DrawRing(*cursor_, stoneRadius + 1, kCursorColor);
     }
     if (zahyou->Checked())
         DrawCoordinates();
@@ -138,8 +144,4 @@ void TForm1::DrawMarks()
                 DrawRing(p, stoneRadius + 1, kMarkColor);
     if (hint_)
         DrawHintMark(*hint_);
-    if (cursor_) {
-        DrawRing(*cursor_, stoneRadius + 2, kCursorColor);
-        DrawRing(*cursor_, stoneRadius + 1, kCursorColor);
-    }
 }

@@ -178,6 +178,11 @@ TEST_F(HelpFiles, HelpWindowShowsTheFileOrSaysItIsMissing)
     EXPECT_TRUE(browser->isWindow());
     EXPECT_EQ(browser->parentWidget(), t.form.Window());
     EXPECT_EQ(browser->toPlainText().toStdString(), "ヘルプファイル Porkar21.hlp が見つかりません");
+    EXPECT_EQ(browser->windowTitle(), QString::fromStdString(Application->Title()));
+    Application->SetHelpTitle("ポルカラ ヘルプ");
+    ASSERT_TRUE(Application->HelpCommand(HELP_CONTENTS, 0));
+    EXPECT_EQ(browser->windowTitle(), QString::fromUtf8("ポルカラ ヘルプ")) << "a title of its own";
+    Application->SetHelpTitle({});
 
     Put(cwd, "<html><body><h1>遊び方</h1><p>黒の手番</p></body></html>");
     ASSERT_TRUE(Application->HelpCommand(HELP_CONTENTS, 0));

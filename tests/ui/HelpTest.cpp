@@ -66,9 +66,9 @@ TEST_F(HelpTest, FollowingTheHintsSolvesTheProblem)
     EXPECT_EQ(f.solved[1], 1) << "a solve with hints is a solve";
 }
 
-TEST_F(HelpTest, TheMarkGoesAfterItsTimeAndNoWinIsSaid)
+TEST_F(HelpTest, TheMarkGoesAfterItsTimeAndALostWinPointsToUndo)
 {
-    WriteData({kProblem, kShapes});
+    WriteData({kProblem, kShapes, {"[C]", {}}});
     TForm1& f = Open();
     const QImage before = Picture();
     f.hinto->Click();
@@ -81,9 +81,15 @@ TEST_F(HelpTest, TheMarkGoesAfterItsTimeAndNoWinIsSaid)
     f.Button2MouseDown(TMouseButton::mbRight);
     Play({7, 3});  // a double three ends the attempt
     ASSERT_EQ(f.moveOutcome, moDoubleThree);
+    EXPECT_TRUE(f.hinto->Enabled());
     f.hinto->Click();
     EXPECT_FALSE(f.ShownHint());
-    EXPECT_EQ(f.Label2->Caption(), "もう勝てません。やり直しましょう");
+    EXPECT_EQ(f.Label2->Caption(), "一手戻せば勝てます (Ctrl+Z)") << "(9, 8) made five before the forbidden stone";
+
+    f.Button2MouseDown(TMouseButton::mbRight);
+    f.hinto->Click();
+    EXPECT_FALSE(f.ShownHint());
+    EXPECT_EQ(f.Label2->Caption(), "もう勝てません。やり直しましょう") << "an empty board has no win";
 }
 
 TEST_F(HelpTest, TheSolutionIsPlayedAndLeavesTheProblemUnsolved)
@@ -94,19 +100,41 @@ TEST_F(HelpTest, TheSolutionIsPlayedAndLeavesTheProblemUnsolved)
     f.kaitou->Click();
     EXPECT_EQ(f.moveCount, 0) << "the problem is set up again";
     EXPECT_TRUE(f.Timer1->Enabled());
-    f.Button3->OnClick();
+    EXPECT_EQ(f.Label2->Caption(), "解答を再生中");
+    EXPECT_FALSE(f.modosu->Enabled());
     PressPoint(2, 2);
-    EXPECT_EQ(f.moveCount, 0) << "no retry and no stone while the solution plays";
+    EXPECT_EQ(f.moveCount, 0) << "no stone of the player's while the solution plays";
     int ticks = 0;
-    for (; f.Timer1->Enabled() && ticks < 40; ++ticks)
+    for (; f.Timer1->Enabled() && ticks < 40; ++ticks) {
         f.Timer1->OnTimer();
+        if (f.Timer1->Enabled()) {
+            EXPECT_EQ(f.Label2->Caption(), "解答を再生中") << "tick " << ticks;
+        }
+    }
     EXPECT_FALSE(f.Timer1->Enabled());
     EXPECT_EQ(f.moveCount, 4);
-    EXPECT_EQ(f.Label2->Caption(), "正解です");
-    EXPECT_EQ(VisibleFace(), f.Image5);
+    EXPECT_EQ(f.Label2->Caption(), "これが解答です") << "watching is not solving";
+    EXPECT_EQ(VisibleFace(), f.Image3);
     EXPECT_EQ(f.board[7][8], ceBlack);
     EXPECT_EQ(f.solved[1], 0);
     EXPECT_EQ(f.progressChanged, 0);
+
+    // やり直し, navigation and Esc each end a solution at once.
+    const std::vector<std::pair<const char*, std::function<void()>>> stops = {
+        {"retry", [&] { f.Button3->OnClick(); }},
+        {"next", [&] { f.Button2MouseDown(TMouseButton::mbRight); }},
+        {"Esc", [&] { Key(Qt::Key_Escape); }},
+    };
+    for (const auto& [name, stop] : stops) {
+        f.kaitou->Click();
+        f.Timer1->OnTimer();
+        f.Timer1->OnTimer();
+        ASSERT_EQ(f.moveCount, 1) << name;
+        stop();
+        EXPECT_FALSE(f.Timer1->Enabled()) << name;
+        EXPECT_EQ(f.moveCount, 0) << name;
+        EXPECT_EQ(f.Label2->Caption(), "黒二手で四三勝ちは？") << name;
+    }
 
     QTest::mouseClick(f.Button3->Widget(), Qt::LeftButton);
     Play({{7, 8}, {9, 8}, {9, 7}, {9, 9}});

@@ -41,12 +41,6 @@ protected:
         PressPoint(p.x, p.y);
         Ticks(3);
     }
-    // A key as the window system delivers it: to the focus, else the window.
-    void Key(Qt::Key key)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : form->Window(), key);
-    }
     // Walks the cursor from where it stands to p, showing it first.
     void CursorTo(TPoint p)
     {
@@ -100,9 +94,11 @@ TEST_F(MarksTest, CoordinatesAreDrawnInTheMarginOnly)
     const int c = f.wi;
     // Letters below the last line, numbers left of the first column.
     const QRect letters(Centre(1, c) - c / 2, Centre(15, c) + 1, 15 * c, c - 2);
-    const QRect numbers(c + 1, Centre(1, c) - c / 2, c - 2, 15 * c);
+    const QRect numbers(0, Centre(1, c) - c / 2, c - 1, 15 * c);
     EXPECT_GT(Changed(off, on, letters), 0);
     EXPECT_GT(Changed(off, on, numbers), 0);
+    const QRect frame(c - 1, Centre(1, c) - c, 4, 15 * c);
+    EXPECT_EQ(Changed(off, on, frame), 0) << "the numbers, 10 to 15 too, are whole, clear of the frame";
     const QRect inside(Centre(1, c) + 2, Centre(1, c) + 2, 13 * c, 13 * c);
     EXPECT_EQ(Changed(off, on, inside), 0) << "the playing area is untouched";
     EXPECT_EQ(ColumnName(1), "A");

@@ -98,6 +98,13 @@ protected:
         QTest::mouseRelease(form->Client(), button, {}, QPoint(Centre(x, c), Centre(y, c)));
     }
 
+    // A key as the window system delivers it: to the focus, else the window.
+    void Key(Qt::Key key)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : form->Window(), key);
+    }
+
     void Ticks(int n)
     {
         for (int i = 0; i < n && form->Timer1->Enabled(); ++i)
