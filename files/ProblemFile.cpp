@@ -76,4 +76,14 @@ int ReadProblemFile(const std::filesystem::path& file, GameState& gs)
     return status;
 }
 
+std::string ProblemStones(const GameState& gs, int n)
+{
+    std::string stones;
+    ForEachPoint([&](int x, int y) {
+        const int32_t code = GameState::BoardCode(gs.problemBoard[n][x][y]);
+        stones += code == ceBlack ? 'X' : code == ceWhite || code == cePresetWhite ? 'O' : '.';
+    });
+    return stones;
+}
+
 }  // namespace files

@@ -34,6 +34,11 @@ std::string CutAuthor(std::string_view header);
 // kMaxHeaderBytes, a file larger than kMaxProblemFileBytes, a read error); a
 // failure is also put in loadStatus.
 int ReadProblemFile(const std::filesystem::path& file, GameState& gs);
+
+// Problem n's stones, 225 of X (black), O (white, preset or not) and . (empty,
+// reply markers too) in the scan order of the board: what "the same problem"
+// means across collections.
+std::string ProblemStones(const GameState& gs, int n);
 int ReadProblemFile(std::istream& in, GameState& gs);
 
 }  // namespace files

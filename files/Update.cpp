@@ -75,18 +75,6 @@ bool ApplyJournal(const fs::path& folder, const std::string& progress, const std
     return true;
 }
 
-// A stone set: what "the same problem" means across collections. Preset
-// white counts as white; reply markers are empty points.
-std::string Stones(const GameState& gs, int n)
-{
-    std::string stones;
-    ForEachPoint([&](int x, int y) {
-        const int32_t code = GameState::BoardCode(gs.problemBoard[n][x][y]);
-        stones += code == ceBlack ? 'X' : code == ceWhite || code == cePresetWhite ? 'O' : '.';
-    });
-    return stones;
-}
-
 std::unique_ptr<GameState> Read(const std::string& problems, const std::string* progress, bool& soundOn)
 {
     auto gs = std::make_unique<GameState>();
@@ -112,9 +100,9 @@ void CarryDates(const GameState& before, GameState& after, UpdateResult& result)
         result.solvedBefore += before.solved[i] == 1;
     for (int n = 1; n <= after.problemCount; ++n) {
         after.solved[n] = 0, after.solvedDate[n] = kUnsolvedText;
-        const std::string stones = Stones(after, n);
+        const std::string stones = ProblemStones(after, n);
         for (int i = 1; i <= before.problemCount; ++i)
-            if (!used[i] && before.solved[i] == 1 && Stones(before, i) == stones) {
+            if (!used[i] && before.solved[i] == 1 && ProblemStones(before, i) == stones) {
                 used[i] = true;
                 after.solved[n] = 1, after.solvedDate[n] = before.solvedDate[i];
                 ++result.carried;

@@ -10,6 +10,7 @@ using namespace porkar;
 
 void TForm1::SetupProblem()
 {
+    EndUnfinishedAttempt();
     play::ResetAttempt(*this);
     Timer1->SetEnabled(false);
     Label2->Hide();
@@ -30,6 +31,10 @@ void TForm1::SetupProblem()
     Label2->Show();
     Image1->Show();
     UpdateCommands();
+    attemptStart_ = std::chrono::steady_clock::now();
+    // Help seen counts for every attempt at the problem until another is chosen.
+    if (helpProblem_ != currentProblem)
+        helpSeen_.clear(), helpProblem_ = currentProblem;
 }
 
 // Navigation is idle while a reply is shown or the list is open.
@@ -130,6 +135,8 @@ void TForm1::PutBlackStone(int x, int y)
     play::SettleBlackStone(*this, x, y, today(), !watching);
     history_.Settled({x, y}, whiteMove);
     SaveChange();
+    if (!watching && gameOver == 1)
+        LogAttempt(moveOutcome);
     if (moveOutcome == moSolved && !watching)
         RefreshProgress();
     tick = 0;

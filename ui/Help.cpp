@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help for a stuck player: a hint marked on the board, the solution
 // played out, one stone taken back, and a view of the progress.
+#include "files/ProblemFile.h"
 #include "play/Help.h"
+#include "play/Record.h"
 #include "ui/Geometry.h"
 #include "ui/MainWindow.h"
 
@@ -12,6 +14,19 @@ namespace {
 
 constexpr TColor kHintColor = RGBColor(224, 0, 0);
 constexpr TColor kSolvedTileColor = RGBColor(150, 220, 150);
+constexpr TColor kHelpedTileColor = RGBColor(170, 200, 240);
+constexpr TColor kTriedTileColor = RGBColor(250, 210, 150);
+
+TColor TileColor(play::Standing standing)
+{
+    switch (standing) {
+    case play::Standing::SolvedClean: return kSolvedTileColor;
+    case play::Standing::SolvedWithHelp: return kHelpedTileColor;
+    case play::Standing::Tried: return kTriedTileColor;
+    case play::Standing::Untouched: break;
+    }
+    return clWhite;
+}
 constexpr int kTileColumns = 10;
 constexpr int kTileSize = 30;
 
@@ -22,6 +37,8 @@ void TForm1::hintoClick()
     if (Busy())
         return;
     ClearHint();
+    if (helpSeen_.find('h') == std::string::npos)
+        helpSeen_ += 'h';
     hint_ = play::HintStone(*this);
     if (!hint_) {
         Label2->SetCaption(play::UndoWins(*this, history_) ? play::kUndoWins : play::kNoWinLeft);
@@ -70,6 +87,8 @@ void TForm1::kaitouClick()
     }
     SetupProblem();
     DrawBoard();
+    if (helpSeen_.find('s') == std::string::npos)
+        helpSeen_ += 's';
     Label2->SetCaption(play::kWatching);
     for (const SolverMove& m : line)
         watched_.push_back(m.black);
@@ -127,6 +146,8 @@ void TForm1::seisekiClick()
         progressForm_->SetCaption("成績");
         progressTitle_ = new TLabel(progressForm_.get());
         progressTitle_->SetBounds(8, 6, 0, 18);
+        progressSections_ = new TLabel(progressForm_.get());
+        progressSections_->SetBounds(8, 26, 0, 18);
         progressGrid_ = new TTileGrid(progressForm_.get());
         progressGrid_->OnTileClick = [this](int index) {
             if (Timer1->Enabled())
@@ -137,8 +158,8 @@ void TForm1::seisekiClick()
     }
     RefreshProgress();
     const int rows = (problemCount + kTileColumns - 1) / kTileColumns;
-    progressGrid_->SetBounds(8, 30, kTileColumns * kTileSize, std::max(1, rows) * kTileSize);
-    progressForm_->SetClientSize(kTileColumns * kTileSize + 16, std::max(1, rows) * kTileSize + 38);
+    progressGrid_->SetBounds(8, 50, kTileColumns * kTileSize, std::max(1, rows) * kTileSize);
+    progressForm_->SetClientSize(kTileColumns * kTileSize + 16, std::max(1, rows) * kTileSize + 58);
     progressForm_->Show();
 }
 
@@ -147,8 +168,39 @@ void TForm1::RefreshProgress()
     if (!progressForm_)
         return;
     progressTitle_->SetCaption(play::ProgressTitle(*this));
+    const std::vector<play::ProblemRecord> records = play::Records(*this, files::ReadHistory(historyFile));
+    progressSections_->SetCaption(play::SectionTotals(records, problemCount));
     std::vector<TTile> tiles;
-    for (int n = 1; n <= problemCount; ++n)
-        tiles.push_back({std::to_string(n), play::ProblemLine(*this, n), solved[n] == 1 ? kSolvedTileColor : clWhite});
+    for (int n = 1; n <= problemCount; ++n) {
+        const play::ProblemRecord& r = records[static_cast<size_t>(n)];
+        tiles.push_back({std::to_string(n), play::RecordHint(play::ProblemLine(*this, n), r), TileColor(r.standing)});
+    }
     progressGrid_->SetTiles(std::move(tiles), kTileColumns, kTileSize);
+}
+
+// A line in the history for the attempt that just ended; nothing is told
+// when it cannot be written.
+void TForm1::LogAttempt(int outcome)
+{
+    if (currentProblem < 1 || currentProblem > problemCount || historyFile.empty())
+        return;
+    files::Attempt a;
+    a.when = files::NowText();
+    a.stones = files::ProblemStones(*this, currentProblem);
+    std::error_code ec;
+    a.folder = std::filesystem::absolute(folder_, ec).lexically_normal().string();
+    a.number = currentProblem;
+    a.outcome = play::OutcomeWord(outcome);
+    a.moves = moveCount;
+    a.help = helpSeen_.empty() ? "-" : helpSeen_;
+    a.seconds = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - attemptStart_).count());
+    files::AppendAttempt(historyFile, a);
+}
+
+// An attempt left with stones down and no outcome ends as abandoned.
+void TForm1::EndUnfinishedAttempt()
+{
+    if (moveCount > 0 && gameOver == 0 && watched_.empty())
+        LogAttempt(moContinue);
 }

@@ -7,6 +7,7 @@
 // the ways out. The decisions behind the handlers are play/'s.
 #pragma once
 
+#include "files/History.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
@@ -18,6 +19,7 @@
 #include "rules/GameState.h"
 #include "ui/Geometry.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -117,6 +119,7 @@ public:
     std::optional<TPoint> Cursor() const { return cursor_; }
     porkar::TForm* ProgressForm() const { return progressForm_.get(); }
     porkar::TLabel* ProgressTitle() const { return progressTitle_; }
+    porkar::TLabel* ProgressSections() const { return progressSections_; }
     porkar::TTileGrid* ProgressGrid() const { return progressGrid_; }
 
     // Ways of ending the process and of telling the user, replaceable so
@@ -131,6 +134,8 @@ public:
     // The folder's lock, when this game holds it: every save keeps it on the
     // progress file that the save puts in place.
     files::FolderLock* folderLock = nullptr;
+    // Where finished attempts are appended; empty keeps no history.
+    std::filesystem::path historyFile = files::HistoryFile();
 
 private:
     void CreateControls();
@@ -156,6 +161,8 @@ private:
     bool StopPlayback();
     void UpdateCommands();
     void RefreshProgress();
+    void LogAttempt(int outcome);
+    void EndUnfinishedAttempt();
     void CreateOptions(const std::string& settingsFile);
     bool AnyMarkShown() const;
     void DrawMarks();
@@ -172,8 +179,12 @@ private:
     bool watchStonePending_ = false;
     std::unique_ptr<porkar::TForm> progressForm_;
     porkar::TLabel* progressTitle_ = nullptr;
+    porkar::TLabel* progressSections_ = nullptr;
     porkar::TTileGrid* progressGrid_ = nullptr;
     std::unique_ptr<porkar::TSettings> settings_;
     std::optional<TPoint> cursor_;  // shown once the keyboard is used
     TPoint cursorAt_{8, 8};         // where it comes back
+    std::chrono::steady_clock::time_point attemptStart_;
+    std::string helpSeen_;  // letters of the history's help field
+    int helpProblem_ = 0;   // the problem helpSeen_ is about
 };

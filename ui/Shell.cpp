@@ -73,6 +73,7 @@ void TForm1::SaveChange()
 
 void TForm1::Quit()
 {
+    EndUnfinishedAttempt();
     if (progressChanged == 1 && !SaveProgress())
         return;
     exitProcess(0);

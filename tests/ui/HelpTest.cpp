@@ -204,7 +204,7 @@ TEST_F(HelpTest, ProgressViewCountsAndOpensAProblem)
     const auto& tiles = f.ProgressGrid()->Tiles();
     ASSERT_EQ(tiles.size(), 3u);
     EXPECT_EQ(tiles[0].text, "1");
-    EXPECT_EQ(tiles[0].hint, "第1問:26/01/02 A 作");
+    EXPECT_EQ(tiles[0].hint, "第1問:26/01/02 A 作\n挑戦 0 回");
     EXPECT_NE(tiles[0].color, tiles[1].color) << "solved ones stand out";
     EXPECT_EQ(tiles[1].color, tiles[2].color);
 
@@ -214,5 +214,52 @@ TEST_F(HelpTest, ProgressViewCountsAndOpensAProblem)
     EXPECT_EQ(f.currentProblem, 2);
     Play({9, 8});
     EXPECT_EQ(f.ProgressTitle()->Caption(), "解いた問題 2 / 3") << "a solve shows at once";
+    f.ProgressForm()->Close();
+}
+
+// Every finished attempt is a line of the history, and the progress view
+// tells a clean solve from a solve with help and a try.
+TEST_F(HelpTest, TheHistoryKeepsEveryAttemptAndTheViewTellsHowEachWent)
+{
+    WriteData({kProblem, kShapes, kShapes, {"[D]", {}}});
+    TForm1& f = Open();
+    Play({1, 1});
+    f.Button3->OnClick();                                 // 1: abandoned
+    f.hinto->Click();
+    Play({{7, 8}, {9, 8}, {9, 7}, {9, 9}});               // 1: solved with a hint
+    f.Button2MouseDown(TMouseButton::mbRight);
+    Play({7, 3});                                         // 2: a double three
+    f.Button2MouseDown(TMouseButton::mbRight);
+    Play({9, 8});                                         // 3: solved clean
+    f.Button2MouseDown(TMouseButton::mbRight);
+    Play({1, 1});
+    f.owari->Click();                                     // 4: abandoned on the way out
+
+    const std::vector<files::Attempt> lines = files::ReadHistory(f.historyFile);
+    ASSERT_EQ(lines.size(), 5u);
+    const struct { int number; const char* outcome; int moves; const char* help; } expected[] = {
+        {1, "abandoned", 1, "-"}, {1, "solved", 4, "h"}, {2, "double-three", 1, "-"}, {3, "solved", 1, "-"},
+        {4, "abandoned", 1, "-"},
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].number, expected[i].number) << i;
+        EXPECT_EQ(lines[i].outcome, expected[i].outcome) << i;
+        EXPECT_EQ(lines[i].moves, expected[i].moves) << i;
+        EXPECT_EQ(lines[i].help, expected[i].help) << i;
+        EXPECT_EQ(lines[i].folder, std::filesystem::path(dir.path().toStdString()).lexically_normal().string()) << i;
+    }
+    EXPECT_EQ(ReadFile("PORKAR21.DAT"), "--------\n26/12/16\n--------\n26/12/16\n--------\n")
+        << "the designed dates stay as they are";
+
+    // Problems 2 and 3 have the same stones: the history follows the stones.
+    f.seiseki->Click();
+    const auto& tiles = f.ProgressGrid()->Tiles();
+    ASSERT_EQ(tiles.size(), 4u);
+    EXPECT_EQ(tiles[0].color, RGBColor(170, 200, 240)) << "solved with help";
+    EXPECT_EQ(tiles[1].color, RGBColor(150, 220, 150)) << "the same stones were solved clean as problem 3";
+    EXPECT_EQ(tiles[3].color, RGBColor(250, 210, 150)) << "tried";
+    EXPECT_NE(tiles[0].hint.find("挑戦 2 回"), std::string::npos) << tiles[0].hint;
+    EXPECT_NE(tiles[2].hint.find("最短 0 秒"), std::string::npos) << tiles[2].hint;
+    EXPECT_EQ(f.ProgressSections()->Caption(), "初級 1/1  中級 2/2  上級 0/1  (助けあり 1)");
     f.ProgressForm()->Close();
 }

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "play/Record.h"
+
+#include <algorithm>
+#include <map>
+
+#include "files/ProblemFile.h"
+
+namespace play {
+
+std::vector<ProblemRecord> Records(const GameState& gs, const std::vector<files::Attempt>& history)
+{
+    std::map<std::string, std::vector<const files::Attempt*>> byStones;
+    for (const files::Attempt& a : history)
+        byStones[a.stones].push_back(&a);
+    std::vector<ProblemRecord> records(static_cast<size_t>(std::max(0, gs.problemCount)) + 1);
+    for (int n = 1; n <= gs.problemCount; ++n) {
+        ProblemRecord& r = records[static_cast<size_t>(n)];
+        bool clean = false, helped = false;
+        if (const auto it = byStones.find(files::ProblemStones(gs, n)); it != byStones.end())
+            for (const files::Attempt* a : it->second) {
+                ++r.attempts;
+                if (!a->Solved())
+                    continue;
+                (a->Helped() ? helped : clean) = true;
+                r.bestSeconds = std::min(r.bestSeconds.value_or(a->seconds), a->seconds);
+            }
+        if (clean || (gs.solved[n] == 1 && !helped))
+            r.standing = Standing::SolvedClean;
+        else if (helped)
+            r.standing = Standing::SolvedWithHelp;
+        else if (r.attempts > 0)
+            r.standing = Standing::Tried;
+    }
+    return records;
+}
+
+std::vector<Section> Sections(int problemCount)
+{
+    if (problemCount <= 0)
+        return {};
+    const int first = (problemCount * 30 + 50) / 101, second = (problemCount * 70 + 50) / 101;
+    return {{"初級", 1, first}, {"中級", first + 1, second}, {"上級", second + 1, problemCount}};
+}
+
+std::string SectionTotals(const std::vector<ProblemRecord>& records, int problemCount)
+{
+    std::string text;
+    int helped = 0;
+    for (const Section& s : Sections(problemCount)) {
+        int solved = 0;
+        for (int n = s.first; n <= s.last; ++n) {
+            const Standing st = records[static_cast<size_t>(n)].standing;
+            solved += st == Standing::SolvedClean || st == Standing::SolvedWithHelp;
+            helped += st == Standing::SolvedWithHelp;
+        }
+        if (s.last >= s.first)
+            text += std::string(text.empty() ? "" : "  ") + s.name + " " + std::to_string(solved) + "/" +
+                    std::to_string(s.last - s.first + 1);
+    }
+    return text + "  (助けあり " + std::to_string(helped) + ")";
+}
+
+std::string RecordHint(const std::string& problemLine, const ProblemRecord& record)
+{
+    std::string hint = problemLine + "\n挑戦 " + std::to_string(record.attempts) + " 回";
+    if (record.bestSeconds)
+        hint += "  最短 " + std::to_string(*record.bestSeconds) + " 秒";
+    return hint;
+}
+
+const char* OutcomeWord(int moveOutcome)
+{
+    switch (moveOutcome) {
+    case moSolved: return "solved";
+    case moDoubleThree: return "double-three";
+    case moDoubleFour: return "double-four";
+    case moOverline: return "overline";
+    case moOutOfStones: return "out-of-stones";
+    case moWhiteFive: return "white-five";
+    default: return "abandoned";
+    }
+}
+
+}  // namespace play
