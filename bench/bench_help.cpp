@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/ProblemFile.h"
+#include "play/Explanation.h"
 #include "play/Help.h"
 #include "play/Marks.h"
 
@@ -130,6 +131,29 @@ void BM_ForbiddenPoints(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * gs->problemCount);
 }
 BENCHMARK(BM_ForbiddenPoints)->Unit(benchmark::kMillisecond);
+
+// The whole explanation of every problem: the key's lines and every tempting
+// wrong first stone refuted. Reports the median and the slowest problem.
+void BM_ExplainEveryProblem(benchmark::State& state)
+{
+    auto gs = Collection();
+    std::vector<double> us(static_cast<size_t>(gs->problemCount), 1e30);
+    size_t entries = 0;
+    for (auto _ : state)
+        for (int n = 1; n <= gs->problemCount; ++n) {
+            Start(*gs, n);
+            const double t0 = ThreadMicros();
+            const play::Explanation e = play::Explain(*gs);
+            us[static_cast<size_t>(n - 1)] = std::min(us[static_cast<size_t>(n - 1)], ThreadMicros() - t0);
+            entries += e.entries.size();
+        }
+    std::vector<double> sorted = us;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["median_ms"] = sorted[sorted.size() / 2] / 1000;
+    state.counters["slowest_ms"] = sorted.back() / 1000;
+    state.counters["entries"] = static_cast<double>(entries) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ExplainEveryProblem)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

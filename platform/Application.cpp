@@ -137,6 +137,13 @@ void TApplication::MessageBox(const std::string& text, const std::string& captio
     Box(text, caption, QMessageBox::NoIcon);
 }
 
+bool TApplication::Ask(const std::string& text, const std::string& caption)
+{
+    QMessageBox box(QMessageBox::Question, Q(caption), Q(text), QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void TApplication::ShowMessage(const std::string& text) { Box(text, title_, QMessageBox::NoIcon); }
 
 void TApplication::ShowException(const std::exception& e) { Box(e.what(), title_, QMessageBox::Critical); }

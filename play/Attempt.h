@@ -61,6 +61,7 @@ TickShow ReplyTick(const GameState& gs, int tick);
 
 inline constexpr const char* kWatching = "解答を再生中";
 inline constexpr const char* kWatched = "これが解答です";
+inline constexpr const char* kExplaining = "解説の手順です";
 // The same ticks while a solution is watched: watching is not solving, so the
 // messages say what is shown, and its end keeps the thinking face.
 TickShow WatchedTick(const GameState& gs, int tick);

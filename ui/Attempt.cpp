@@ -11,6 +11,9 @@ using namespace porkar;
 void TForm1::SetupProblem()
 {
     EndUnfinishedAttempt();
+    shown_.clear();
+    shownNext_ = 0;
+    shownMarker_ = false;
     play::ResetAttempt(*this);
     Timer1->SetEnabled(false);
     Label2->Hide();
@@ -34,7 +37,7 @@ void TForm1::SetupProblem()
     attemptStart_ = std::chrono::steady_clock::now();
     // Help seen counts for every attempt at the problem until another is chosen.
     if (helpProblem_ != currentProblem)
-        helpSeen_.clear(), helpProblem_ = currentProblem;
+        helpSeen_.clear(), explainEarned_ = false, helpProblem_ = currentProblem;
 }
 
 // Navigation is idle while a reply is shown or the list is open.
@@ -106,6 +109,8 @@ void TForm1::gameClick()
 // presents the outcome.
 void TForm1::FormMouseDown(TMouseButton, int X, int Y)
 {
+    if (StopExplained())
+        return;
     if (Timer1->Enabled() || ListBox1->Visible() || wi == 0)
         return;
     const int x = PointFromPress(X, wi), y = PointFromPress(Y, wi);
@@ -135,6 +140,8 @@ void TForm1::PutBlackStone(int x, int y)
     play::SettleBlackStone(*this, x, y, today(), !watching);
     history_.Settled({x, y}, whiteMove);
     SaveChange();
+    if (gameOver == 1)
+        explainEarned_ = true;
     if (!watching && gameOver == 1)
         LogAttempt(moveOutcome);
     if (moveOutcome == moSolved && !watching)
@@ -146,6 +153,8 @@ void TForm1::PutBlackStone(int x, int y)
 
 void TForm1::Timer1Timer()
 {
+    if (!shown_.empty())
+        return ExplainTick();
     ++tick;
     if (watchStonePending_) {
         watchStonePending_ = false;

@@ -97,9 +97,12 @@ void TForm1::kaitouClick()
     UpdateCommands();
 }
 
-// Ends a solution being watched at once, the problem set up afresh.
+// Ends a solution being watched or an explained line at once, the problem
+// set up afresh.
 bool TForm1::StopPlayback()
 {
+    if (StopExplained())
+        return true;
     if (watched_.empty())
         return false;
     Timer1->SetEnabled(false);
@@ -134,9 +137,10 @@ void TForm1::modosuClick()
 void TForm1::UpdateCommands()
 {
     const bool loaded = problemCount > 0, watching = !watched_.empty();
-    modosu->SetEnabled(!watching && play::MayUndo(*this, history_));
-    hinto->SetEnabled(loaded && !watching && moveOutcome != moSolved);
+    modosu->SetEnabled(!watching && shown_.empty() && play::MayUndo(*this, history_));
+    hinto->SetEnabled(loaded && !watching && shown_.empty() && moveOutcome != moSolved);
     kaitou->SetEnabled(loaded);
+    kaisetsu->SetEnabled(loaded && !watching);
 }
 
 void TForm1::seisekiClick()

@@ -12,7 +12,7 @@ void TForm1::FormKeyDown(TKey key, bool& handled)
 {
     // Esc closes the list or ends a solution being watched.
     if (key == TKey::Escape) {
-        handled = ListBox1->Visible() || StopPlayback();
+        handled = ListBox1->Visible() || StopPlayback();  // a watched solution or an explained line
         ListBox1->Hide();
         return;
     }
@@ -35,6 +35,8 @@ void TForm1::FormKeyDown(TKey key, bool& handled)
         if (Button3->Focused() || Button4->Focused() || !cursor_)
             return;
         handled = true;
+        if (StopExplained())
+            return;
         if (!Timer1->Enabled() && wi != 0 && play::TakesBlackStone(*this, cursor_->x, cursor_->y))
             PutBlackStone(cursor_->x, cursor_->y);
         return;

@@ -48,6 +48,7 @@ TForm1::TForm1(std::filesystem::path folder, const std::string& settingsFile) : 
 {
     exitProcess = [](int status) { std::exit(status); };
     showMessage = [](const std::string& text) { Application->MessageBox(text, "ポルカラ"); };
+    ask = [](const std::string& question) { return Application->Ask(question, "ポルカラ"); };
     playSound = [](const std::string& path) { PlayWaveSync(path); };
     today = [] { return files::TodayText(); };
 
@@ -102,6 +103,7 @@ void TForm1::CreateControls()
     tasuke = MakeItem(this, "ヒント(&T)", nullptr);
     hinto = MakeItem(this, "ヒント(&H)", [this] { hintoClick(); });
     kaitou = MakeItem(this, "解答を見る(&A)", [this] { kaitouClick(); });
+    kaisetsu = MakeItem(this, "解説(&E)", [this] { kaisetsuClick(); });
     modosu = MakeItem(this, "一手戻す(&U)", [this] { modosuClick(); });
     seiseki = MakeItem(this, "成績(&R)", [this] { seisekiClick(); });
     hinto->SetShortcut("Ctrl+H");
@@ -112,7 +114,7 @@ void TForm1::CreateControls()
     game->Add(sentaku);
     game->Add(oto);
     game->Add(owari);
-    for (TMenuItem* item : {hinto, kaitou, modosu, seiseki})
+    for (TMenuItem* item : {hinto, kaitou, kaisetsu, modosu, seiseki})
         tasuke->Add(item);
     MainMenu1->Add(game);
     MainMenu1->Add(tasuke);

@@ -15,6 +15,7 @@
 #include "platform/Settings.h"
 #include "platform/Timer.h"
 #include "play/Attempt.h"
+#include "play/Explanation.h"
 #include "play/Help.h"
 #include "rules/GameState.h"
 #include "ui/Geometry.h"
@@ -64,6 +65,7 @@ public:
     porkar::TMenuItem* tasuke = nullptr;
     porkar::TMenuItem* hinto = nullptr;
     porkar::TMenuItem* kaitou = nullptr;
+    porkar::TMenuItem* kaisetsu = nullptr;
     porkar::TMenuItem* modosu = nullptr;
     porkar::TMenuItem* seiseki = nullptr;
     // The board's optional marks, remembered in the settings file.
@@ -100,6 +102,7 @@ public:
     void Timer1Timer();
     void hintoClick();
     void kaitouClick();
+    void kaisetsuClick();
     void modosuClick();
     void seisekiClick();
     void HintTimerTimer();
@@ -118,6 +121,8 @@ public:
     std::optional<TPoint> ShownHint() const { return hint_; }
     std::optional<TPoint> Cursor() const { return cursor_; }
     porkar::TForm* ProgressForm() const { return progressForm_.get(); }
+    porkar::TForm* ExplanationForm() const { return explanationForm_.get(); }
+    porkar::TListBox* ExplanationList() const { return explanationList_; }
     porkar::TLabel* ProgressTitle() const { return progressTitle_; }
     porkar::TLabel* ProgressSections() const { return progressSections_; }
     porkar::TTileGrid* ProgressGrid() const { return progressGrid_; }
@@ -126,6 +131,7 @@ public:
     // that tests can watch them instead of losing the test process.
     std::function<void(int status)> exitProcess;
     std::function<void(const std::string& text)> showMessage;
+    std::function<bool(const std::string& question)> ask;
     std::function<void(const std::string& path)> playSound;
     std::function<std::string()> today;
 
@@ -159,6 +165,9 @@ private:
     void ClearHint();
     void StopWatching();
     bool StopPlayback();
+    void ShowExplained(int index);
+    void ExplainTick();
+    bool StopExplained();
     void UpdateCommands();
     void RefreshProgress();
     void LogAttempt(int outcome);
@@ -186,5 +195,12 @@ private:
     TPoint cursorAt_{8, 8};         // where it comes back
     std::chrono::steady_clock::time_point attemptStart_;
     std::string helpSeen_;  // letters of the history's help field
+    bool explainEarned_ = false;  // solved, watched or lost since the problem was chosen
+    play::Explanation explanation_;
+    std::unique_ptr<porkar::TForm> explanationForm_;
+    porkar::TListBox* explanationList_ = nullptr;
+    std::vector<play::Stone> shown_;  // the explained line on the board
+    size_t shownNext_ = 0;
+    bool shownMarker_ = false;
     int helpProblem_ = 0;   // the problem helpSeen_ is about
 };

@@ -5,6 +5,13 @@
 
 #include <QImage>
 
+#include <fstream>
+#include <iterator>
+
+#include "play/Explanation.h"
+#include "play/Help.h"
+#include "solver/Coordinates.h"
+
 using namespace porkar;
 
 namespace {
@@ -262,4 +269,70 @@ TEST_F(HelpTest, TheHistoryKeepsEveryAttemptAndTheViewTellsHowEachWent)
     EXPECT_NE(tiles[2].hint.find("最短 0 秒"), std::string::npos) << tiles[2].hint;
     EXPECT_EQ(f.ProgressSections()->Caption(), "初級 1/1  中級 2/2  上級 0/1  (助けあり 1)");
     f.ProgressForm()->Close();
+}
+
+// The explanation is offered after a lost attempt, asks first before one,
+// and plays a clicked line on the board until a click or Esc ends it.
+TEST_F(HelpTest, TheExplanationPlaysItsLinesOnTheBoard)
+{
+    // The shipped collection: its problems are sound, each with one key.
+    std::ifstream shipped(PORKAR_ASSETS_DIR "/PORKAR21.REN", std::ios::binary);
+    const std::string problems((std::istreambuf_iterator<char>(shipped)), {});
+    WriteFile("PORKAR21.REN", problems);
+    std::string progress = "--------\n";
+    for (int n = 0; n < kMaxProblems; ++n)
+        progress += "--------\n";
+    WriteFile("PORKAR21.DAT", progress);
+    TForm1& f = Open();
+    const TPoint key = *play::Explain(f).key;
+    std::vector<std::string> questions;
+    bool answer = false;
+    f.ask = [&](const std::string& q) { questions.push_back(q); return answer; };
+    f.kaisetsu->Click();
+    ASSERT_EQ(questions.size(), 1u) << "not yet earned: asked first";
+    EXPECT_EQ(f.ExplanationForm(), nullptr);
+
+    answer = true;
+    // Stones far from the action down the first column, until the attempt is lost.
+    for (int y = 1; y <= kBoardSize && f.gameOver == 0; y += 2)
+        if (f.board[1][y] == ceEmpty)
+            Play({1, y});
+    ASSERT_EQ(f.gameOver, 1);
+    ASSERT_NE(f.moveOutcome, moSolved);
+    f.kaisetsu->Click();
+    EXPECT_EQ(questions.size(), 1u) << "a lost attempt earns it";
+    ASSERT_NE(f.ExplanationForm(), nullptr);
+    EXPECT_TRUE(f.ExplanationForm()->Visible());
+    TListBox& list = *f.ExplanationList();
+    ASSERT_GE(list.Count(), 3);
+    EXPECT_EQ(list.Item(0), "正解 " + PointName(key));
+    bool triedExplained = false;
+    for (int i = 0; i < list.Count(); ++i)
+        triedExplained = triedExplained || list.Item(i).rfind("A15? 白 ", 0) == 0;
+    EXPECT_TRUE(triedExplained) << "the stone the player tried";
+
+    list.SetItemIndex(0);
+    list.OnClick();
+    EXPECT_EQ(f.moveCount, 0) << "the problem set up again";
+    EXPECT_EQ(f.Label2->Caption(), "解説の手順です");
+    for (int i = 0; i < 40 && f.Timer1->Enabled(); ++i)
+        f.Timer1->OnTimer();
+    EXPECT_EQ(f.board[key.x][key.y], ceBlack) << "the key is on the board";
+    EXPECT_EQ(Pixel(Centre(key.x, f.wi) + 3, Centre(key.y, f.wi) - 3), clBlack);
+    PressPoint(1, 1);
+    EXPECT_EQ(f.board[key.x][key.y], ceEmpty) << "a click on the board ends it";
+    EXPECT_EQ(f.board[1][1], ceEmpty) << "and plays no stone";
+    EXPECT_EQ(f.moveCount, 0);
+
+    list.SetItemIndex(1);
+    list.OnClick();
+    f.Timer1->OnTimer();
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(f.Timer1->Enabled()) << "Esc ends it at once";
+    EXPECT_EQ(f.board[key.x][key.y], ceEmpty);
+    PressPoint(key.x, key.y);
+    EXPECT_EQ(f.moveCount, 1) << "the game goes on as before";
+    f.ExplanationForm()->Close();
+    f.owari->Click();
+    EXPECT_NE(files::ReadHistory(f.historyFile).back().help.find('e'), std::string::npos) << "the history says it was seen";
 }

@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "play/Explanation.h"
+
+#include <algorithm>
+
+#include "play/Help.h"
+#include "solver/Coordinates.h"
+#include "solver/FullWidth.h"
+#include "solver/Proof.h"
+
+namespace play {
+
+namespace {
+
+constexpr const char* kFiveWord = "五連";
+
+std::vector<Stone> Stones(const SolverLine& line)
+{
+    std::vector<Stone> stones;
+    for (const SolverMove& m : line) {
+        stones.push_back({m.black, ceBlack});
+        if (m.white.x != 0)
+            stones.push_back({m.white, ceWhite});
+    }
+    return stones;
+}
+
+// The white stones of the four that w makes, "G10–H9–I8–J7", or nothing.
+std::string WhiteFour(GameState& gs, TPoint w)
+{
+    std::string best;
+    ForEachPoint([&](int x, int y) {
+        if (!best.empty() || gs.board[x][y] != ceEmpty)
+            return;
+        for (int d = 1; d <= 4 && best.empty(); ++d) {
+            if (gs.CheckWhiteFive(x, y, d) != 1)
+                continue;
+            std::vector<TPoint> four;
+            for (int sign : {-1, 1})
+                for (int k = 1; k < kBoardSize; ++k) {
+                    const TPoint p{x + sign * k * gs.dirX[d], y + sign * k * gs.dirY[d]};
+                    if (!OnBoard(p.x, p.y) || gs.board[p.x][p.y] != ceWhite)
+                        break;
+                    four.push_back(p);
+                }
+            if (std::find(four.begin(), four.end(), w) == four.end())
+                continue;
+            std::sort(four.begin(), four.end(), [](TPoint a, TPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+            for (const TPoint p : four)
+                best += (best.empty() ? "" : "–") + PointName(p);
+        }
+    });
+    return best;
+}
+
+// Why White's answer w beats Black's first stone p, in words the board gives.
+std::string Refutation(GameState& gs, TPoint p, TPoint w)
+{
+    const std::string tried = PointName(p) + "? 白 " + PointName(w);
+    gs.board[p.x][p.y] = ceBlack;
+    const bool blocksFour = gs.CheckBlackFive(w.x, w.y, 0) == 1;
+    gs.board[w.x][w.y] = ceWhite;
+    const std::string four = WhiteFour(gs, w);
+    gs.board[w.x][w.y] = ceEmpty;
+    gs.board[p.x][p.y] = ceEmpty;
+    if (!four.empty())
+        return tried + " で白の四 (" + four + ")。黒が止めた後、四三が残りません";
+    if (blocksFour)
+        return tried + " が四を止め、四三が残りません";
+    return tried + " で止められ、どう打っても勝てません";
+}
+
+std::string LosesByItself(GameState& gs, TPoint p)
+{
+    switch (gs.JudgeMove(p.x, p.y)) {
+    case jdDoubleThree: return PointName(p) + "? 三々禁です";
+    case jdDoubleFour: return PointName(p) + "? 四々禁です";
+    case jdOverline: return PointName(p) + "? 長連禁です";
+    default: return PointName(p) + "? 白のどの手にも勝てません";
+    }
+}
+
+// A first stone a player reaches for: one that makes a four or a three.
+bool Tempting(GameState& gs, TPoint p)
+{
+    return gs.CountFours(p.x, p.y, 0) > 0 || gs.JudgeMove(p.x, p.y) == jdThree;
+}
+
+}  // namespace
+
+Explanation Explain(const GameState& state, std::optional<TPoint> tried)
+{
+    Explanation result;
+    const int n = state.currentProblem;
+    if (n < 1 || n > state.problemCount)
+        return result;
+    auto gs = Scratch(state);
+    FullWidth full(*gs);
+    full.Prepare(n);
+    const std::vector<FirstStoneProof> sound = full.SoundFirstStones(2);
+    if (sound.size() == 1) {
+        const TPoint key = sound[0].first;
+        result.key = key;
+        result.entries.push_back({"正解 " + PointName(key), Stones(sound[0].line)});
+        for (const AnswerGroup& g : GroupAnswers(full.WinsAgainstEachAnswer(key), kFiveWord)) {
+            std::string answers;
+            if (g.answers.size() > 8)
+                answers = "ほか " + std::to_string(g.answers.size()) + " 手";
+            else
+                for (const TPoint w : g.answers)
+                    answers += (answers.empty() ? "" : " ") + PointName(w);
+            result.entries.push_back({"白 " + answers + ":" + g.continuation, Stones(g.line)});
+        }
+    }
+    std::vector<TPoint> tries;
+    ForEachPoint([&](int x, int y) {
+        const TPoint p{x, y};
+        if (gs->board[x][y] == ceEmpty && p != result.key && (Tempting(*gs, p) || (tried && *tried == p)))
+            tries.push_back(p);
+    });
+    for (const TPoint p : tries) {
+        const FirstStoneProof proof = full.ProveFirstStone(p);
+        if (proof.sound)
+            continue;
+        if (proof.refutation.x == 0)
+            result.entries.push_back({LosesByItself(*gs, p), {{p, ceBlack}}});
+        else
+            result.entries.push_back({Refutation(*gs, p, proof.refutation), {{p, ceBlack}, {proof.refutation, ceWhite}}});
+    }
+    return result;
+}
+
+}  // namespace play

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The explanation of the problem in a small window beside the board: the
+// key's lines and the refuted tries, each played on the board at the pace
+// of White's answers when it is clicked; a click on the board or Esc ends it.
+#include "play/Explanation.h"
+#include "ui/MainWindow.h"
+
+using namespace porkar;
+
+namespace {
+
+constexpr int kExplanationWidth = 460;
+constexpr int kExplanationHeight = 260;
+
+}  // namespace
+
+// Offered freely once the problem was solved, its solution watched or an
+// attempt lost; before that only when the player says so.
+void TForm1::kaisetsuClick()
+{
+    if (Busy() || problemCount == 0)
+        return;
+    const bool earned = solved[currentProblem] == 1 || explainEarned_;
+    if (!earned && !ask("まだ解いていません。解説を見ますか？"))
+        return;
+    if (helpSeen_.find('e') == std::string::npos)
+        helpSeen_ += 'e';
+    const std::optional<TPoint> tried = history_.Empty() ? std::nullopt : std::optional(history_.Moves().front().first);
+    explanation_ = play::Explain(*this, tried);
+    if (!explanationForm_) {
+        explanationForm_ = std::make_unique<TForm>();
+        explanationList_ = new TListBox(explanationForm_.get());
+        explanationList_->SetBounds(0, 0, kExplanationWidth, kExplanationHeight);
+        explanationList_->OnClick = [this] { ShowExplained(explanationList_->ItemIndex()); };
+        explanationForm_->SetClientSize(kExplanationWidth, kExplanationHeight);
+    }
+    explanationForm_->SetCaption("解説 第" + std::to_string(currentProblem) + "問");
+    explanationList_->Clear();
+    if (explanation_.entries.empty())
+        explanationList_->Add("この問題には一つだけの正解がありません");
+    for (const play::Entry& e : explanation_.entries)
+        explanationList_->Add(e.text);
+    explanationForm_->SetLeft(Left() + ClientWidth() + 16);
+    explanationForm_->SetTop(Top());
+    explanationForm_->Show();
+}
+
+// Plays entry index of the explanation from the problem's start.
+void TForm1::ShowExplained(int index)
+{
+    if (index < 0 || index >= static_cast<int>(explanation_.entries.size()) || Timer1->Enabled())
+        return;
+    ListBox1->Hide();
+    SetupProblem();
+    DrawBoard();
+    shown_ = explanation_.entries[static_cast<size_t>(index)].stones;
+    shownNext_ = 0;
+    Label2->SetCaption(play::kExplaining);
+    Timer1->SetEnabled(true);
+    UpdateCommands();
+}
+
+// One stone of the line per tick; White's stones come after the marker, as
+// White's answers do.
+void TForm1::ExplainTick()
+{
+    if (shownNext_ >= shown_.size()) {
+        Timer1->SetEnabled(false);
+        UpdateCommands();
+        return;
+    }
+    const play::Stone s = shown_[shownNext_];
+    if (s.colour == ceWhite && !shownMarker_) {
+        shownMarker_ = true;
+        return DrawMarkerStone(s.at.x, s.at.y);
+    }
+    shownMarker_ = false;
+    ++shownNext_;
+    board[s.at.x][s.at.y] = s.colour;
+    if (s.colour == ceBlack)
+        DrawBlackStone(s.at.x, s.at.y);
+    else
+        DrawWhiteStone(s.at.x, s.at.y);
+    PlayStoneSound();
+}
+
+// Ends a line being shown, the problem set up afresh.
+bool TForm1::StopExplained()
+{
+    if (shown_.empty())
+        return false;
+    Timer1->SetEnabled(false);
+    SetupProblem();
+    DrawBoard();
+    return true;
+}
