@@ -4,8 +4,9 @@
 # Makes the pictures in docs/, taken in a private X server with problem 1 of
 # the shipped collection: screenshot.png (the window as it opens),
 # screenshot-hint.png (a hint shown), screenshot-progress.png (the progress
-# view) and screenshot-marks.png (every board option on, the keyboard cursor
-# shown and one stone played).
+# view), screenshot-marks.png (every board option on, the keyboard cursor
+# shown and one stone played) and screenshot-explanation.png (the
+# explanation's window).
 #   tools/screenshot.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -42,7 +43,7 @@ export DISPLAY=:$(head -n1 "$work/display")
 export XDG_RUNTIME_DIR=$work/run
 
 start_game() {  # config folder
-    (cd "$work/game" && XDG_CONFIG_HOME=$1 exec "$game") > /dev/null 2>"$work/game.err" &
+    (cd "$work/game" && XDG_CONFIG_HOME=$1 XDG_STATE_HOME=$work/state exec "$game") > /dev/null 2>"$work/game.err" &
     game_pid=$!
     pids+=("$game_pid")
     window=
@@ -86,6 +87,27 @@ for _ in $(seq 50); do
 done
 [ -n "$progress" ] || { echo "the progress view did not appear" >&2; exit 1; }
 shoot "$progress" screenshot-progress.png
+stop_game
+
+# A window of the game other than the main one and those given.
+other_window() {  # windows to pass over...
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+        [[ " $* " == *" $w "* ]] || { echo "$w"; return 0; }
+    done
+    return 1
+}
+
+start_game "$work/plain"
+xdotool key --window "$window" alt+t e
+box=
+for _ in $(seq 50); do box=$(other_window "$window") && break; sleep 0.1; done
+[ -n "$box" ] || { echo "the explanation's question did not appear" >&2; exit 1; }
+xdotool key --window "$box" y
+explanation=
+for _ in $(seq 100); do explanation=$(other_window "$window" "$box") && break; sleep 0.1; done
+[ -n "$explanation" ] || { echo "the explanation did not appear" >&2; exit 1; }
+shoot "$explanation" screenshot-explanation.png
 stop_game
 
 printf '[marks]\ncoordinates=true\nlastMove=true\nforbidden=true\nwinningLine=true\n' \
