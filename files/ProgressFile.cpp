@@ -3,6 +3,7 @@
 #include "files/ProgressFile.h"
 
 #include <ctime>
+#include <memory>
 #include <sys/stat.h>
 
 #include "files/InputFile.h"
@@ -119,6 +120,19 @@ SaveResult SaveProgress(const std::filesystem::path& file, const GameState& gs, 
         return ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? SaveResult::Corrupt : SaveResult::NotFound;
     }
     return ReplaceFile(file, ProgressText(gs, soundOn), io, lock);
+}
+
+bool EnsureProgressFile(const std::filesystem::path& folder)
+{
+    struct stat entry {};
+    if (::lstat((folder / kProgressFileName).c_str(), &entry) == 0)
+        return true;
+    auto gs = std::make_unique<GameState>();
+    gs->InitBoard();
+    gs->InitDirections();
+    if (ReadProblemFile(folder / kProblemFileName, *gs) != lsOk)
+        return false;
+    return CreateNewFile(folder / kProgressFileName, ProgressText(*gs, true));
 }
 
 std::string TodayText()

@@ -56,6 +56,12 @@ std::string ProgressText(const GameState& gs, bool soundOn);
 SaveResult SaveProgress(const std::filesystem::path& file, const GameState& gs, bool soundOn, const SaveIo& io = {},
                         FolderLock* lock = nullptr);
 
+// A collection folder without a progress file gets one with every problem
+// unsolved and the sound on, made exclusively. False when the folder holds no
+// readable problem file or the file cannot be made; an existing progress
+// file (or anything else under its name) is left as it is.
+bool EnsureProgressFile(const std::filesystem::path& folder);
+
 // Today's date, local time, as the solved-date text: yy/mm/dd.
 std::string TodayText();
 

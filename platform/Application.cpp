@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
@@ -135,6 +136,13 @@ void TApplication::SetTitle(const std::string& title)
 void TApplication::MessageBox(const std::string& text, const std::string& caption)
 {
     Box(text, caption, QMessageBox::NoIcon);
+}
+
+std::string TApplication::ChooseFolder(const std::string& caption, const std::string& start)
+{
+    QWidget* owner = mainForm_ ? mainForm_->Window() : nullptr;
+    const QString folder = QFileDialog::getExistingDirectory(owner, Q(caption), Q(start));
+    return folder.isEmpty() ? std::string() : QFile::encodeName(folder).toStdString();
 }
 
 bool TApplication::Ask(const std::string& text, const std::string& caption)

@@ -42,6 +42,8 @@ public:
     void MessageBox(const std::string& text, const std::string& caption);
     // The same, captioned with the application's title.
     void ShowMessage(const std::string& text);
+    // A folder the user chooses, or empty when the dialog is cancelled.
+    std::string ChooseFolder(const std::string& caption, const std::string& start);
     // Modal question with Yes and No; true for Yes.
     bool Ask(const std::string& text, const std::string& caption);
     // The message with the title as caption, an error icon and OK.

@@ -56,6 +56,8 @@ void TMenuItem::SetChecked(bool v)
 
 bool TMenuItem::Enabled() const { return impl_->action->isEnabled(); }
 void TMenuItem::SetEnabled(bool v) { impl_->action->setEnabled(v); }
+bool TMenuItem::Visible() const { return impl_->action->isVisible(); }
+void TMenuItem::SetVisible(bool v) { impl_->action->setVisible(v); }
 
 void TMenuItem::Add(TMenuItem* child)
 {

@@ -31,6 +31,8 @@ public:
     // does anything.
     bool Enabled() const;
     void SetEnabled(bool v);
+    bool Visible() const;
+    void SetVisible(bool v);
     void Add(TMenuItem* child);
     int Count() const { return static_cast<int>(children_.size()); }
     TMenuItem* Items(int index) const { return children_.at(static_cast<size_t>(index)); }

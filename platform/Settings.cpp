@@ -74,17 +74,47 @@ bool TSettings::ReadBool(const std::string& key, bool fallback) const
     return v.isValid() && v.canConvert<bool>() ? v.toBool() : fallback;
 }
 
+// The file may have been swapped since the start: look again before
+// QSettings reads it back on sync.
+bool TSettings::MayWrite()
+{
+    if (!settings_ || !Usable(file_)) {
+        settings_.reset();
+        return false;
+    }
+    PrepareFile(file_);
+    return true;
+}
+
 void TSettings::WriteBool(const std::string& key, bool value)
 {
     memory_[key] = value;
-    // The file may have been swapped since the start: look again before
-    // QSettings reads it back on sync.
-    if (!settings_ || !Usable(file_)) {
-        settings_.reset();
+    if (!MayWrite())
         return;
-    }
-    PrepareFile(file_);
     settings_->setValue(Q(key), value);
+    settings_->sync();
+}
+
+std::vector<std::string> TSettings::ReadStrings(const std::string& key) const
+{
+    if (const auto it = memoryStrings_.find(key); it != memoryStrings_.end())
+        return it->second;
+    std::vector<std::string> values;
+    if (settings_)
+        for (const QString& v : settings_->value(Q(key)).toStringList())
+            values.push_back(S(v));
+    return values;
+}
+
+void TSettings::WriteStrings(const std::string& key, const std::vector<std::string>& values)
+{
+    memoryStrings_[key] = values;
+    if (!MayWrite())
+        return;
+    QStringList list;
+    for (const std::string& v : values)
+        list.push_back(Q(v));
+    settings_->setValue(Q(key), list);
     settings_->sync();
 }
 

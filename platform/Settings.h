@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QSettings;
 
@@ -31,6 +32,8 @@ public:
     // Remembered at once; written to the file (atomically, a new file and
     // folder private to the user) while the file is one that may be used.
     void WriteBool(const std::string& key, bool value);
+    std::vector<std::string> ReadStrings(const std::string& key) const;
+    void WriteStrings(const std::string& key, const std::vector<std::string>& values);
 
     // Whether the settings come from and go to the file.
     bool UsesFile() const { return settings_ != nullptr; }
@@ -39,6 +42,8 @@ private:
     std::string file_;
     std::unique_ptr<QSettings> settings_;
     std::map<std::string, bool> memory_;
+    std::map<std::string, std::vector<std::string>> memoryStrings_;
+    bool MayWrite();
 };
 
 // Puts text on the desktop's clipboard, and reads it back.

@@ -49,6 +49,7 @@ TForm1::TForm1(std::filesystem::path folder, const std::string& settingsFile) : 
     exitProcess = [](int status) { std::exit(status); };
     showMessage = [](const std::string& text) { Application->MessageBox(text, "ポルカラ"); };
     ask = [](const std::string& question) { return Application->Ask(question, "ポルカラ"); };
+    chooseFolder = [this] { return Application->ChooseFolder("コレクションを開く", folder_.string()); };
     playSound = [](const std::string& path) { PlayWaveSync(path); };
     today = [] { return files::TodayText(); };
 

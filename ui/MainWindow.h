@@ -7,6 +7,7 @@
 // the ways out. The decisions behind the handlers are play/'s.
 #pragma once
 
+#include "files/FolderLock.h"
 #include "files/History.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -27,10 +28,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace files {
-class FolderLock;
-}
 
 class TForm1 : public porkar::TForm, public GameState {
 public:
@@ -66,6 +63,9 @@ public:
     porkar::TMenuItem* hinto = nullptr;
     porkar::TMenuItem* kaitou = nullptr;
     porkar::TMenuItem* kaisetsu = nullptr;
+    porkar::TMenuItem* korekushon = nullptr;
+    porkar::TMenuItem* hiraku = nullptr;
+    std::vector<porkar::TMenuItem*> recentItems;
     porkar::TMenuItem* modosu = nullptr;
     porkar::TMenuItem* seiseki = nullptr;
     // The board's optional marks, remembered in the settings file.
@@ -103,6 +103,11 @@ public:
     void hintoClick();
     void kaitouClick();
     void kaisetsuClick();
+    void hirakuClick();
+    // Plays the collection in folder from now on: the current one saved as
+    // the way out saves it, the folder's lock taken, its files loaded. False,
+    // with the reason told and the current collection kept, when it cannot.
+    bool OpenCollection(const std::filesystem::path& folder);
     void modosuClick();
     void seisekiClick();
     void HintTimerTimer();
@@ -132,6 +137,7 @@ public:
     std::function<void(int status)> exitProcess;
     std::function<void(const std::string& text)> showMessage;
     std::function<bool(const std::string& question)> ask;
+    std::function<std::string()> chooseFolder;
     std::function<void(const std::string& path)> playSound;
     std::function<std::string()> today;
 
@@ -139,7 +145,7 @@ public:
 
     // The folder's lock, when this game holds it: every save keeps it on the
     // progress file that the save puts in place.
-    files::FolderLock* folderLock = nullptr;
+    std::unique_ptr<files::FolderLock> folderLock;
     // Where finished attempts are appended; empty keeps no history.
     std::filesystem::path historyFile = files::HistoryFile();
 
@@ -173,6 +179,8 @@ private:
     void LogAttempt(int outcome);
     void EndUnfinishedAttempt();
     void CreateOptions(const std::string& settingsFile);
+    void CreateCollectionMenu();
+    void RefreshRecent(const std::filesystem::path& opened = {});
     bool AnyMarkShown() const;
     void DrawMarks();
     void DrawCoordinates();

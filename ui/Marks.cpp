@@ -51,6 +51,7 @@ void TForm1::CreateOptions(const std::string& settingsFile)
     kopii->OnClick = [this] { kopiiClick(); };
     hyouji->Add(kopii);
     MainMenu1->Add(hyouji);
+    CreateCollectionMenu();
     MainMenu1->Add(herupu);
 }
 

@@ -52,7 +52,7 @@ void TForm1::ReportLoadStatus()
 bool TForm1::SaveProgress()
 {
     const files::SaveResult result =
-        files::SaveProgress(folder_ / files::kProgressFileName, *this, son->Checked(), {}, folderLock);
+        files::SaveProgress(folder_ / files::kProgressFileName, *this, son->Checked(), {}, folderLock.get());
     if (result == files::SaveResult::Ok)
         return true;
     showMessage(files::SaveMessage(result));
@@ -66,7 +66,7 @@ bool TForm1::SaveProgress()
 void TForm1::SaveChange()
 {
     if (progressChanged == 1 &&
-        files::SaveProgress(folder_ / files::kProgressFileName, *this, son->Checked(), {}, folderLock) ==
+        files::SaveProgress(folder_ / files::kProgressFileName, *this, son->Checked(), {}, folderLock.get()) ==
             files::SaveResult::Ok)
         progressChanged = 0;
 }

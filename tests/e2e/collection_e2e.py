@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Porkar team
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""End-to-end scenarios of collections: a folder named on the command line is
+played and saved in place of the working folder.
+
+usage: collection_e2e.py SCENARIO --game PORKAR21 --check PORKAR21-CHECK --assets DIR --build DIR
+
+Runs on the harness of porkar_e2e.py: its own Xvfb, temporary folder and
+processes, all ended by id.
+"""
+
+import os
+import shutil
+import sys
+
+import porkar_e2e as e2e
+
+
+def scenario_folder_argument(s):
+    """`porkar21 DIR` from an empty working folder plays DIR's problem 1, makes
+    its progress file and saves the solve there; the working folder stays empty."""
+    moves = s.solution(1)
+    pack = os.path.join(s.folder, "pack")
+    os.mkdir(pack)
+    shutil.copy(os.path.join(s.args.assets, e2e.PROBLEMS), pack)
+    for name in os.listdir(s.game_dir):
+        os.remove(s.path(name))
+    game = s.start_game([s.args.game, pack])
+    e2e.check(s.board_matches(s.screen(), 1), "DIR's problem 1 is not on the board")
+    e2e.play_solution(s, moves)
+    e2e.poll("the bowing face", lambda: s.face(s.screen()) == 4)
+    s.press_button(1, 1)
+    e2e.check(s.wait_exit(game) == 0, "quitting failed")
+    words = open(os.path.join(pack, e2e.PROGRESS)).read().split()
+    e2e.check(len(words) == len(s.problems) + 1, f"DIR's progress file has {len(words)} words")
+    e2e.check(words[1] in e2e.today_texts(), f"problem 1's line holds {words[1]!r}, not today's date")
+    e2e.check(os.listdir(s.game_dir) == [], f"the working folder holds {os.listdir(s.game_dir)}")
+
+
+SCENARIOS = {
+    "folder_argument": scenario_folder_argument,
+}
+
+if __name__ == "__main__":
+    sys.exit(e2e.main(SCENARIOS))

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Collections in real folders: opened from the menu after the current one is
+// saved, refused when another game holds them, remembered in the settings.
+#include "WindowFixture.h"
+
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include "files/Processes.h"
+
+using namespace porkar;
+
+class CollectionTest : public WindowTest {
+protected:
+    void Put(const QTemporaryDir& where, const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(where.filePath(QString::fromStdString(name)).toStdString(), std::ios::binary) << bytes;
+    }
+    std::string Get(const QTemporaryDir& where, const std::string& name)
+    {
+        std::ifstream in(where.filePath(QString::fromStdString(name)).toStdString(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    QTemporaryDir other, held;
+};
+
+TEST_F(CollectionTest, OpeningSavesTheCurrentOneAndPlaysTheNew)
+{
+    WriteData({{"[A]", {".XXXX.........."}}});
+    Put(other, "PORKAR21.REN", RenText({{"[B]", {}}, {"[C]", {}}}));  // no progress file yet
+    TForm1& f = Open();
+    f.soff->Click();
+    std::filesystem::remove(Path("PORKAR21.DAT"));
+    WriteFile("PORKAR21.DAT", "--------\n--------\n");  // the save of the change failed meanwhile
+    f.progressChanged = 1;
+    f.chooseFolder = [&] { return other.path().toStdString(); };
+    f.hiraku->Click();
+
+    EXPECT_EQ(ReadFile("PORKAR21.DAT"), "00000000\n--------\n") << "the old collection saved first";
+    EXPECT_EQ(f.Folder(), std::filesystem::path(other.path().toStdString()).lexically_normal());
+    EXPECT_EQ(f.problemCount, 2);
+    EXPECT_EQ(f.Label1->Caption(), "第1問:-------- B 作");
+    EXPECT_EQ(Get(other, "PORKAR21.DAT"), "--------\n--------\n--------\n") << "made with every problem unsolved";
+    EXPECT_TRUE(f.son->Checked()) << "the new collection's sound word";
+    PressPoint(8, 8);
+    EXPECT_EQ(f.moveCount, 1) << "the new problem is played";
+
+    // Remembered, and the menu lists it.
+    ASSERT_TRUE(f.recentItems[0]->Visible());
+    EXPECT_NE(f.recentItems[0]->Caption().find(other.path().toStdString()), std::string::npos);
+    EXPECT_FALSE(f.recentItems[1]->Visible());
+    TForm1& again = Open();
+    ASSERT_TRUE(again.recentItems[0]->Visible()) << "the settings keep the list";
+    again.recentItems[0]->Click();
+    EXPECT_EQ(again.problemCount, 2);
+}
+
+TEST_F(CollectionTest, AHeldOrBrokenFolderIsRefusedAndTheGameGoesOn)
+{
+    WriteData({{"[A]", {}}});
+    Put(held, "PORKAR21.REN", RenText({{"[B]", {}}}));
+    Put(held, "PORKAR21.DAT", "--------\n--------\n");
+    const std::string dat = held.filePath("PORKAR21.DAT").toStdString();
+    Holder game([&] {
+        const int fd = ::open(dat.c_str(), O_RDWR);
+        return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    });
+    ASSERT_TRUE(game.Ok());
+    TForm1& f = Open();
+    EXPECT_FALSE(f.OpenCollection(held.path().toStdString()));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "ポルカラはすでに起動されています");
+    EXPECT_EQ(f.Label1->Caption(), "第1問:-------- A 作") << "still the old collection";
+
+    Put(other, "PORKAR21.REN", "[B] 1 2 3");  // a record cut short
+    EXPECT_FALSE(f.OpenCollection(other.path().toStdString()));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], "データファイルが異常です");
+    EXPECT_FALSE(exitStatus) << "a bad collection does not end the game";
+    PressPoint(8, 8);
+    EXPECT_EQ(f.moveCount, 1);
+}

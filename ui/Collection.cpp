@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Any folder holding a problem file is a collection to play: the menu
+// コレクション opens one with a folder chooser or from the recently opened
+// ones, which the settings file remembers.
+#include <cstring>
+
+#include "files/ProgressFile.h"
+#include "platform/Application.h"
+#include "ui/MainWindow.h"
+
+using namespace porkar;
+
+namespace {
+
+constexpr const char* kRecentKey = "collections/recent";
+constexpr size_t kMostRecent = 8;
+
+}  // namespace
+
+void TForm1::CreateCollectionMenu()
+{
+    korekushon = new TMenuItem(this);
+    korekushon->SetCaption("コレクション(&C)");
+    hiraku = new TMenuItem(this);
+    hiraku->SetCaption("開く…(&O)");
+    hiraku->OnClick = [this] { hirakuClick(); };
+    korekushon->Add(hiraku);
+    for (size_t i = 0; i < kMostRecent; ++i) {
+        auto* item = new TMenuItem(this);
+        item->OnClick = [this, i] {
+            const std::vector<std::string> recent = settings_->ReadStrings(kRecentKey);
+            if (i < recent.size())
+                OpenCollection(recent[i]);
+        };
+        korekushon->Add(item);
+        recentItems.push_back(item);
+    }
+    RefreshRecent();
+    MainMenu1->Add(korekushon);
+}
+
+// The recent list, newest first, with opened put at its head.
+void TForm1::RefreshRecent(const std::filesystem::path& opened)
+{
+    std::vector<std::string> recent = settings_->ReadStrings(kRecentKey);
+    if (!opened.empty()) {
+        std::erase(recent, opened.string());
+        recent.insert(recent.begin(), opened.string());
+        if (recent.size() > kMostRecent)
+            recent.resize(kMostRecent);
+        settings_->WriteStrings(kRecentKey, recent);
+    }
+    for (size_t i = 0; i < recentItems.size(); ++i) {
+        recentItems[i]->SetVisible(i < recent.size());
+        if (i < recent.size())
+            recentItems[i]->SetCaption("&" + std::to_string(i + 1) + " " + recent[i]);
+    }
+}
+
+void TForm1::hirakuClick()
+{
+    if (Timer1->Enabled())
+        return;
+    const std::string folder = chooseFolder();
+    if (!folder.empty())
+        OpenCollection(folder);
+}
+
+bool TForm1::OpenCollection(const std::filesystem::path& chosen)
+{
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::absolute(chosen, ec).lexically_normal();
+    if (ec || Timer1->Enabled())
+        return false;
+    if (std::filesystem::equivalent(folder, folder_, ec))
+        return true;
+    // The way out's save: a failure is told and ends the game, as there.
+    if (progressChanged == 1 && !SaveProgress())
+        return false;
+    files::EnsureProgressFile(folder);
+    auto lock = std::make_unique<files::FolderLock>(folder);
+    if (lock->HeldElsewhere()) {
+        showMessage("ポルカラはすでに起動されています");
+        return false;
+    }
+    auto loaded = std::make_unique<GameState>();
+    loaded->InitBoard();
+    loaded->InitDirections();
+    bool soundOn = son->Checked();
+    if (files::LoadProblems(folder, *loaded, soundOn) != lsOk) {
+        showMessage(play::LoadFailureMessage(loaded->loadStatus));
+        return false;
+    }
+    lock->RemoveStaleTemporaries();
+    EndUnfinishedAttempt();
+    ListBox1->Hide();
+    folder_ = folder;
+    folderLock = std::move(lock);
+    problemCount = loaded->problemCount;
+    std::memcpy(problemBoard, loaded->problemBoard, sizeof problemBoard);
+    problemAuthor = loaded->problemAuthor;
+    solvedDate = loaded->solvedDate;
+    std::memcpy(solved, loaded->solved, sizeof solved);
+    currentProblem = loaded->currentProblem == 0 ? 1 : loaded->currentProblem;
+    progressChanged = 0;
+    son->SetChecked(soundOn);
+    soff->SetChecked(!soundOn);
+    SetupProblem();
+    DrawBoard();
+    RefreshProgress();
+    RefreshRecent(folder);
+    return true;
+}
