@@ -114,7 +114,7 @@ struct PointSet {
 
 // JudgeMove of every point holding ceEmpty, as one call each in board-scan
 // order would give them: the judge code (-1 at every other point) and, for
-// jdThree, threePoint as that call left it.
+// jdThree, threePoint as that call left it (three is not written elsewhere).
 struct PointJudgements {
     int8_t judge[kBoardCells][kBoardCells];
     TPoint three[kBoardCells][kBoardCells];
@@ -232,7 +232,8 @@ private:
     int JudgeAt(int x, int y);
     int FourThreePointAt();
     PointSet FivePointsAt(bool white, bool emptyOnly) const;
-    // What the original counters left on a point that was not empty: their
-    // temporary stone ends as ceEmpty.
+    PointSet ShapeRoomPoints() const;
+    // A counter's temporary stone ends as ceEmpty, also on a point that was
+    // not empty.
     void EmptyAfterCounter(int x, int y);
 };

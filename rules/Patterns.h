@@ -29,7 +29,7 @@ struct LineBits {
     uint32_t empty;  // ceEmpty
     uint32_t stop;   // ceWhite, any negative code and everything off the board
     // Any other code (a preset white stone, a reply marker) sets none of
-    // the bits: the scans step over it like the original walks did.
+    // the bits: the walks step over it, and it ends a run.
 };
 
 struct LinePlace {

@@ -180,7 +180,7 @@ TEST(Differential, JudgeCountersAndReplyMatchTheReference)
 }
 
 // Points that are not empty, preset white stones and reply markers: outside
-// the rules' preconditions, but the state they leave is still the original's.
+// the rules' preconditions, but the state they leave is still the reference's.
 TEST(Differential, OtherCodesAndOccupiedPoints)
 {
     std::mt19937 rng(7);
