@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -108,6 +109,16 @@ struct PointSet {
     void Add(int x, int y) { const int i = Index(x, y); word[i >> 6] |= uint64_t{1} << (i & 63); }
     bool Has(int x, int y) const { const int i = Index(x, y); return (word[i >> 6] >> (i & 63) & 1u) != 0; }
     bool Empty() const { return (word[0] | word[1] | word[2] | word[3]) == 0; }
+    // Calls f(x, y) for every point of the set in scan order.
+    template <typename F>
+    void ForEach(F&& f) const
+    {
+        for (int w = 0; w < 4; ++w)
+            for (uint64_t bits = word[w]; bits != 0; bits &= bits - 1) {
+                const int i = w * 64 + std::countr_zero(bits);
+                f(i / kBoardSize + 1, i % kBoardSize + 1);
+            }
+    }
     // The first point in scan order; (0, 0) for an empty set.
     TPoint First() const;
 };
@@ -225,14 +236,16 @@ private:
     // The counters and the judge on the pattern state, without a sync.
     int BlackFiveAt(int x, int y, int dir) const;
     bool ShapeRoomAt(int x, int y) const;
-    bool FourRoomAt(int x, int y) const;
     int FoursAt(int x, int y, int dir);
     int ThreesAt(int x, int y, int excludedDir);
     int TrueThreesAt(int x, int y, int excludedDir);
     int JudgeAt(int x, int y);
     int FourThreePointAt();
+    // The four-three search over the empty points where near(x, y) holds.
+    template <typename Near>
+    int FourThreeScan(Near&& near);
     PointSet FivePointsAt(bool white, bool emptyOnly) const;
-    PointSet ShapeRoomPoints() const;
+    PointSet BlacksNearPoints(int least) const;
     // A counter's temporary stone ends as ceEmpty, also on a point that was
     // not empty.
     void EmptyAfterCounter(int x, int y);

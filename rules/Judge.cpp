@@ -42,18 +42,6 @@ bool GameState::ShapeRoomAt(int x, int y) const
     return false;
 }
 
-// A four through (x, y) needs three more black stones within four points on
-// its line. Exact only while no other code stands on the board (a reply
-// marker or preset white stone is stepped over by the walk but ends a run),
-// so it is asked only then.
-bool GameState::FourRoomAt(int x, int y) const
-{
-    for (int d = 1; d <= 4; ++d)
-        if (AtLeast(BlacksNear(patterns_.Line(d, x, y), Patterns::Bit(d, x, y)), 3))
-            return true;
-    return false;
-}
-
 // Without other codes on the board a four needs three more black stones
 // within four points of the stone on its line, so a direction without them
 // is passed: it has no completion point either.
@@ -235,21 +223,22 @@ int GameState::JudgeMove(int x, int y)
     return r;
 }
 
-// The points where HasShapeRoom holds, every line at once: a point has room
-// when some line holds two black stones within four points of it.
-PointSet GameState::ShapeRoomPoints() const
+// The points with at least `least` (2 or 3) black stones within four points
+// on some line, every line at once: with 2 where HasShapeRoom holds, with 3
+// where a four may be.
+PointSet GameState::BlacksNearPoints(int least) const
 {
     PointSet set;
     for (int d = 1; d <= 4; ++d)
         for (int line = 1; line <= 29; ++line) {
             const uint32_t b = patterns_.LineAt(d, line).black;
-            if (!AtLeast(b, 2))
+            if (!AtLeast(b, least))
                 continue;
-            uint32_t one = 0, two = 0;
+            uint32_t one = 0, two = 0, three = 0;
             for (int k = 1; k <= 4; ++k)
                 for (const uint32_t s : {b << k, b >> k})
-                    two |= one & s, one |= s;
-            AddLinePoints(set, d, line, two & kLineMap.onBoard[d][line]);
+                    three |= two & s, two |= one & s, one |= s;
+            AddLinePoints(set, d, line, (least == 2 ? two : three) & kLineMap.onBoard[d][line]);
         }
     return set;
 }
@@ -258,7 +247,7 @@ void GameState::JudgeEveryEmptyPoint(PointJudgements& out)
 {
     SyncPatterns();
     std::memset(out.judge, -1, sizeof out.judge);
-    const PointSet room = ShapeRoomPoints();
+    const PointSet room = BlacksNearPoints(2);
     bool lastPlain = false;  // the last point judged had no room: lastFourDir 0
     ForEachPoint([&](int x, int y) {
         if (board[x][y] != ceEmpty)

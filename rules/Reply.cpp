@@ -87,21 +87,12 @@ int GameState::FindFourThreePoint()
     return FourThreePointAt();
 }
 
-// A point without three black stones near it on any line makes no four:
-// CountFours there would give 0 and leave lastFourDir 0, so the point is
-// passed with just that.
-int GameState::FourThreePointAt()
+template <typename Near>
+int GameState::FourThreeScan(Near&& near)
 {
-    const bool filter = patterns_.Others() == 0;
     for (int x = 1; x <= kBoardSize; ++x)
         for (int y = 1; y <= kBoardSize; ++y) {
-            if (patterns_.Cell(x, y) != ceEmpty)
-                continue;
-            if (filter && !FourRoomAt(x, y)) {
-                lastFourDir = 0;
-                continue;
-            }
-            if (FoursAt(x, y, 0) != 1)
+            if (patterns_.Cell(x, y) != ceEmpty || !near(x, y) || FoursAt(x, y, 0) != 1)
                 continue;
             const int t = ThreesAt(x, y, 0);
             if (t == 1 || (t > 1 && TrueThreesAt(x, y, 0) == 1)) {
@@ -109,5 +100,26 @@ int GameState::FourThreePointAt()
                 return 1;
             }
         }
+    return 0;
+}
+
+// A point without three black stones near it on any line makes no four:
+// CountFours there would give 0 and leave lastFourDir 0, so only the points
+// of BlacksNearPoints(3) are counted, in scan order, and lastFourDir ends 0
+// when the scan would have ended on a point outside them.
+int GameState::FourThreePointAt()
+{
+    if (patterns_.Others() != 0)
+        return FourThreeScan([](int, int) { return true; });
+    const PointSet near = BlacksNearPoints(3);
+    if (FourThreeScan([&](int x, int y) { return near.Has(x, y); }) == 1)
+        return 1;
+    for (int x = kBoardSize; x >= 1; --x)
+        for (int y = kBoardSize; y >= 1; --y)
+            if (patterns_.Cell(x, y) == ceEmpty) {
+                if (!near.Has(x, y))
+                    lastFourDir = 0;
+                return 0;
+            }
     return 0;
 }
