@@ -125,6 +125,21 @@ void BM_ReplyDense(benchmark::State& state)
     TimeEveryEmptyPoint(state, *gs, ReplyAfter);
 }
 
+// Every empty point judged: one JudgeMove call each, or the bulk judgement.
+void Scan(GameState& gs, bool bulk)
+{
+    if (bulk) {
+        static PointJudgements all;
+        gs.JudgeEveryEmptyPoint(all);
+        benchmark::DoNotOptimize(all);
+        return;
+    }
+    ForEachPoint([&](int x, int y) {
+        if (gs.board[x][y] == ceEmpty)
+            benchmark::DoNotOptimize(gs.JudgeMove(x, y));
+    });
+}
+
 // Every problem of the shipped collection as the game sees it before Black's
 // first judged stone; one iteration judges every empty point of one problem.
 void BM_JudgeMoveCollection(benchmark::State& state)
@@ -149,8 +164,65 @@ void BM_JudgeMoveCollection(benchmark::State& state)
     }
 }
 
+// The shipped problems as the game judges them, each on a state of its own
+// whose pattern state is already in step with its board.
+std::vector<std::unique_ptr<GameState>> SetUpCollection()
+{
+    auto store = FromDiagram({});
+    std::vector<std::unique_ptr<GameState>> states;
+    if (ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *store) != lsOk)
+        return states;
+    for (int n = 1; n <= store->problemCount; ++n) {
+        auto gs = FromDiagram({});
+        std::copy(&store->problemBoard[n][0][0], &store->problemBoard[n][0][0] + 16 * 16, &gs->problemBoard[n][0][0]);
+        gs->currentProblem = n;
+        gs->PutProblemOnBoard();
+        gs->ConvertProblemCodes();
+        Scan(*gs, false);
+        states.push_back(std::move(gs));
+    }
+    return states;
+}
+
+// The forbidden-point scan of a whole board: JudgeMove on every empty point,
+// one call each (range 0) or all at once (range 1).
+void BM_ScanSetUpBoard(benchmark::State& state)
+{
+    const auto states = SetUpCollection();
+    if (states.empty()) {
+        state.SkipWithError("no problem collection");
+        return;
+    }
+    const bool bulk = state.range(0) == 1;
+    size_t n = 0;
+    for (auto _ : state)
+        Scan(*states[n++ % states.size()], bulk);
+}
+
+// The same from scratch: the problem is put on the board and its codes
+// converted inside the timing, so the pattern state follows a new board.
+void BM_SetUpAndScan(benchmark::State& state)
+{
+    const auto states = SetUpCollection();
+    if (states.empty()) {
+        state.SkipWithError("no problem collection");
+        return;
+    }
+    const bool bulk = state.range(0) == 1;
+    size_t n = 0;
+    for (auto _ : state) {
+        GameState& gs = *states[n++ % states.size()];
+        ForEachPoint([&](int x, int y) { gs.board[x][y] = ceEmpty; });
+        gs.PutProblemOnBoard();
+        gs.ConvertProblemCodes();
+        Scan(gs, bulk);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_ScanSetUpBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetUpAndScan)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_JudgeMoveCollection)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_JudgeMoveSparse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_JudgeMoveDense)->Arg(60)->Arg(90)->Unit(benchmark::kMicrosecond);

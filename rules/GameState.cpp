@@ -2,20 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/GameState.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace {
-
-// Puts a temporary black stone on an empty point for the life of a counter
-// and empties the point again on every way out.
-class TemporaryBlack {
-public:
-    explicit TemporaryBlack(int32_t& cell) : cell_(cell) { cell_ = ceBlack; }
-    ~TemporaryBlack() { cell_ = ceEmpty; }
-    TemporaryBlack(const TemporaryBlack&) = delete;
-    TemporaryBlack& operator=(const TemporaryBlack&) = delete;
-
-private:
-    int32_t& cell_;
-};
 
 // The directions a scan examines: dir alone when it is 1..4, else all four.
 struct DirRange {
@@ -176,84 +166,6 @@ int GameState::FirstEmpty(int x, int y, int d, int sign, int reach) const
     return 0;
 }
 
-// Each completion point counts as one four, except the forward point of a
-// straight four (five steps from the backward one), which counts once.
-int GameState::CountFours(int x, int y, int dir)
-{
-    TemporaryBlack stone(board[x][y]);
-    lastFourDir = 0;
-    int count = 0;
-    bool straight = false;
-    const auto [first, last] = Directions(dir);
-    for (int d = first; d <= last; ++d) {
-        int b = FirstEmpty(x, y, d, -1, 4);
-        if (b > 0 && CheckBlackFive(x - b * dirX[d], y - b * dirY[d], d) == 1) {
-            ++count;
-            lastFourDir = d;
-        } else {
-            b = 0;
-        }
-        const int k = FirstEmpty(x, y, d, +1, 4);
-        if (k > 0 && CheckBlackFive(x + k * dirX[d], y + k * dirY[d], d) == 1) {
-            lastFourDir = d;
-            if (b > 0 && b + k == 5)
-                straight = true;
-            else
-                ++count;
-        }
-    }
-    return count == 1 && straight ? kStraightFour : count;
-}
-
-namespace {
-
-// The walk both three counters share: in each direction but excludedDir, the
-// first empty point of the backward side, then of the forward side, is
-// offered to counts(point, d) while a temporary black stone stands on
-// (x, y). A direction counts once; the forward point is offered only when
-// the backward one did not count. The point of every three counted is
-// recorded in threePoint.
-template <typename Counts>
-int CountThreeLines(GameState& gs, int x, int y, int excludedDir, Counts counts)
-{
-    TemporaryBlack stone(gs.board[x][y]);
-    int n = 0;
-    for (int d = 1; d <= 4; ++d) {
-        if (d == excludedDir)
-            continue;
-        for (int sign : {-1, +1}) {
-            const int k = gs.FirstEmpty(x, y, d, sign, 3);
-            const TPoint p{x + sign * k * gs.dirX[d], y + sign * k * gs.dirY[d]};
-            if (k > 0 && counts(p, d)) {
-                gs.threePoint = p;
-                ++n;
-                break;
-            }
-        }
-    }
-    return n;
-}
-
-}  // namespace
-
-int GameState::CountThrees(int x, int y, int excludedDir)
-{
-    return CountThreeLines(*this, x, y, excludedDir,
-                           [this](TPoint p, int d) { return CountFours(p.x, p.y, d) == kStraightFour; });
-}
-
-// Like CountThrees, but a three counts only when its straight-four point is
-// not forbidden itself, judged with this stone still on the board.
-int GameState::CountTrueThrees(int x, int y, int excludedDir)
-{
-    return CountThreeLines(*this, x, y, excludedDir, [this](TPoint p, int d) {
-        if (CountFours(p.x, p.y, d) != kStraightFour)
-            return false;
-        const int j = JudgeMove(p.x, p.y);
-        return j == jdPlain || j == jdThree || j == jdFive;
-    });
-}
-
 // Most points of a puzzle have too few black stones near them for any
 // shape: a four or a three through (x, y) needs at least two more black
 // stones within four steps on one line. Such points are plain at once; the
@@ -273,74 +185,4 @@ bool GameState::HasShapeRoom(int x, int y) const
             return true;
     }
     return false;
-}
-
-int GameState::JudgeMove(int x, int y)
-{
-    if (!HasShapeRoom(x, y)) {
-        lastFourDir = 0;
-        return jdPlain;
-    }
-    switch (CheckBlackFive(x, y, 0)) {
-    case 1:
-        return jdFive;
-    case 2:
-        return jdOverline;
-    default:
-        break;
-    }
-    lastFourDir = 0;
-    const int f = CountFours(x, y, 0);
-    if (f >= 2 && f <= 9)
-        return jdDoubleFour;
-    const int e = lastFourDir;
-    const int t = CountThrees(x, y, e);
-    if (t == 1)
-        return jdThree;
-    if (t == 0)
-        return jdPlain;
-    const int u = CountTrueThrees(x, y, e);
-    if (u >= 2)
-        return jdDoubleThree;
-    return u == 1 ? jdThree : jdPlain;
-}
-
-WhiteReply GameState::ChooseWhiteReply(int judge)
-{
-    auto emptyWhere = [this](auto&& pred) {
-        return FirstPoint([&](int x, int y) { return board[x][y] == ceEmpty && pred(x, y); });
-    };
-    if (const TPoint p = emptyWhere([this](int x, int y) { return CheckWhiteFive(x, y, 0) == 1; }); p.x != 0)
-        return {p, true};
-    if (const TPoint p = emptyWhere([this](int x, int y) { return CheckBlackFive(x, y, 0) == 1; }); p.x != 0)
-        return {p, false};
-    const FixedAnswer& fixed = kSeventhProblemAnswer;
-    if (currentProblem == fixed.problem && moveCount == fixed.moveCount &&
-        board[fixed.whiteHeld.x][fixed.whiteHeld.y] == ceWhite)
-        return {fixed.reply, false};
-    // threePoint is read before FindFourThreePoint's counters overwrite it.
-    if (judge == jdThree)
-        return {threePoint, false};
-    if (FindFourThreePoint() == 1)
-        return {fourPoint, false};
-    // The fallback: the lower right quarter, centre lines included.
-    for (int x = 8; x <= kBoardSize; ++x)
-        for (int y = 8; y <= kBoardSize; ++y)
-            if (board[x][y] == ceEmpty)
-                return {{x, y}, false};
-    return {};
-}
-
-int GameState::FindFourThreePoint()
-{
-    const TPoint p = FirstPoint([this](int x, int y) {
-        if (board[x][y] != ceEmpty || CountFours(x, y, 0) != 1)
-            return false;
-        const int t = CountThrees(x, y, 0);
-        return t == 1 || (t > 1 && CountTrueThrees(x, y, 0) == 1);
-    });
-    if (p.x == 0)
-        return 0;
-    fourPoint = p;
-    return 1;
 }

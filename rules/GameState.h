@@ -6,8 +6,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
+
+#include "rules/Patterns.h"
 
 // The board is 17 x 17 cells indexed [x][y]. The playing area is 1..15 in
 // both axes; row and column 0 and 16 form a ring of ceBorder cells that is
@@ -98,6 +101,36 @@ struct FixedAnswer {
 };
 inline constexpr FixedAnswer kSeventhProblemAnswer{7, 2, {9, 8}, {6, 11}};
 
+// A set of points of the playing area, kept in the order of the board scan:
+// bit (x - 1) * 15 + (y - 1).
+struct PointSet {
+    uint64_t word[4] = {};
+    static int Index(int x, int y) { return (x - 1) * kBoardSize + (y - 1); }
+    void Add(int x, int y) { const int i = Index(x, y); word[i >> 6] |= uint64_t{1} << (i & 63); }
+    bool Has(int x, int y) const { const int i = Index(x, y); return (word[i >> 6] >> (i & 63) & 1u) != 0; }
+    bool Empty() const { return (word[0] | word[1] | word[2] | word[3]) == 0; }
+    // Calls f(x, y) for every point of the set in scan order.
+    template <typename F>
+    void ForEach(F&& f) const
+    {
+        for (int w = 0; w < 4; ++w)
+            for (uint64_t bits = word[w]; bits != 0; bits &= bits - 1) {
+                const int i = w * 64 + std::countr_zero(bits);
+                f(i / kBoardSize + 1, i % kBoardSize + 1);
+            }
+    }
+    // The first point in scan order; (0, 0) for an empty set.
+    TPoint First() const;
+};
+
+// JudgeMove of every point holding ceEmpty, as one call each in board-scan
+// order would give them: the judge code (-1 at every other point) and, for
+// jdThree, threePoint as that call left it (three is not written elsewhere).
+struct PointJudgements {
+    int8_t judge[kBoardCells][kBoardCells];
+    TPoint three[kBoardCells][kBoardCells];
+};
+
 // White's answer: the point (0, 0) when there is none.
 struct WhiteReply {
     TPoint point;
@@ -182,4 +215,38 @@ public:
     WhiteReply ChooseWhiteReply(int judge);
     // 1 and fourPoint set when some empty point gives Black a four-three.
     int FindFourThreePoint();
+
+    // Every point of the playing area where CheckWhiteFive(x, y, 0) (white)
+    // or CheckBlackFive(x, y, 0) (black) gives 1, whatever the point holds,
+    // from the pattern state in one pass over the lines.
+    PointSet FivePoints(bool white);
+
+    // JudgeMove on every empty point at once (see PointJudgements); the
+    // state afterwards is that of the last of those calls.
+    void JudgeEveryEmptyPoint(PointJudgements& out);
+
+private:
+    // The pattern state (rules/Patterns.h). The board stays the one truth
+    // that every Part writes directly; each public rules operation first
+    // brings the bits in line with it (cells that differ only), then judges
+    // on the bits. Copies of a GameState carry bits and board together.
+    rules::Patterns patterns_;
+
+    void SyncPatterns() { patterns_.Sync(board); }
+    // The counters and the judge on the pattern state, without a sync.
+    int BlackFiveAt(int x, int y, int dir) const;
+    bool ShapeRoomAt(int x, int y) const;
+    int FoursAt(int x, int y, int dir);
+    int ThreesAt(int x, int y, int excludedDir);
+    int TrueThreesAt(int x, int y, int excludedDir);
+    int JudgeAt(int x, int y);
+    int FourThreePointAt();
+    // The four-three search over the empty points where near(x, y) holds.
+    template <typename Near>
+    int FourThreeScan(Near&& near);
+    PointSet FivePointsAt(bool white, bool emptyOnly) const;
+    PointSet BlacksNearPoints(int least) const;
+    // A counter's temporary stone ends as ceEmpty, also on a point that was
+    // not empty.
+    void EmptyAfterCounter(int x, int y);
 };

@@ -117,13 +117,15 @@ std::vector<TPoint> Solver::Candidates()
     const bool prune = left <= options_.pruneDepth;
     std::vector<TPoint> fives, others, blacks;
     bool ordinary = true;  // no preset white stone or reply marker left
+    // CheckBlackFive(x, y, 0) == 1 at every point, from the rules' pattern state.
+    const PointSet fivePoints = gs_.FivePoints(false);
     ForEachPoint([&](int x, int y) {
         const int32_t cell = gs_.board[x][y];
         ordinary = ordinary && cell < cePresetWhite;
         if (cell == ceBlack)
             blacks.push_back({x, y});
         if (Playable(cell))
-            (gs_.CheckBlackFive(x, y, 0) == 1 ? fives : others).push_back({x, y});
+            (fivePoints.Has(x, y) ? fives : others).push_back({x, y});
     });
     if (!prune)
         return fives.insert(fives.end(), others.begin(), others.end()), fives;

@@ -1,0 +1,136 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board as line bit boards, kept up to date one cell at a time: the
+// pattern state under the move judge and White's reply (GameState.cpp).
+//
+// Every line of the board in each of the four directions is one 32-bit word
+// per kind of cell. The point at position p along its line (1..15) is bit
+// p + 8, so a window of eight points either side never leaves the word; the
+// bits outside the playing area are "stop" bits, like the border ring. A line
+// scan of the rules (a run of black stones, the first empty point of a side)
+// becomes a shift, a mask and a bit count on one word.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace rules {
+
+// Cell codes as the line scans read them (GameState.h names the codes).
+inline constexpr int32_t kPatternEmpty = 0;
+inline constexpr int32_t kPatternBlack = 1;
+inline constexpr int32_t kPatternWhite = 2;
+
+// One line in one direction, the examined point at bit c = position + 8.
+struct LineBits {
+    uint32_t black;  // ceBlack
+    uint32_t white;  // ceWhite
+    uint32_t empty;  // ceEmpty
+    uint32_t stop;   // ceWhite, any negative code and everything off the board
+    // Any other code (a preset white stone, a reply marker) sets none of
+    // the bits: the walks step over it, and it ends a run.
+};
+
+struct LinePlace {
+    uint8_t line;  // 0..31
+    uint8_t bit;   // 9..23
+};
+
+// Line and bit of every point in every direction 1..4 (index 0 unused).
+struct LineMap {
+    LinePlace at[5][17][17] = {};
+    uint32_t onBoard[5][32] = {};  // the bits of each line that are points of the playing area
+    constexpr LineMap()
+    {
+        for (int x = 1; x <= 15; ++x)
+            for (int y = 1; y <= 15; ++y) {
+                at[1][x][y] = {static_cast<uint8_t>(y), static_cast<uint8_t>(x + 8)};       // (1, 0)
+                at[2][x][y] = {static_cast<uint8_t>(x), static_cast<uint8_t>(y + 8)};       // (0, 1)
+                at[3][x][y] = {static_cast<uint8_t>(x - y + 15), static_cast<uint8_t>(x + 8)};  // (1, 1)
+                at[4][x][y] = {static_cast<uint8_t>(x + y - 1), static_cast<uint8_t>(x + 8)};   // (1, -1)
+                for (int d = 1; d <= 4; ++d)
+                    onBoard[d][at[d][x][y].line] |= 1u << at[d][x][y].bit;
+            }
+    }
+};
+inline constexpr LineMap kLineMap{};
+
+class Patterns {
+public:
+    Patterns() { Clear(); }
+
+    // An empty playing area.
+    void Clear()
+    {
+        for (int d = 0; d < 4; ++d)
+            for (int l = 0; l < 32; ++l)
+                lines_[d][l] = {0, 0, 0, ~0u};
+        others_ = 0;
+        for (auto& column : shadow_)
+            for (auto& cell : column)
+                cell = kPatternEmpty;
+        for (int x = 1; x <= 15; ++x)
+            for (int y = 1; y <= 15; ++y)
+                Write(x, y, kPatternEmpty);
+    }
+
+    // Brings the state in line with the playing area of board: only the
+    // cells that differ from the last state are rewritten.
+    void Sync(const int32_t (&board)[17][17])
+    {
+        constexpr size_t kBytes = sizeof(int32_t) * 15 * 17;
+        if (std::memcmp(&board[1][0], &shadow_[1][0], kBytes) == 0)
+            return;
+        for (int x = 1; x <= 15; ++x)
+            for (int y = 1; y <= 15; ++y)
+                if (board[x][y] != shadow_[x][y])
+                    Set(x, y, board[x][y]);
+        for (int x = 1; x <= 15; ++x)
+            shadow_[x][0] = board[x][0], shadow_[x][16] = board[x][16];
+    }
+
+    // The cell (x, y) of the playing area now holds code.
+    void Set(int x, int y, int32_t code)
+    {
+        others_ += Other(code) - Other(shadow_[x][y]);
+        shadow_[x][y] = code;
+        Write(x, y, code);
+    }
+
+    int32_t Cell(int x, int y) const { return shadow_[x][y]; }
+    // Cells of the playing area holding a code that is neither empty, a
+    // stone nor negative (a preset white stone, a reply marker, junk).
+    int Others() const { return others_; }
+    static int Other(int32_t code) { return code > kPatternWhite ? 1 : 0; }
+
+    // The line of direction d through (x, y), and the bit of (x, y) in it.
+    const LineBits& Line(int d, int x, int y) const { return lines_[d - 1][kLineMap.at[d][x][y].line]; }
+    static int Bit(int d, int x, int y) { return kLineMap.at[d][x][y].bit; }
+    const LineBits& LineAt(int d, int line) const { return lines_[d - 1][line]; }
+
+private:
+    void Write(int x, int y, int32_t code)
+    {
+        for (int d = 1; d <= 4; ++d) {
+            const LinePlace p = kLineMap.at[d][x][y];
+            LineBits& l = lines_[d - 1][p.line];
+            const uint32_t m = 1u << p.bit;
+            l.black &= ~m, l.white &= ~m, l.empty &= ~m, l.stop &= ~m;
+            if (code == kPatternEmpty)
+                l.empty |= m;
+            else if (code == kPatternBlack)
+                l.black |= m;
+            else if (code == kPatternWhite)
+                l.white |= m, l.stop |= m;
+            else if (code < 0)
+                l.stop |= m;
+        }
+    }
+
+    LineBits lines_[4][32];
+    int others_ = 0;
+    int32_t shadow_[17][17];  // the playing area as the bits describe it (and the ring as last seen)
+};
+
+}  // namespace rules

@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// White's reply on the pattern state: the fives of both colours from one
+// pass over the lines, the four-three search only where three black stones
+// stand near a point.
+#include <climits>
+
+#include "rules/GameState.h"
+#include "rules/LineScans.h"
+
+using namespace rules;
+
+TPoint PointSet::First() const
+{
+    for (int w = 0; w < 4; ++w)
+        if (word[w] != 0) {
+            const int i = w * 64 + std::countr_zero(word[w]);
+            return {i / kBoardSize + 1, i % kBoardSize + 1};
+        }
+    return {};
+}
+
+// The points where a stone of the colour makes five (White: five or more;
+// Black: exactly five in some direction), every line at once: bit p of L[k]
+// is set when the k points before p hold the colour, of R[k] when the k
+// points after it do.
+PointSet GameState::FivePointsAt(bool white, bool emptyOnly) const
+{
+    PointSet set;
+    for (int d = 1; d <= 4; ++d)
+        for (int line = 1; line <= 29; ++line) {
+            const LineBits& l = patterns_.LineAt(d, line);
+            const uint32_t s = white ? l.white : l.black;
+            if (!AtLeast(s, 4))
+                continue;
+            uint32_t L[6], R[6];
+            L[0] = R[0] = ~0u;
+            for (int k = 1; k <= 5; ++k)
+                L[k] = L[k - 1] & (s << k), R[k] = R[k - 1] & (s >> k);
+            uint32_t hit;
+            if (white) {
+                hit = L[4] | R[4] | (L[3] & R[1]) | (L[2] & R[2]) | (L[1] & R[3]);
+            } else {
+                hit = 0;
+                for (int a = 0; a <= 4; ++a)
+                    hit |= (L[a] & ~L[a + 1]) & (R[4 - a] & ~R[5 - a]);
+            }
+            hit &= emptyOnly ? l.empty : kLineMap.onBoard[d][line];
+            AddLinePoints(set, d, line, hit);
+        }
+    return set;
+}
+
+PointSet GameState::FivePoints(bool white)
+{
+    SyncPatterns();
+    return FivePointsAt(white, false);
+}
+
+WhiteReply GameState::ChooseWhiteReply(int judge)
+{
+    SyncPatterns();
+    if (const TPoint p = FivePointsAt(true, true).First(); p.x != 0)
+        return {p, true};
+    if (const TPoint p = FivePointsAt(false, true).First(); p.x != 0)
+        return {p, false};
+    const FixedAnswer& fixed = kSeventhProblemAnswer;
+    if (currentProblem == fixed.problem && moveCount == fixed.moveCount &&
+        board[fixed.whiteHeld.x][fixed.whiteHeld.y] == ceWhite)
+        return {fixed.reply, false};
+    // threePoint is read before FindFourThreePoint's counters overwrite it.
+    if (judge == jdThree)
+        return {threePoint, false};
+    if (FourThreePointAt() == 1)
+        return {fourPoint, false};
+    // The fallback: the lower right quarter, centre lines included.
+    for (int x = 8; x <= kBoardSize; ++x)
+        for (int y = 8; y <= kBoardSize; ++y)
+            if (board[x][y] == ceEmpty)
+                return {{x, y}, false};
+    return {};
+}
+
+int GameState::FindFourThreePoint()
+{
+    SyncPatterns();
+    return FourThreePointAt();
+}
+
+template <typename Near>
+int GameState::FourThreeScan(Near&& near)
+{
+    for (int x = 1; x <= kBoardSize; ++x)
+        for (int y = 1; y <= kBoardSize; ++y) {
+            if (patterns_.Cell(x, y) != ceEmpty || !near(x, y) || FoursAt(x, y, 0) != 1)
+                continue;
+            const int t = ThreesAt(x, y, 0);
+            if (t == 1 || (t > 1 && TrueThreesAt(x, y, 0) == 1)) {
+                fourPoint = {x, y};
+                return 1;
+            }
+        }
+    return 0;
+}
+
+// A point without three black stones near it on any line makes no four:
+// CountFours there would give 0 and leave lastFourDir 0, so only the points
+// of BlacksNearPoints(3) are counted, in scan order, and lastFourDir ends 0
+// when the scan would have ended on a point outside them.
+int GameState::FourThreePointAt()
+{
+    if (patterns_.Others() != 0)
+        return FourThreeScan([](int, int) { return true; });
+    const PointSet near = BlacksNearPoints(3);
+    if (FourThreeScan([&](int x, int y) { return near.Has(x, y); }) == 1)
+        return 1;
+    for (int x = kBoardSize; x >= 1; --x)
+        for (int y = kBoardSize; y >= 1; --y)
+            if (patterns_.Cell(x, y) == ceEmpty) {
+                if (!near.Has(x, y))
+                    lastFourDir = 0;
+                return 0;
+            }
+    return 0;
+}
