@@ -98,11 +98,18 @@ Explanation Explain(const GameState& state, std::optional<TPoint> tried)
     auto gs = Scratch(state);
     FullWidth full(*gs);
     full.Prepare(n);
-    const std::vector<FirstStoneProof> sound = full.SoundFirstStones(2);
-    if (sound.size() == 1) {
-        const TPoint key = sound[0].first;
+    // The stone that beats the program's White is the key of a sound problem:
+    // one proof confirms it, where a search of every first stone costs many.
+    FirstStoneProof keyProof;
+    if (const SolverLine line = SolutionLine(state); !line.empty())
+        keyProof = full.ProveFirstStone(line.front().black);
+    if (!keyProof.sound)
+        if (const std::vector<FirstStoneProof> sound = full.SoundFirstStones(1); !sound.empty())
+            keyProof = sound.front();
+    if (keyProof.sound) {
+        const TPoint key = keyProof.first;
         result.key = key;
-        result.entries.push_back({"正解 " + PointName(key), Stones(sound[0].line)});
+        result.entries.push_back({"正解 " + PointName(key), Stones(keyProof.line)});
         for (const AnswerGroup& g : GroupAnswers(full.WinsAgainstEachAnswer(key), kFiveWord)) {
             std::string answers;
             if (g.answers.size() > 8)

@@ -25,7 +25,7 @@ struct Entry {
 };
 
 struct Explanation {
-    std::optional<TPoint> key;   // none when the problem has no single key
+    std::optional<TPoint> key;   // a first stone that wins against every defence; none without one
     std::vector<Entry> entries;  // the key's lines first, then the wrong tries
 };
 
