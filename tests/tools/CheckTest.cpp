@@ -310,4 +310,42 @@ TEST_F(CheckTool, VerifyNamesABrokenProblem)
     EXPECT_EQ(r.err.find("problem 2:"), std::string::npos) << r.err;
 }
 
+// show, then import, gives back each problem's stones and scripted answers;
+// errors name the line and column.
+TEST_F(CheckTool, ImportReadsBoardsAsShowPrintsThem)
+{
+    for (int n : {1, 50, 101}) {
+        const ToolRun shown = Check("show " PORKAR_ASSETS_DIR "/PORKAR21.REN " + std::to_string(n));
+        ASSERT_EQ(shown.status, 0);
+        const ToolRun imported = Check("import " + Write("board.txt", shown.out));
+        ASSERT_EQ(imported.status, 0) << imported.err;
+        const ToolRun again = Check("show " + Write("back.ren", imported.out) + " 1");
+        ASSERT_EQ(again.status, 0) << again.err;
+        const auto before = Lines(shown.out), after = Lines(again.out);
+        ASSERT_EQ(before.size(), after.size());
+        EXPECT_EQ(after[0].substr(after[0].find(", author")), before[0].substr(before[0].find(", author")));
+        for (size_t i = 1; i < before.size(); ++i)
+            EXPECT_EQ(after[i], before[i]) << "problem " << n << ", line " << i;
+    }
+
+    const std::string scripted = TestRecord({"X..", "..."}, {{{3, 3}, Marker(4, 4)}});
+    const ToolRun shown = Check("show " + Write("s.ren", scripted) + " 1");
+    const ToolRun back = Check("show " + Write("s2.ren", Check("import " + Write("s.txt", shown.out)).out) + " 1");
+    EXPECT_EQ(back.out, shown.out) << "the scripted answer survives";
+
+    const struct { const char* name; std::string text; const char* where; } errors[] = {
+        {"a strange point", shown.out.substr(0, shown.out.find("13  ") + 4) + "Q" + shown.out.substr(shown.out.find("13  ") + 5),
+         "line 6, column 5"},
+        {"a row missing", shown.out.substr(0, shown.out.find(" 1  ")), "the board ends after 14 rows"},
+        {"stray text", "hello\n", "line 1, column 1"},
+    };
+    for (const auto& e : errors) {
+        const ToolRun r = Check("import " + Write("bad.txt", e.text));
+        EXPECT_EQ(r.status, 1) << e.name;
+        EXPECT_NE(r.err.find(e.where), std::string::npos) << e.name << ": " << r.err;
+        EXPECT_TRUE(r.out.empty()) << e.name;
+    }
+}
+
 }  // namespace
+

@@ -5,10 +5,13 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "Import.h"
 #include "Modes.h"
+#include "files/InputFile.h"
 #include "files/ProblemFile.h"
 
 using namespace files;
@@ -22,6 +25,7 @@ constexpr const char* kUsage =
     "       porkar21-check solve FILE [N]\n"
     "       porkar21-check verify FILE\n"
     "       porkar21-check proof FILE N\n"
+    "       porkar21-check import BOARDS\n"
     "solve lists, per problem, the first stones that win against every defence (\"sound\": White may answer\n"
     "on any empty point) and those that win against the program's own White, with one winning line each.\n"
     "verify fails, naming the problem and the refuting White answer, unless exactly one first stone is sound\n"
@@ -29,7 +33,8 @@ constexpr const char* kUsage =
     "Black's stones after the first are restricted to fours, blocks of a white four and quiet stones that\n"
     "can still lead to a straight four; that can only hide a win, never claim a false one. Reply markers\n"
     "count there as empty points. proof shows, for problem N's sound first stone, White's every answer with\n"
-    "Black's win against it.\n"
+    "Black's win against it. import reads boards as show prints them and writes their records, in the\n"
+    "problem file's code page, on standard output.\n"
     "Points are written in renju notation: column A-O from the left, row 1-15 from the bottom (H8 the centre).\n";
 
 int Usage(const char* problem)
@@ -74,6 +79,23 @@ bool ProblemNumber(const GameState& gs, const char* text, int& n)
     return false;
 }
 
+// Reads a file of text boards; its records go to out.
+int ImportMode(const char* file, std::FILE* out, std::FILE* err)
+{
+    const std::optional<std::string> text = ReadWholeFile(file, kMaxProblemFileBytes);
+    if (!text) {
+        std::fprintf(err, "porkar21-check: cannot read %s\n", file);
+        return 2;
+    }
+    std::string records, error;
+    if (!ImportBoards(*text, records, error)) {
+        std::fprintf(err, "porkar21-check: %s: %s\n", file, error.c_str());
+        return 1;
+    }
+    std::fwrite(records.data(), 1, records.size(), out);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -81,6 +103,8 @@ int main(int argc, char** argv)
     if (argc < 3)
         return Usage("missing arguments");
     const std::string_view mode = argv[1];
+    if (mode == "import" && argc == 3)
+        return ImportMode(argv[2], stdout, stderr);
     if (mode == "reply") {
         int moveCount = 1, file = 2;
         if (std::strcmp(argv[2], "--move-count") == 0) {
