@@ -8,6 +8,7 @@
 #include "files/TextCodec.h"
 #include "solver/Coordinates.h"
 #include "solver/FullWidth.h"
+#include "solver/Proof.h"
 #include "solver/Solver.h"
 #include "solver/Soundness.h"
 
@@ -74,24 +75,6 @@ std::string AuthorText(const GameState& gs, int n)
     if (author.empty())
         return "(none)";
     return Cp932ToUtf8(author);
-}
-
-std::string LineText(const SolverLine& line)
-{
-    std::string text;
-    int number = 0;
-    for (const SolverMove& m : line) {
-        if (number != 0)
-            text += ' ';
-        text += std::to_string(++number);
-        text += '.';
-        text += PointName(m.black);
-        if (m.outcome == moSolved)
-            text += " five";
-        else
-            text += ' ', text += PointName(m.white);
-    }
-    return text;
 }
 
 }  // namespace
@@ -193,27 +176,17 @@ int ProofMode(GameState& gs, int n, std::FILE* out)
     }
     const TPoint key = sound[0].first;
     const std::vector<SolverLine> wins = full.WinsAgainstEachAnswer(key);
-    // White's answers grouped by Black's win after them.
-    std::vector<std::pair<std::string, std::vector<TPoint>>> groups;
-    for (const SolverLine& line : wins) {
-        const std::string text = LineText(line).substr(LineText({line[0]}).size());
-        auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& e) { return e.first == text; });
-        if (g == groups.end())
-            groups.push_back({text, {}}), g = groups.end() - 1;
-        g->second.push_back(line[0].white);
-    }
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    const std::vector<AnswerGroup> groups = GroupAnswers(wins);
     std::fprintf(out, "Problem %d: key %s; %zu White answer%s, each answered by a win:\n", n, PointName(key).c_str(),
                  wins.size(), wins.size() == 1 ? "" : "s");
     for (size_t i = 0; i < groups.size(); ++i) {
         std::string answers;
-        if (i + 1 == groups.size() && groups[i].second.size() > 8)
-            answers = "any other answer (" + std::to_string(groups[i].second.size()) + ")";
+        if (i + 1 == groups.size() && groups[i].answers.size() > 8)
+            answers = "any other answer (" + std::to_string(groups[i].answers.size()) + ")";
         else
-            for (const TPoint w : groups[i].second)
+            for (const TPoint w : groups[i].answers)
                 answers += answers.empty() ? "" : " ", answers += PointName(w);
-        std::fprintf(out, "  White %s:%s\n", answers.c_str(), groups[i].first.c_str());
+        std::fprintf(out, "  White %s:%s\n", answers.c_str(), groups[i].continuation.c_str());
     }
     return 0;
 }
