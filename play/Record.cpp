@@ -6,6 +6,7 @@
 #include <map>
 
 #include "files/ProblemFile.h"
+#include "solver/Sections.h"
 
 namespace play {
 
@@ -40,8 +41,12 @@ std::vector<Section> Sections(int problemCount)
 {
     if (problemCount <= 0)
         return {};
-    const int first = (problemCount * 30 + 50) / 101, second = (problemCount * 70 + 50) / 101;
-    return {{"初級", 1, first}, {"中級", first + 1, second}, {"上級", second + 1, problemCount}};
+    // The shipped collection's sections, or the same shares of another.
+    const int full = std::end(kSections)[-1].last, half = full / 2;
+    const int first = (problemCount * kSections[0].last + half) / full;
+    const int second = (problemCount * kSections[1].last + half) / full;
+    return {{kSections[0].name, 1, first}, {kSections[1].name, first + 1, second},
+            {kSections[2].name, second + 1, problemCount}};
 }
 
 std::string SectionTotals(const std::vector<ProblemRecord>& records, int problemCount)

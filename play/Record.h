@@ -32,8 +32,8 @@ struct Section {
     const char* name;
     int first, last;
 };
-// 初級, 中級, 上級: about 30, 40 and 31 problems of 101, the same shares of a
-// smaller collection.
+// 初級, 中級, 上級: the shipped collection's sections, the same shares of a
+// collection of another length.
 std::vector<Section> Sections(int problemCount);
 
 // "初級 12/30  中級 3/40  上級 0/31  (助けあり 4)": solves per section, and how

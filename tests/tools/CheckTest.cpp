@@ -246,7 +246,9 @@ TEST_F(CheckTool, VerifyNamesTheAnswerThatRefutesABrokenProblem)
     const auto state = MakeState();
     GameState& gs = *state;
     ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs), lsOk);
-    for (int n = 1; n <= 3; ++n) {
+    // Problems whose key is a four leave White one answer, so none breaks them
+    // this way; the first problems with a freer key do.
+    for (int n = 1; n <= 12; ++n) {
         FullWidth full(gs);
         full.Prepare(n);
         const std::vector<FirstStoneProof> sound = full.SoundFirstStones();
@@ -345,6 +347,35 @@ TEST_F(CheckTool, ImportReadsBoardsAsShowPrintsThem)
         EXPECT_NE(r.err.find(e.where), std::string::npos) << e.name << ": " << r.err;
         EXPECT_TRUE(r.out.empty()) << e.name;
     }
+}
+
+// The shipped first problem with one more white stone in a far corner: the
+// counts are unequal and the stone plays no part; quality names it and fails.
+// A collection of one problem is below the bar's variety, which only --bar
+// turns into a failure.
+TEST_F(CheckTool, QualityNamesAnIdleStoneAndUnequalCounts)
+{
+    const auto state = MakeState();
+    GameState& gs = *state;
+    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs), lsOk);
+    ASSERT_EQ(gs.problemBoard[1][1][1], ceEmpty);
+    StoredCells cells;
+    ForEachPoint([&](int x, int y) { cells.at[x][y] = gs.problemBoard[1][x][y]; });
+    const ToolRun shipped = Check("quality " + Write("one.ren", Record("[a]", CellWords(cells))));
+    cells.at[1][1] = ceWhite;
+    const ToolRun r = Check("quality " + Write("corner.ren", Record("[a]", CellWords(cells))));
+    EXPECT_EQ(r.status, 1);
+    const auto lines = Lines(r.out);
+    ASSERT_FALSE(lines.empty()) << r.out;
+    EXPECT_EQ(lines[0].rfind("problem 1: black ", 0), 0u) << r.out;
+    EXPECT_NE(lines[0].find(" A15"), std::string::npos) << r.out;
+    EXPECT_EQ(Lines(shipped.out)[0].find(" A15"), std::string::npos) << shipped.out;
+    EXPECT_NE(r.err.find("quality: 1 problems with unequal stone counts\n"), std::string::npos) << r.err;
+    EXPECT_EQ(shipped.status, 0) << shipped.err;
+    EXPECT_NE(shipped.out.find("quality: below the bar: only "), std::string::npos) << shipped.out;
+    const ToolRun bar = Check("quality --bar " + (dir_ / "one.ren").string());
+    EXPECT_EQ(bar.status, 1);
+    EXPECT_NE(bar.err.find("quality: below the bar: only "), std::string::npos) << bar.err;
 }
 
 }  // namespace

@@ -20,3 +20,8 @@ int SolveMode(GameState& gs, int first, int last, std::FILE* out);
 // Black's win after it, answers with the same win grouped.
 int ProofMode(GameState& gs, int n, std::FILE* out);
 int VerifyMode(GameState& gs, std::FILE* out, std::FILE* err);
+// Per problem: stone counts, key and its kind, motif, White's counter-four,
+// the reading a player needs and the difficulty, the idle stones. Fails when
+// a problem has no single key or unequal counts, and with wholeBar when the
+// collection is below the rest of the quality bar too.
+int QualityMode(GameState& gs, bool wholeBar, std::FILE* out, std::FILE* err);

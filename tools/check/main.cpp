@@ -26,6 +26,7 @@ constexpr const char* kUsage =
     "       porkar21-check verify FILE\n"
     "       porkar21-check proof FILE N\n"
     "       porkar21-check import BOARDS\n"
+    "       porkar21-check quality [--bar] FILE\n"
     "solve lists, per problem, the first stones that win against every defence (\"sound\": White may answer\n"
     "on any empty point) and those that win against the program's own White, with one winning line each.\n"
     "verify fails, naming the problem and the refuting White answer, unless exactly one first stone is sound\n"
@@ -35,6 +36,10 @@ constexpr const char* kUsage =
     "count there as empty points. proof shows, for problem N's sound first stone, White's every answer with\n"
     "Black's win against it. import reads boards as show prints them and writes their records, in the\n"
     "problem file's code page, on standard output.\n"
+    "quality fails unless every problem has one sound first stone and as many black stones as white; with\n"
+    "--bar also unless every problem has at most one idle stone (one the problem stays sound without), 30 in\n"
+    "all, the keys hold at least 10 fours, 10 quiet stones, at most 70 threes, at least 15 problems have a\n"
+    "white counter-four, no motif is in more than 20 problems and the three sections rise in difficulty.\n"
     "Points are written in renju notation: column A-O from the left, row 1-15 from the bottom (H8 the centre).\n";
 
 int Usage(const char* problem)
@@ -118,6 +123,10 @@ int main(int argc, char** argv)
         return gs ? ReplyMode(*gs, moveCount, stdout) : 2;
     }
     const bool numbered = mode == "show" || mode == "solve" || mode == "proof";
+    if (mode == "quality" && (argc == 3 || (argc == 4 && std::strcmp(argv[2], "--bar") == 0))) {
+        const auto gs = Load(argv[argc - 1]);
+        return gs ? QualityMode(*gs, argc == 4, stdout, stderr) : 2;
+    }
     if ((mode == "judge" || mode == "verify") && argc == 3) {
         const auto gs = Load(argv[2]);
         if (!gs)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "solver/Coordinates.h"
 #include "solver/FullWidth.h"
 #include "solver/Soundness.h"
 
@@ -47,21 +48,7 @@ bool HasFiveOnBoard(const GameState& gs)
     return false;
 }
 
-bool Forcing(GameState& gs, int x, int y)
-{
-    const int j = gs.JudgeMove(x, y);
-    if (j != jdPlain && j != jdThree)
-        return false;
-    return j == jdThree || gs.CountFours(x, y, 0) != 0;
-}
-
 }  // namespace
-
-// Every wrong first stone that makes a four or a three tempts and fails
-// against some defence; a key that threatens nothing is hard to see; the more
-// White's answers call for different second stones, the more there is to
-// read; stones on the board add a little.
-int Problem::Difficulty() const { return 10 * tempting + 4 * secondStones + (quietFirst ? 25 : 0) + stones; }
 
 Generator::Generator(uint32_t seed) : rng_(seed)
 {
@@ -73,14 +60,29 @@ Generator::Generator(uint32_t seed) : rng_(seed)
 Position Generator::Candidate()
 {
     Position pos;
-    std::uniform_int_distribution<int> pairs(3, 6), centre(4, 12), dir(0, 7), pick(0, 99);
-    const int k = pairs(rng_);
+    std::uniform_int_distribution<int> pairs(3, 6), more(5, 7), centre(4, 12), dir(0, 7), pick(0, 99);
+    const int shape = pick(rng_);
+    // A few more stones give quiet keys room: they build two shapes at once.
+    const int k = shape < 25 ? more(rng_) : pairs(rng_);
     std::vector<TPoint> blacks{{centre(rng_), centre(rng_)}}, whites;
     pos.cell[blacks[0].x][blacks[0].y] = ceBlack;
+    // In four positions of ten Black starts from three stones in a line
+    // (one gap at most) that White closes at one end: a four is at hand.
+    if (shape >= 25 && shape < 65) {
+        const int d = dir(rng_), gap = pick(rng_) < 50 ? 3 : 2;
+        const TPoint b = blacks[0];
+        const TPoint line[] = {{b.x + kStepX[d], b.y + kStepY[d]}, {b.x + gap * kStepX[d], b.y + gap * kStepY[d]},
+                               {b.x - kStepX[d], b.y - kStepY[d]}};
+        if (Inside(line[0].x, line[0].y, 1) && Inside(line[1].x, line[1].y, 1) && Inside(line[2].x, line[2].y, 1)) {
+            pos.cell[line[0].x][line[0].y] = pos.cell[line[1].x][line[1].y] = ceBlack;
+            pos.cell[line[2].x][line[2].y] = ceWhite;
+            blacks.push_back(line[0]), blacks.push_back(line[1]), whites.push_back(line[2]);
+        }
+    }
     // Black grows in lines (stones one or two points apart), White sits
     // close to Black, the way renju shapes stand; in a third of the
-    // positions White has lines of its own, so that its answers may make
-    // fours Black has to see.
+    // positions two of White's stones make lines of their own, so that its
+    // answers may make fours Black has to see. 
     auto grow = [&](int32_t code, int reach, int count, const std::vector<TPoint>& near) {
         for (int placed = 0, tries = 0; placed < count && tries < 200 && !near.empty(); ++tries) {
             const TPoint from = near[std::uniform_int_distribution<size_t>(0, near.size() - 1)(rng_)];
@@ -94,10 +96,12 @@ Position Generator::Candidate()
             ++placed;
         }
     };
-    grow(ceBlack, 2, k - 1, blacks);
-    grow(ceWhite, 3, static_cast<int>(blacks.size()), blacks);
-    if (pick(rng_) < 33)
-        grow(ceWhite, 2, 2, std::vector<TPoint>(whites));
+    grow(ceBlack, 2, k - static_cast<int>(blacks.size()), blacks);
+    const bool ownLines = pick(rng_) < 33;
+    // Half of White's stones come later, each one stopping a second key.
+    grow(ceWhite, 3, static_cast<int>(blacks.size() / 2 - whites.size()) - (ownLines ? 2 : 0), blacks);
+    if (ownLines)
+        grow(ceWhite, 2, 2, whites.empty() ? blacks : std::vector<TPoint>(whites));
     return pos;
 }
 
@@ -162,9 +166,8 @@ bool Generator::Sound(Position& pos, int slot, TPoint& key)
     return true;
 }
 
-bool Generator::Judge(const Position& start, Problem& out)
+bool Generator::Accept(Position& pos, TPoint& key, SolverLine& line)
 {
-    Position pos = start;
     Load(pos, 1);
     bool threat = HasFiveOnBoard(gs_);
     for (int x = 1; x <= kBoardSize && !threat; ++x)
@@ -174,7 +177,6 @@ bool Generator::Judge(const Position& start, Problem& out)
         ++stats_.rejectedShape;
         return false;
     }
-    TPoint key;
     if (!Sound(pos, 1, key))
         return false;
     gs_.ConvertProblemCodes();
@@ -182,11 +184,22 @@ bool Generator::Judge(const Position& start, Problem& out)
         ++stats_.firstIsFourThree;
         return false;
     }
-    SolverLine line;
+    line.clear();
     if (!Solver(gs_, {.secondStoneFourThree = true}).FirstStoneWins(1, key, &line)) {
         ++stats_.noFourThree;
         return false;
     }
+    return true;
+}
+
+bool Generator::Judge(const Position& start, Problem& out)
+{
+    Position pos = start;
+    TPoint key;
+    std::vector<TPoint> added;
+    SolverLine line;
+    if (!Narrow(pos) || !Accept(pos, key, line) || !Prune(pos, key, line, added))
+        return false;
     std::string id = PositionKey(pos);
     if (std::find(seen_.begin(), seen_.end(), id) != seen_.end()) {
         ++stats_.duplicates;
@@ -197,64 +210,42 @@ bool Generator::Judge(const Position& start, Problem& out)
     out.position = pos;
     out.first = key;
     out.line = std::move(line);
+    out.added = added;
     Describe(out);
+    stats_.idle += out.idle.size() > 1;
     return true;
 }
 
 void Generator::Describe(Problem& p)
 {
     Load(p.position, 1);
-    gs_.ConvertProblemCodes();
     ForEachPoint([&](int x, int y) {
         const int32_t code = p.position.cell[x][y];
-        p.stones += code == ceBlack || code == ceWhite || code == cePresetWhite;
         p.scripted += GameState::IsReplyMarker(code);
-        if (gs_.board[x][y] == ceEmpty && TPoint{x, y} != p.first && Forcing(gs_, x, y))
-            ++p.tempting;
+        if (code != ceBlack && code != ceWhite && code != cePresetWhite)
+            return;
+        ++p.stones;
+        const std::string role = RoleOfStone(gs_, 1, p.first, {x, y});
+        if (role.empty())
+            p.idle.push_back({x, y});
+        const bool added = std::find(p.added.begin(), p.added.end(), TPoint{x, y}) != p.added.end();
+        const char* idle = added ? "evens the counts" : "keeps a four-three second stone";
+        p.roles.push_back(PointName({x, y}) + " " + (role.empty() ? idle : role));
     });
-    p.quietFirst = !Forcing(gs_, p.first.x, p.first.y);
-    p.fourFirst = gs_.JudgeMove(p.first.x, p.first.y) != jdDoubleFour && gs_.CountFours(p.first.x, p.first.y, 0) != 0;
-    const TPoint second = p.line.size() > 1 ? p.line[1].black : TPoint{};
-    const int judge = second.x == 0 ? jdPlain : gs_.JudgeMove(second.x, second.y);
-    auto forbidden = [](int j) { return j == jdDoubleThree || j == jdDoubleFour || j == jdOverline; };
-    p.trap = forbidden(judge);
-
+    Load(p.position, 1);
+    gs_.ConvertProblemCodes();
+    p.kind = KindOfKey(gs_, p.first);
     FullWidth full(gs_);
     full.PrepareBoard();
-    std::vector<TPoint> seconds;
     const std::vector<SolverLine> wins = full.WinsAgainstEachAnswer(p.first);
+    std::vector<TPoint> seconds;
     for (const SolverLine& l : wins)
-        if (l.size() > 1 && std::find(seconds.begin(), seconds.end(), l[1].black) == seconds.end())
+        if (l.size() > 1)
             seconds.push_back(l[1].black);
-    p.secondStones = static_cast<int>(seconds.size());
-    // The motif counts whichever White answer leads to it.
-    for (const TPoint s : seconds)
-        p.trap = p.trap || forbidden(gs_.JudgeMove(s.x, s.y));
-
-    // White's own threats: some white stone of the proof, its answer to the
-    // key or a later block, makes a four that Black has to block and still
-    // win. The lines hold White's every answer to the key.
-    auto whiteFour = [&] {
-        bool four = false;
-        ForEachPoint([&](int x, int y) { four = four || (gs_.board[x][y] == ceEmpty && gs_.CheckWhiteFive(x, y, 0) == 1); });
-        return four;
-    };
-    for (const SolverLine& l : wins) {
-        std::vector<TPoint> placed;
-        for (const SolverMove& m : l) {
-            if (p.whiteThreat || m.outcome == moSolved)
-                break;
-            gs_.board[m.black.x][m.black.y] = ceBlack, placed.push_back(m.black);
-            if (m.white.x == 0)
-                break;
-            gs_.board[m.white.x][m.white.y] = ceWhite, placed.push_back(m.white);
-            p.whiteThreat = whiteFour();
-        }
-        for (const TPoint q : placed)
-            gs_.board[q.x][q.y] = ceEmpty;
-        if (p.whiteThreat)
-            break;
-    }
+    p.counterFour = WhiteCounterFour(gs_, wins);
+    p.motif = MotifOf(gs_, p.line, seconds, p.counterFour);
+    p.reading = ReadUntilKey(gs_, p.first);
+    p.difficulty = Difficulty({p.reading, p.kind == KeyKind::kQuiet, p.counterFour, p.motif == Motif::kForbiddenTurn});
 }
 
 void Generator::Examine(int count, std::vector<Problem>& kept)

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "rules/GameState.h"
+#include "solver/HumanOrder.h"
+#include "solver/Quality.h"
 #include "solver/Solver.h"
 
 // A stored position, indexed [x][y] with x, y 1..15 as problemBoard is.
@@ -20,15 +22,16 @@ struct Problem {
     Position position;
     TPoint first;            // the one sound first stone
     SolverLine line;         // its line against the program's White; the second stone is a four-three
-    int tempting = 0;        // other first stones making a four or a three: all fail against some defence
-    int secondStones = 0;    // Black's distinct second stones over White's every answer to the key
-    bool quietFirst = false; // the key makes neither four nor three
-    bool fourFirst = false;  // the key makes a four: White's answer is forced
-    bool trap = false;       // a second stone, against any answer, stands on a point forbidden at the start
-    bool whiteThreat = false;  // a white stone of the proof makes a four Black must block
-    int scripted = 0;        // reply markers
+    KeyKind kind = KeyKind::kThree;
+    Motif motif = Motif::kThreeAside;
+    bool counterFour = false;  // a White defence makes a four Black has to block
+    Reading reading;           // a player's reading up to the proof of the key
+    int difficulty = 0;
+    std::vector<TPoint> idle;         // stones the problem stays sound without
+    std::vector<std::string> roles;   // "G8 the key needs it", one per stone
+    std::vector<TPoint> added;        // the stones that even the counts
+    int scripted = 0;                 // reply markers
     int stones = 0;
-    int Difficulty() const;
 };
 
 struct GeneratorStats {
@@ -41,6 +44,9 @@ struct GeneratorStats {
     int64_t programOnly = 0;    // another first stone beats the program's White, no script helps
     int64_t repaired = 0;       // kept thanks to a scripted answer
     int64_t duplicates = 0;
+    int64_t unbalanced = 0;     // the counts cannot be made equal with a few stones more
+    int64_t pruned = 0;         // stones taken away because they played no part
+    int64_t idle = 0;           // kept with more than one stone without a part
 };
 
 class Generator {
@@ -49,6 +55,9 @@ public:
 
     // Examines count candidates and appends the ones kept.
     void Examine(int count, std::vector<Problem>& kept);
+    // Takes a problem of an earlier collection through the same steps as a
+    // candidate: its key kept, its idle stones taken away, the counts evened.
+    bool Refine(const Position& pos, Problem& out) { return Judge(pos, out); }
     // Whether problem p, put in slot n of a collection, stays sound with the
     // same key (rule 3 of White's reply looks at the slot).
     bool HoldsInSlot(const Problem& p, int n);
@@ -58,6 +67,15 @@ public:
 private:
     Position Candidate();
     bool Judge(const Position& pos, Problem& out);
+    // Stops every sound first stone but one with a white stone; false when
+    // there is none or one cannot be stopped.
+    bool Narrow(Position& pos);
+    // Whether pos (markers may be added) is a problem with the one key and a
+    // four-three second stone; line gets that win.
+    bool Accept(Position& pos, TPoint& key, SolverLine& line);
+    // Takes away every stone the problem keeps its key without, then evens
+    // the counts with a few stones more. False when they stay unequal.
+    bool Prune(Position& pos, TPoint key, SolverLine& line, std::vector<TPoint>& added);
     bool Sound(Position& pos, int slot, TPoint& key);
     void Describe(Problem& p);
     void Load(const Position& pos, int slot);

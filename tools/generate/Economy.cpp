@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A composer's economy: one key kept and every other one stopped by a white
+// stone, then every stone the problem keeps its key without taken away.
+#include <algorithm>
+#include <cstdlib>
+
+#include "Generator.h"
+#include "solver/FullWidth.h"
+
+namespace {
+
+bool Inside(int x, int y, int margin) { return x >= 1 + margin && x <= kBoardSize - margin && y >= 1 + margin && y <= kBoardSize - margin; }
+
+}  // namespace
+
+// Black's shapes offer more than one key as a rule. A composer keeps one
+// and stops each other one with a white stone on a point it needs (the
+// other key itself or a stone of its win), so every such stone has a role.
+bool Generator::Narrow(Position& pos)
+{
+    TPoint key;
+    for (int round = 0; round < 8; ++round) {
+        Load(pos, 1);
+        gs_.ConvertProblemCodes();
+        FullWidth full(gs_);
+        full.PrepareBoard();
+        std::vector<FirstStoneProof> sound = full.SoundFirstStones(2);
+        if (key.x == 0 && !sound.empty()) {
+            // A key that makes a four is the rarer kind: kept first when the
+            // shape offers one (fours are few and quickly read), else a quiet
+            // one, else any.
+            key = FirstPoint([&](int x, int y) {
+                return gs_.board[x][y] == ceEmpty && KindOfKey(gs_, {x, y}) == KeyKind::kFour &&
+                       full.ProveFirstStone({x, y}).sound;
+            });
+            for (const FirstStoneProof& p : sound)
+                if (key.x == 0 && KindOfKey(gs_, p.first) == KeyKind::kQuiet)
+                    key = p.first;
+            if (key.x == 0)
+                key = sound[std::uniform_int_distribution<size_t>(0, sound.size() - 1)(rng_)].first;
+        }
+        std::erase_if(sound, [&](const FirstStoneProof& p) { return p.first == key; });
+        if (sound.empty())
+            return key.x != 0 && (round == 0 || full.ProveFirstStone(key).sound);
+        const FirstStoneProof& other = sound[0];
+        std::vector<TPoint> stops{other.first};
+        for (size_t i = 1; i < other.line.size(); ++i)
+            stops.push_back(other.line[i].black);
+        std::shuffle(stops.begin() + 1, stops.end(), rng_);
+        bool stopped = false;
+        for (const TPoint c : stops) {
+            if (c == key || gs_.board[c.x][c.y] != ceEmpty)
+                continue;
+            gs_.board[c.x][c.y] = ceWhite;
+            bool four = false;
+            ForEachPoint([&](int x, int y) { four = four || (gs_.board[x][y] == ceEmpty && gs_.CheckWhiteFive(x, y, 0) == 1); });
+            FullWidth trial(gs_);
+            trial.PrepareBoard();
+            stopped = !four && !trial.ProveFirstStone(other.first).sound && trial.ProveFirstStone(key).sound;
+            gs_.board[c.x][c.y] = ceEmpty;
+            if (stopped) {
+                pos.cell[c.x][c.y] = ceWhite;
+                break;
+            }
+        }
+        if (!stopped)
+            return false;
+    }
+    return false;
+}
+
+bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<TPoint>& added)
+{
+    // A trial position: the same key, sound, the only one that beats the
+    // program's White, still a four-three at the second stone. The key alone
+    // is proved first; that rules most needed stones out cheaply. Trials are
+    // not candidates: the counts of rejections stay.
+    auto accept = [&](Position& trial) {
+        Load(trial, 1);
+        gs_.ConvertProblemCodes();
+        FullWidth full(gs_);
+        full.PrepareBoard();
+        if (!full.ProveFirstStone(key).sound)
+            return false;
+        const GeneratorStats counted = stats_;
+        TPoint k;
+        SolverLine l;
+        const bool kept = Accept(trial, k, l) && k == key;
+        stats_ = counted;
+        if (kept)
+            pos = trial, line = std::move(l);
+        return kept;
+    };
+    auto change = [&](TPoint p, int32_t code) {
+        Position trial = pos;
+        trial.cell[p.x][p.y] = code;
+        return accept(trial);
+    };
+    auto counts = [&] {
+        int balance = 0;
+        ForEachPoint([&](int x, int y) { balance += pos.cell[x][y] == ceBlack ? 1 : pos.cell[x][y] == ceWhite ? -1 : 0; });
+        return balance;
+    };
+    for (bool removed = true; removed;) {
+        removed = false;
+        // The colour with more stones gives first, so the counts meet; a
+        // stone needed now may be idle once another has gone, so the
+        // rounds go on until none can go.
+        const int32_t first = counts() > 0 ? ceBlack : ceWhite;
+        std::vector<TPoint> stones;
+        for (const int32_t colour : {first, first == ceBlack ? ceWhite : ceBlack})
+            ForEachPoint([&](int x, int y) {
+                if (pos.cell[x][y] == colour)
+                    stones.push_back({x, y});
+            });
+        for (const TPoint p : stones)
+            if (change(p, ceEmpty))
+                ++stats_.pruned, removed = true;
+    }
+    // A scripted answer tells the program's White where to play against a
+    // tempting stone; a white stone on that point refutes the try in plain
+    // sight and has a role. Black has more stones as a rule, so scripts give
+    // way to stones while it does.
+    ForEachPoint([&](int x, int y) {
+        const int32_t code = pos.cell[x][y];
+        if (counts() <= 0 || !GameState::IsReplyMarker(code))
+            return;
+        const TPoint r = GameState::DecodeMarker(code);
+        if (pos.cell[r.x][r.y] != ceEmpty && !GameState::IsReplyMarker(pos.cell[r.x][r.y]))
+            return;
+        Position trial = pos;
+        trial.cell[x][y] = ceEmpty, trial.cell[r.x][r.y] = ceWhite;
+        accept(trial);
+    });
+    // Stones of the fewer colour near the others even the counts; they play
+    // no part, so only a few may.
+    constexpr int kMostAdded = 3;
+    std::vector<TPoint> near;
+    ForEachPoint([&](int x, int y) {
+        if (pos.cell[x][y] != ceEmpty || !Inside(x, y, 1))
+            return;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (pos.cell[x + dx][y + dy] == ceBlack || pos.cell[x + dx][y + dy] == ceWhite) {
+                    near.push_back({x, y});
+                    return;
+                }
+    });
+    std::shuffle(near.begin(), near.end(), rng_);
+    for (int balance = counts(), tried = 0; balance != 0; balance = counts()) {
+        if (std::abs(balance) > kMostAdded - static_cast<int>(added.size()) || tried >= 24) {
+            ++stats_.unbalanced;
+            return false;
+        }
+        for (; tried < std::ssize(near); ++tried) {
+            const TPoint p = near[static_cast<size_t>(tried)];
+            if (p != key && pos.cell[p.x][p.y] == ceEmpty && change(p, balance > 0 ? ceWhite : ceBlack)) {
+                added.push_back(p);
+                break;
+            }
+        }
+        if (tried >= std::ssize(near)) {
+            ++stats_.unbalanced;
+            return false;
+        }
+    }
+    return true;
+}
