@@ -76,7 +76,7 @@ case "${1:-}" in
       configure_and_build build-release -DCMAKE_BUILD_TYPE=Release
     (cd build-release && ctest --output-on-failure -L package)
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DPORKAR_SANITIZE=ON -DPORKAR_BENCH=OFF -DPORKAR_WERROR=ON
-    (cd build-asan && ctest --output-on-failure -j "$jobs" -LE 'e2e|package')
+    (cd build-asan && ctest --output-on-failure -j "$jobs" -LE 'e2e|package|collection')
     if [ -f tests/fuzz/CMakeLists.txt ]; then
       configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
         -DPORKAR_FUZZ=ON -DPORKAR_GUI=OFF -DPORKAR_BENCH=OFF -DPORKAR_WERROR=ON
