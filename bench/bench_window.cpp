@@ -50,6 +50,7 @@ std::unique_ptr<TForm1> OpenWindow(int height)
     form->playSound = [](const std::string&) {};
     form->exitProcess = [](int) {};
     form->showMessage = [](const std::string&) {};
+    form->historyFile = DataFolder() / "history";  // the player's own history stays out of it
     form->Show();
     form->SetClientSize(height * 553 / 333, height);
     for (int i = 0; i < 10; ++i)
