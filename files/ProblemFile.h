@@ -17,7 +17,7 @@ namespace files {
 constexpr const char* kProblemFileName = "PORKAR21.REN";
 
 // Bounds far beyond any real collection (101 full records of 11-byte numbers
-// take about 270 KB, a designed header 51 bytes); past them the file counts as
+// take about 270 KB, a header the game writes at most 51 bytes); past them the file counts as
 // damaged, so a hostile file costs milliseconds and kilobytes, not minutes.
 inline constexpr std::size_t kMaxProblemFileBytes = 4 * 1024 * 1024;
 inline constexpr std::size_t kMaxHeaderBytes = 4 * 1024;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Word-by-word reading with the behaviour of the C library's "%s" and "%d"
-// conversions, which both data files were designed around. Reads from any
+// conversions, which both data files' formats rely on. Reads from any
 // std::istream; nothing is buffered beyond the stream itself and the word in
 // hand, whose length the caller bounds.
 #pragma once

@@ -90,7 +90,7 @@ std::string InstalledDataDir(const QString& exeDir)
 }  // namespace
 
 // An exception thrown by an event handler is shown in the standard box and
-// the event loop goes on, as the original class library does. The box waits
+// the event loop goes on: one failed handler must not end the game. The box waits
 // for the event to end: a modal box cannot open inside a paint event.
 class PorkarQApplication : public QApplication {
 public:

@@ -10,7 +10,7 @@ namespace porkar {
 
 class TForm;
 
-// 0x00BBGGRR, as the colour constants of the original class library.
+// 0x00BBGGRR: blue in the high byte, red in the low one.
 using TColor = uint32_t;
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
@@ -44,7 +44,7 @@ struct TBrush {
 
 // Draws into the form's off-screen picture; every operation shows on the
 // screen at the next event-loop turn, without a full redraw by the form.
-// Figures follow the original library's conventions: a rectangle or ellipse
+// Figure rules: a rectangle or ellipse
 // (l, t)-(r, b) covers the pixels l..r-1 and t..b-1, outline included; a line
 // leaves out its end point; pens are one pixel wide; nothing is antialiased.
 class TCanvas {

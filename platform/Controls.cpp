@@ -55,7 +55,8 @@ bool TControl::Focused() const { return widget_->hasFocus(); }
 void TControl::SetEnabled(bool v)
 {
     widget_->setEnabled(v);
-    // As in the original library, presses on a disabled control go to the form.
+    // A press on a disabled control goes to the form under it, as a press on
+    // no control would.
     widget_->setAttribute(Qt::WA_TransparentForMouseEvents, !v);
 }
 

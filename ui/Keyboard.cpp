@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board from the keyboard: a cursor moved by the arrow keys and a stone
 // put with Enter or Space; Page Up and Page Down step through the problems
-// and F1 opens the help. The designed keys of the buttons stay theirs.
+// and F1 opens the help. Space and Enter on a focused button still press it.
 #include "play/Marks.h"
 #include "ui/MainWindow.h"
 

@@ -78,7 +78,7 @@ void TForm1::CreateControls()
     Label2->SetLeft(336);
     Label2->SetTop(88);
     Image1 = MakeFace(this, nullptr, 328, 16, 65, 65);
-    Image1->SetVisible(true);  // the designed picture is empty: nothing shows
+    Image1->SetVisible(true);  // an empty picture: nothing shows until a face is chosen
     Image2 = MakeFace(this, ":/assets/face1.bmp", 136, 16, 65, 57);
     Image3 = MakeFace(this, ":/assets/face2.bmp", 136, 88, 57, 49);
     Image4 = MakeFace(this, ":/assets/face3.bmp", 136, 152, 57, 57);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's one window: the game state as its own fields, the designed
+// The game's one window: the game state as its own fields, the
 // controls and menu, and every handler, split by concern: MainWindow.cpp the
 // controls and menus, Drawing.cpp the board picture, Attempt.cpp an attempt
 // at a problem, Help.cpp the help for a stuck player, Shell.cpp start-up and
@@ -36,8 +36,8 @@ public:
     // settingsFile empty: the player's own settings file.
     explicit TForm1(std::filesystem::path folder = ".", const std::string& settingsFile = {});
 
-    // Designed controls, in creation order. Image1 starts as the designed
-    // empty picture and then refers to the face that is shown.
+    // Controls, in creation order. Image1 starts as an empty picture and
+    // then refers to the face that is shown.
     porkar::TLabel* Label1 = nullptr;
     porkar::TLabel* Label2 = nullptr;
     porkar::TImage* Image1 = nullptr;

@@ -256,7 +256,7 @@ TEST_F(HelpTest, TheHistoryKeepsEveryAttemptAndTheViewTellsHowEachWent)
         EXPECT_EQ(lines[i].folder, std::filesystem::path(dir.path().toStdString()).lexically_normal().string()) << i;
     }
     EXPECT_EQ(ReadFile("PORKAR21.DAT"), "--------\n26/12/16\n--------\n26/12/16\n--------\n")
-        << "the designed dates stay as they are";
+        << "the solved dates stay as they are";
 
     // Problems 2 and 3 have the same stones: the history follows the stones.
     f.seiseki->Click();
