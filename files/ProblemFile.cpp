@@ -86,4 +86,15 @@ std::string ProblemStones(const GameState& gs, int n)
     return stones;
 }
 
+std::string ProblemRecordText(const int32_t (&cell)[16][16], const std::string& author)
+{
+    std::string record = (author.empty() ? std::string("-") : "[" + author + "]") + "\n";
+    for (int y = 1; y <= kBoardSize; ++y) {
+        for (int x = 1; x <= kBoardSize; ++x)
+            record += (x > 1 ? " " : "") + std::to_string(cell[x][y]);
+        record += "\n";
+    }
+    return record;
+}
+
 }  // namespace files

@@ -41,4 +41,8 @@ int ReadProblemFile(const std::filesystem::path& file, GameState& gs);
 std::string ProblemStones(const GameState& gs, int n);
 int ReadProblemFile(std::istream& in, GameState& gs);
 
+// One record as the file holds it: the header "[author]" ("-" without an
+// author, code page 932 bytes), then the cell codes [x][y], a line per y.
+std::string ProblemRecordText(const int32_t (&cell)[16][16], const std::string& author);
+
 }  // namespace files

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "files/ProblemFile.h"
 #include "files/TextCodec.h"
 #include "rules/GameState.h"
 #include "solver/Coordinates.h"
@@ -85,22 +86,16 @@ bool ReadScripted(const std::string& text, int line, Board& board, std::string& 
 
 std::string Record(const Board& board, std::string& error)
 {
-    std::string header = "-";
+    std::string author;
     if (!board.author.empty() && board.author != "(none)") {
-        const auto author = files::Utf8ToCp932(board.author);
-        if (!author) {
+        const auto cp932 = files::Utf8ToCp932(board.author);
+        if (!cp932) {
             error = "the author " + board.author + " has no code page 932 spelling";
             return {};
         }
-        header = "[" + *author + "]";
+        author = *cp932;
     }
-    std::string record = header + "\n";
-    for (int y = 1; y <= kBoardSize; ++y) {
-        for (int x = 1; x <= kBoardSize; ++x)
-            record += (x > 1 ? " " : "") + std::to_string(board.cell[x][y]);
-        record += "\n";
-    }
-    return record;
+    return files::ProblemRecordText(board.cell, author);
 }
 
 bool IsColumnLabels(std::string_view text)

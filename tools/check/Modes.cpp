@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/TextCodec.h"
+#include "solver/BoardText.h"
 #include "solver/Coordinates.h"
 #include "solver/FullWidth.h"
 #include "solver/Proof.h"
@@ -56,68 +57,10 @@ int ReplyMode(GameState& gs, int moveCount, std::FILE* out)
     return 0;
 }
 
-namespace {
-
-char JudgeMark(int judge)
-{
-    switch (judge) {
-    case jdFive: return '5';
-    case jdDoubleThree: return '3';
-    case jdDoubleFour: return '4';
-    case jdOverline: return '6';
-    default: return '.';
-    }
-}
-
-std::string AuthorText(const GameState& gs, int n)
-{
-    const std::string& author = gs.problemAuthor[n];
-    if (author.empty())
-        return "(none)";
-    return Cp932ToUtf8(author);
-}
-
-}  // namespace
-
 int ShowMode(GameState& gs, int n, std::FILE* out)
 {
-    gs.currentProblem = n;
-    gs.PutProblemOnBoard();
-    int32_t stored[kBoardCells][kBoardCells];
-    std::copy(&gs.board[0][0], &gs.board[0][0] + kBoardCells * kBoardCells, &stored[0][0]);
-    gs.ConvertProblemCodes();
-
-    std::fprintf(out, "Problem %d of %d, author %s\n\n   ", n, gs.problemCount, AuthorText(gs, n).c_str());
-    for (int x = 1; x <= kBoardSize; ++x)
-        std::fprintf(out, " %c", 'A' + x - 1);
-    std::fputc('\n', out);
-    std::string scripted;
-    for (int y = 1; y <= kBoardSize; ++y) {
-        std::fprintf(out, "%2s ", RowName(y).c_str());
-        for (int x = 1; x <= kBoardSize; ++x) {
-            const int32_t code = stored[x][y];
-            char mark = '.';
-            if (code == ceBlack)
-                mark = 'X';
-            else if (code == ceWhite || code == cePresetWhite)
-                mark = 'O';
-            else if (GameState::IsReplyMarker(code)) {
-                mark = '*';
-                scripted += ' ';
-                scripted += PointName({x, y});
-                scripted += "->";
-                scripted += PointName(GameState::DecodeMarker(code));
-            } else
-                mark = JudgeMark(gs.JudgeMove(x, y));
-            std::fprintf(out, " %c", mark);
-        }
-        std::fputc('\n', out);
-    }
-    std::fprintf(out,
-                 "\nX black  O white  . empty  * empty with a scripted White answer to a first stone there\n"
-                 "5 Black makes five  3 double three  4 double four  6 overline (3, 4, 6 are forbidden for Black)\n");
-    if (!scripted.empty())
-        std::fprintf(out, "Scripted answers:%s\n", scripted.c_str());
+    const std::string& author = gs.problemAuthor[n];
+    std::fputs(BoardText(gs, n, author.empty() ? "" : Cp932ToUtf8(author)).c_str(), out);
     return 0;
 }
 

@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "play/Editor.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "solver/BoardText.h"
+#include "solver/Coordinates.h"
+#include "solver/Soundness.h"
+
+namespace play {
+
+namespace {
+
+// At most this many sound first stones are searched for and named.
+constexpr int kMostKeys = 4;
+
+bool HasFive(const Composition& c)
+{
+    static constexpr int kDx[4] = {1, 0, 1, 1}, kDy[4] = {0, 1, 1, -1};
+    bool five = false;
+    ForEachPoint([&](int x, int y) {
+        const int32_t colour = c.cell[x][y];
+        for (int d = 0; d < 4 && colour != ceEmpty && !five; ++d) {
+            int run = 1;
+            while (OnBoard(x + run * kDx[d], y + run * kDy[d]) && c.cell[x + run * kDx[d]][y + run * kDy[d]] == colour)
+                ++run;
+            five = run >= 5;
+        }
+    });
+    return five;
+}
+
+// A scratch state holding the record as problem `slot`, ready for the solver.
+std::unique_ptr<GameState> Collection(const int32_t (&record)[16][16], int slot)
+{
+    auto gs = std::make_unique<GameState>();
+    gs->InitBoard();
+    gs->InitDirections();
+    std::memcpy(gs->problemBoard[slot], record, sizeof record);
+    gs->problemCount = slot;
+    gs->currentProblem = slot;
+    gs->PutProblemOnBoard();
+    gs->ConvertProblemCodes();
+    return gs;
+}
+
+// A stone that makes five at once, for either side.
+bool FiveInOneStone(GameState& gs)
+{
+    bool five = false;
+    ForEachPoint([&](int x, int y) {
+        five = five || (gs.board[x][y] == ceEmpty && (gs.CheckBlackFive(x, y, 0) == 1 || gs.CheckWhiteFive(x, y, 0) == 1));
+    });
+    return five;
+}
+
+std::string Names(const std::vector<TPoint>& points)
+{
+    std::string names;
+    for (const TPoint p : points)
+        names += (names.empty() ? "" : " ") + PointName(p);
+    return names;
+}
+
+std::string Impossible(const Composition& c, int blacks, int whites)
+{
+    if (blacks != whites)
+        return "石の数が違います (黒 " + std::to_string(blacks) + " 白 " + std::to_string(whites) + ")";
+    if (HasFive(c))
+        return "盤上に五があります";
+    int32_t record[16][16];
+    std::memcpy(record, c.cell, sizeof record);
+    if (blacks == 0)
+        return "黒石を置いてください";
+    auto gs = Collection(record, 1);
+    if (FiveInOneStone(*gs))
+        return "一手で五ができます";
+    return {};
+}
+
+}  // namespace
+
+Composition CompositionOf(const GameState& gs, int n)
+{
+    Composition c;
+    ForEachPoint([&](int x, int y) {
+        const int32_t code = GameState::BoardCode(gs.problemBoard[n][x][y]);
+        c.cell[x][y] = code == ceBlack ? ceBlack : code == ceWhite || code == cePresetWhite ? ceWhite : ceEmpty;
+    });
+    return c;
+}
+
+void EditPoint(Composition& c, int x, int y, bool white)
+{
+    if (!OnBoard(x, y))
+        return;
+    const int32_t colour = white ? ceWhite : ceBlack;
+    c.cell[x][y] = c.cell[x][y] == colour ? ceEmpty : colour;
+}
+
+Verdict JudgeComposition(const Composition& c, int slot)
+{
+    Verdict v;
+    std::memcpy(v.record, c.cell, sizeof v.record);
+    int blacks = 0, whites = 0;
+    ForEachPoint([&](int x, int y) { blacks += c.cell[x][y] == ceBlack, whites += c.cell[x][y] == ceWhite; });
+    if (std::string why = Impossible(c, blacks, whites); !why.empty()) {
+        v.kind = VerdictKind::kImpossible;
+        v.text = "問題になりません: " + why;
+        return v;
+    }
+    auto gs = Collection(v.record, slot);
+    FullWidth full(*gs);
+    full.Prepare(slot);
+    const std::vector<FirstStoneProof> sound = full.SoundFirstStones(kMostKeys);
+    for (const FirstStoneProof& p : sound)
+        v.keys.push_back(p.first);
+    if (sound.size() > 1) {
+        v.kind = VerdictKind::kSeveralKeys;
+        v.text = "初手が複数あります: " + Names(v.keys);
+        return v;
+    }
+    Soundness s = ExamineProblem(*gs, slot);
+    // A tempting first stone that beats the program's White only because of
+    // its reply rules gets the refuting answer scripted, as the collection's
+    // problems have it.
+    if (sound.size() == 1 && !s.programOnly.empty()) {
+        for (const FirstStoneProof& p : s.programOnly)
+            if (p.refutation.x != 0)
+                v.record[p.first.x][p.first.y] = GameState::EncodeMarker(p.refutation);
+        gs = Collection(v.record, slot);
+        s = ExamineProblem(*gs, slot);
+    }
+    if (sound.size() == 1 && s.fault.empty()) {
+        v.kind = VerdictKind::kSound;
+        v.text = "問題になります: 初手は " + PointName(sound[0].first) + " だけ";
+        return v;
+    }
+    std::memcpy(v.record, c.cell, sizeof v.record);
+    const auto refuted = std::find_if(s.programOnly.begin(), s.programOnly.end(),
+                                      [](const FirstStoneProof& p) { return p.refutation.x != 0; });
+    if (refuted == s.programOnly.end()) {
+        v.kind = VerdictKind::kNoWin;
+        v.text = sound.empty() ? "黒の勝ちはありません" : PointName(sound[0].first) + " はこのプログラムの白に勝てません";
+        return v;
+    }
+    v.kind = VerdictKind::kProgramOnly;
+    v.tempting = refuted->first;
+    v.refutation = refuted->refutation;
+    v.text = PointName(v.tempting) + " は白 " + PointName(v.refutation) + " で止まります";
+    return v;
+}
+
+std::string CompositionText(const Verdict& v, const std::string& author)
+{
+    auto gs = Collection(v.record, 1);
+    return BoardText(*gs, 1, author);
+}
+
+}  // namespace play

@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The composer's verdict on shipped problems and on positions made from them
+// by taking stones away or moving them.
+#include "play/Editor.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "files/ProblemFile.h"
+#include "solver/Coordinates.h"
+#include "solver/Soundness.h"
+
+namespace {
+
+std::unique_ptr<GameState> Shipped()
+{
+    auto gs = std::make_unique<GameState>();
+    gs->InitBoard();
+    gs->InitDirections();
+    EXPECT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs), lsOk);
+    return gs;
+}
+
+void Set(play::Composition& c, const char* point, int32_t code)
+{
+    const TPoint p = ParsePointName(point).value();
+    c.cell[p.x][p.y] = code;
+}
+
+std::vector<std::string> Names(const std::vector<TPoint>& points)
+{
+    std::vector<std::string> names;
+    for (const TPoint p : points)
+        names.push_back(PointName(p));
+    return names;
+}
+
+TEST(EditorTest, EditPointSetsAndClears)
+{
+    play::Composition c;
+    play::EditPoint(c, 8, 8, false);
+    EXPECT_EQ(c.cell[8][8], ceBlack);
+    play::EditPoint(c, 8, 8, true);
+    EXPECT_EQ(c.cell[8][8], ceWhite) << "the other button turns the stone";
+    play::EditPoint(c, 8, 8, true);
+    EXPECT_EQ(c.cell[8][8], ceEmpty) << "a second press clears";
+    play::EditPoint(c, 0, 16, false);
+    EXPECT_EQ(c, play::Composition{}) << "off the board nothing changes";
+}
+
+// Problem 1 is sound with one key; taking away a white and a black stone,
+// or moving a white stone to the corner, leaves a position that is not.
+TEST(EditorTest, VerdictsOnProblemOne)
+{
+    auto gs = Shipped();
+    const play::Composition shipped = play::CompositionOf(*gs, 1);
+    const Soundness s = ExamineProblem(*gs, 1);
+    ASSERT_EQ(s.sound.size(), 1u);
+
+    play::Verdict v = play::JudgeComposition(shipped);
+    EXPECT_EQ(v.kind, play::VerdictKind::kSound);
+    EXPECT_EQ(Names(v.keys), std::vector<std::string>{PointName(s.sound[0].first)});
+    EXPECT_EQ(v.text, "問題になります: 初手は " + PointName(s.sound[0].first) + " だけ");
+
+    play::Composition open = shipped;
+    Set(open, "G5", ceEmpty);
+    Set(open, "A1", ceWhite);
+    v = play::JudgeComposition(open);
+    EXPECT_EQ(v.kind, play::VerdictKind::kSeveralKeys);
+    EXPECT_EQ(v.text, "初手が複数あります: E8 F7 F6 G8");
+
+    play::Composition weak = shipped;
+    Set(weak, "J4", ceEmpty);
+    Set(weak, "I6", ceEmpty);
+    v = play::JudgeComposition(weak);
+    EXPECT_EQ(v.kind, play::VerdictKind::kProgramOnly);
+    EXPECT_EQ(v.text, "G6 は白 J3 で止まります");
+}
+
+TEST(EditorTest, PositionsThatCannotBeProblems)
+{
+    auto gs = Shipped();
+    play::Composition uneven = play::CompositionOf(*gs, 1);
+    Set(uneven, "J4", ceEmpty);
+
+    play::Composition five;
+    for (const char* p : {"D4", "E4", "F4", "G4", "H4"})
+        Set(five, p, ceBlack);
+    for (const char* p : {"D6", "E6", "F6", "G6", "H6"})
+        Set(five, p, ceWhite);
+
+    play::Composition four;
+    for (const char* p : {"D4", "E4", "F4", "G4"})
+        Set(four, p, ceBlack);
+    for (const char* p : {"D9", "F9", "H9", "K9"})
+        Set(four, p, ceWhite);
+
+    const struct {
+        play::Composition c;
+        const char* text;
+    } cases[] = {
+        {play::Composition{}, "問題になりません: 黒石を置いてください"},
+        {uneven, "問題になりません: 石の数が違います (黒 6 白 5)"},
+        {five, "問題になりません: 盤上に五があります"},
+        {four, "問題になりません: 一手で五ができます"},
+    };
+    for (const auto& c : cases) {
+        const play::Verdict v = play::JudgeComposition(c.c);
+        EXPECT_EQ(v.kind, play::VerdictKind::kImpossible) << c.text;
+        EXPECT_EQ(v.text, c.text);
+    }
+}
+
+// Shipped problems with scripted answers, composed without them, are sound
+// again with scripted answers of their own, each one the shipped problem has.
+TEST(EditorTest, ScriptedAnswersComeBack)
+{
+    auto gs = Shipped();
+    int restored = 0;
+    for (int n = 1; n <= gs->problemCount; ++n) {
+        bool scripted = false;
+        ForEachPoint([&](int x, int y) { scripted = scripted || GameState::IsReplyMarker(gs->problemBoard[n][x][y]); });
+        if (!scripted)
+            continue;
+        const play::Verdict v = play::JudgeComposition(play::CompositionOf(*gs, n), n);
+        ASSERT_EQ(v.kind, play::VerdictKind::kSound) << n << ": " << v.text;
+        ForEachPoint([&](int x, int y) {
+            if (GameState::IsReplyMarker(v.record[x][y])) {
+                EXPECT_EQ(v.record[x][y], gs->problemBoard[n][x][y]) << n << " " << PointName({x, y});
+            }
+            restored += GameState::IsReplyMarker(v.record[x][y]);
+        });
+    }
+    EXPECT_GT(restored, 0);
+}
+
+}  // namespace
