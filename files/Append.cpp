@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/Append.h"
+
+#include <cstring>
+
+#include "files/InputFile.h"
+#include "files/ProblemFile.h"
+#include "files/ProgressFile.h"
+
+namespace files {
+
+std::string AppendProblem(const std::filesystem::path& folder, GameState& gs, bool soundOn,
+                          const int32_t (&record)[16][16], const std::string& author, FolderLock* lock)
+{
+    if (gs.problemCount >= kMaxProblems)
+        return "この問題集はいっぱいです (" + std::to_string(kMaxProblems) + " 問)";
+    std::optional<std::string> problems = ReadWholeFile(folder / kProblemFileName, kMaxProblemFileBytes);
+    if (!problems)
+        return "問題ファイルが読めません";
+    const int n = gs.problemCount + 1;
+    std::memcpy(gs.problemBoard[n], record, sizeof record);
+    gs.problemAuthor[n] = author;
+    gs.solvedDate[n] = kUnsolvedText;
+    gs.solved[n] = 0;
+    gs.problemCount = n;
+    std::string failure;
+    if (const SaveResult saved = SaveProgress(folder / kProgressFileName, gs, soundOn, {}, lock); saved != SaveResult::Ok)
+        failure = SaveMessage(saved);
+    else {
+        if (!problems->empty() && problems->back() != '\n')
+            *problems += '\n';
+        if (ReplaceFile(folder / kProblemFileName, *problems + ProblemRecordText(record, author)) != SaveResult::Ok)
+            failure = "問題ファイルが書き込めません";
+    }
+    if (!failure.empty()) {
+        gs.problemCount = n - 1;
+        return failure;
+    }
+    return {};
+}
+
+}  // namespace files
