@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The help's costs. The hint on every position a player meets: each problem's start, every
+// The help's and the composer's costs. The hint on every position a player meets: each problem's start, every
 // position along its winning line, and the position after each tempting
 // wrong first stone (one that makes a four or a three). Reports the median
 // and the slowest single hint over the shipped collection.
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/ProblemFile.h"
+#include "play/Editor.h"
 #include "play/Explanation.h"
 #include "play/Help.h"
 #include "play/Marks.h"
@@ -154,6 +155,27 @@ void BM_ExplainEveryProblem(benchmark::State& state)
     state.counters["entries"] = static_cast<double>(entries) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ExplainEveryProblem)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The composer's verdict on every shipped problem composed afresh (its
+// scripted answers dropped, so the verdict has to find them again): the
+// median and the slowest problem.
+void BM_ComposerVerdict(benchmark::State& state)
+{
+    auto gs = Collection();
+    std::vector<double> us(static_cast<size_t>(gs->problemCount), 1e30);
+    for (auto _ : state)
+        for (int n = 1; n <= gs->problemCount; ++n) {
+            const play::Composition c = play::CompositionOf(*gs, n);
+            const double t0 = ThreadMicros();
+            benchmark::DoNotOptimize(play::JudgeComposition(c, n));
+            us[static_cast<size_t>(n - 1)] = std::min(us[static_cast<size_t>(n - 1)], ThreadMicros() - t0);
+        }
+    std::vector<double> sorted = us;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["median_ms"] = sorted[sorted.size() / 2] / 1000;
+    state.counters["slowest_ms"] = sorted.back() / 1000;
+}
+BENCHMARK(BM_ComposerVerdict)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -88,10 +88,21 @@ std::string ProblemStones(const GameState& gs, int n)
 
 std::string ProblemRecordText(const int32_t (&cell)[16][16], const std::string& author)
 {
-    std::string record = (author.empty() ? std::string("-") : "[" + author + "]") + "\n";
+    std::string record;
+    if (author.empty()) {
+        record.push_back('-');
+    } else {
+        record.push_back('[');
+        record += author;
+        record.push_back(']');
+    }
+    record.push_back('\n');
     for (int y = 1; y <= kBoardSize; ++y) {
-        for (int x = 1; x <= kBoardSize; ++x)
-            record += (x > 1 ? " " : "") + std::to_string(cell[x][y]);
+        for (int x = 1; x <= kBoardSize; ++x) {
+            if (x > 1)
+                record += ' ';
+            record += std::to_string(cell[x][y]);
+        }
         record += "\n";
     }
     return record;

@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTextBrowser>
 #include <QTimer>
@@ -150,6 +152,24 @@ bool TApplication::Ask(const std::string& text, const std::string& caption)
     QMessageBox box(QMessageBox::Question, Q(caption), Q(text), QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::string> TApplication::AskText(const std::string& text, const std::string& caption,
+                                                const std::string& start)
+{
+    QWidget* owner = mainForm_ ? mainForm_->Window() : nullptr;
+    bool ok = false;
+    const QString typed = QInputDialog::getText(owner, Q(caption), Q(text), QLineEdit::Normal, Q(start), &ok);
+    if (!ok)
+        return std::nullopt;
+    return typed.toStdString();
+}
+
+std::string TApplication::ChooseSaveFile(const std::string& caption, const std::string& start)
+{
+    QWidget* owner = mainForm_ ? mainForm_->Window() : nullptr;
+    const QString file = QFileDialog::getSaveFileName(owner, Q(caption), Q(start));
+    return file.isEmpty() ? std::string() : QFile::encodeName(file).toStdString();
 }
 
 void TApplication::ShowMessage(const std::string& text) { Box(text, title_, QMessageBox::NoIcon); }

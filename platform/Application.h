@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -46,6 +47,11 @@ public:
     std::string ChooseFolder(const std::string& caption, const std::string& start);
     // Modal question with Yes and No; true for Yes.
     bool Ask(const std::string& text, const std::string& caption);
+    // A line of text the user types, starting from start; nothing when the
+    // dialog is cancelled.
+    std::optional<std::string> AskText(const std::string& text, const std::string& caption, const std::string& start);
+    // A file name the user chooses to write, or empty when cancelled.
+    std::string ChooseSaveFile(const std::string& caption, const std::string& start);
     // The message with the title as caption, an error icon and OK.
     void ShowException(const std::exception& e);
 

@@ -109,6 +109,9 @@ bool ToKey(int qtKey, TKey& key)
     case Qt::Key_PageDown: key = TKey::PageDown; return true;
     case Qt::Key_F1: key = TKey::F1; return true;
     case Qt::Key_Escape: key = TKey::Escape; return true;
+    case Qt::Key_W: key = TKey::W; return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace: key = TKey::Delete; return true;
     default: return false;
     }
 }

@@ -23,7 +23,7 @@ class FormWindow;
 class TControl;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
-enum class TKey { Left, Right, Up, Down, Enter, Space, PageUp, PageDown, F1, Escape };
+enum class TKey { Left, Right, Up, Down, Enter, Space, PageUp, PageDown, F1, Escape, W, Delete };
 
 // Base of every component a form owns: the form deletes them when it goes.
 class TComponent {

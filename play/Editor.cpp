@@ -68,7 +68,7 @@ std::string Names(const std::vector<TPoint>& points)
 std::string Impossible(const Composition& c, int blacks, int whites)
 {
     if (blacks != whites)
-        return "石の数が違います (黒 " + std::to_string(blacks) + " 白 " + std::to_string(whites) + ")";
+        return "石の数が違います (黒" + std::to_string(blacks) + " 白" + std::to_string(whites) + ")";
     if (HasFive(c))
         return "盤上に五があります";
     int32_t record[16][16];
@@ -103,13 +103,14 @@ void EditPoint(Composition& c, int x, int y, bool white)
 
 Verdict JudgeComposition(const Composition& c, int slot)
 {
+    slot = std::clamp(slot, 1, kMaxProblems);
     Verdict v;
     std::memcpy(v.record, c.cell, sizeof v.record);
     int blacks = 0, whites = 0;
     ForEachPoint([&](int x, int y) { blacks += c.cell[x][y] == ceBlack, whites += c.cell[x][y] == ceWhite; });
     if (std::string why = Impossible(c, blacks, whites); !why.empty()) {
         v.kind = VerdictKind::kImpossible;
-        v.text = "問題になりません: " + why;
+        v.text = why;
         return v;
     }
     auto gs = Collection(v.record, slot);
@@ -120,7 +121,7 @@ Verdict JudgeComposition(const Composition& c, int slot)
         v.keys.push_back(p.first);
     if (sound.size() > 1) {
         v.kind = VerdictKind::kSeveralKeys;
-        v.text = "初手が複数あります: " + Names(v.keys);
+        v.text = "初手が複数: " + Names(v.keys);
         return v;
     }
     Soundness s = ExamineProblem(*gs, slot);
@@ -136,7 +137,7 @@ Verdict JudgeComposition(const Composition& c, int slot)
     }
     if (sound.size() == 1 && s.fault.empty()) {
         v.kind = VerdictKind::kSound;
-        v.text = "問題になります: 初手は " + PointName(sound[0].first) + " だけ";
+        v.text = "初手 " + PointName(sound[0].first) + " だけが勝ち";
         return v;
     }
     std::memcpy(v.record, c.cell, sizeof v.record);
@@ -144,13 +145,13 @@ Verdict JudgeComposition(const Composition& c, int slot)
                                       [](const FirstStoneProof& p) { return p.refutation.x != 0; });
     if (refuted == s.programOnly.end()) {
         v.kind = VerdictKind::kNoWin;
-        v.text = sound.empty() ? "黒の勝ちはありません" : PointName(sound[0].first) + " はこのプログラムの白に勝てません";
+        v.text = sound.empty() ? "黒の勝ちはありません" : PointName(sound[0].first) + " はこの白に勝てません";
         return v;
     }
     v.kind = VerdictKind::kProgramOnly;
     v.tempting = refuted->first;
     v.refutation = refuted->refutation;
-    v.text = PointName(v.tempting) + " は白 " + PointName(v.refutation) + " で止まります";
+    v.text = PointName(v.tempting) + " は白 " + PointName(v.refutation) + " で止まる";
     return v;
 }
 

@@ -10,6 +10,11 @@ using namespace porkar;
 
 void TForm1::SetupProblem()
 {
+    if (editing_) {
+        editing_ = false;
+        verdict_.reset();
+        UpdateEditorMenu();
+    }
     EndUnfinishedAttempt();
     shown_.clear();
     shownNext_ = 0;
@@ -40,8 +45,9 @@ void TForm1::SetupProblem()
         helpSeen_.clear(), explainEarned_ = false, helpProblem_ = currentProblem;
 }
 
-// Navigation is idle while a reply is shown or the list is open.
-bool TForm1::Busy() const { return Timer1->Enabled() || ListBox1->Visible(); }
+// Navigation and help are idle while a reply is shown, the list is open or
+// a problem is being composed.
+bool TForm1::Busy() const { return Timer1->Enabled() || ListBox1->Visible() || editing_; }
 
 void TForm1::StepToProblem(int problem)
 {
@@ -107,10 +113,12 @@ void TForm1::gameClick()
 // Any mouse button plays: the press names a point, the stone is drawn and
 // counted before it is judged, then the rules settle the move and the timer
 // presents the outcome.
-void TForm1::FormMouseDown(TMouseButton, int X, int Y)
+void TForm1::FormMouseDown(TMouseButton button, int X, int Y)
 {
     if (StopExplained())
         return;
+    if (editing_ && wi != 0)
+        return EditPress(PointFromPress(X, wi), PointFromPress(Y, wi), button == TMouseButton::mbRight);
     if (Timer1->Enabled() || ListBox1->Visible() || wi == 0)
         return;
     const int x = PointFromPress(X, wi), y = PointFromPress(Y, wi);

@@ -37,6 +37,7 @@ void TForm1::CreateCollectionMenu()
         recentItems.push_back(item);
     }
     RefreshRecent();
+    CreateEditorMenu();
     MainMenu1->Add(korekushon);
 }
 

@@ -136,7 +136,7 @@ void TForm1::modosuClick()
 // Greys out the help that cannot be used now; the handlers check again.
 void TForm1::UpdateCommands()
 {
-    const bool loaded = problemCount > 0, watching = !watched_.empty();
+    const bool loaded = problemCount > 0 && !editing_, watching = !watched_.empty();
     modosu->SetEnabled(!watching && shown_.empty() && play::MayUndo(*this, history_));
     hinto->SetEnabled(loaded && !watching && shown_.empty() && moveOutcome != moSolved);
     kaitou->SetEnabled(loaded);

@@ -3,6 +3,8 @@
 // The board from the keyboard: a cursor moved by the arrow keys and a stone
 // put with Enter or Space; Page Up and Page Down step through the problems
 // and F1 opens the help. Space and Enter on a focused button still press it.
+// While a problem is composed, Enter and Space set a black stone, W a white
+// one and Delete clears the point.
 #include "play/Marks.h"
 #include "ui/MainWindow.h"
 
@@ -10,7 +12,11 @@ using namespace porkar;
 
 void TForm1::FormKeyDown(TKey key, bool& handled)
 {
-    // Esc closes the list or ends a solution being watched.
+    // Esc closes the list, ends a solution being watched or the composing.
+    if (key == TKey::Escape && editing_) {
+        handled = true;
+        return yameruClick();
+    }
     if (key == TKey::Escape) {
         handled = ListBox1->Visible() || StopPlayback();  // a watched solution or an explained line
         ListBox1->Hide();
@@ -29,6 +35,16 @@ void TForm1::FormKeyDown(TKey key, bool& handled)
     case TKey::PageDown:
         handled = true;
         return Button2MouseDown(TMouseButton::mbLeft);
+    case TKey::W:
+    case TKey::Delete:
+        // W sets a white stone, Delete clears the point; only while composing.
+        if (!editing_ || !cursor_)
+            return;
+        handled = true;
+        if (key == TKey::W)
+            return EditPress(cursor_->x, cursor_->y, true);
+        composition_.cell[cursor_->x][cursor_->y] = ceEmpty;
+        return ShowComposition();
     case TKey::Enter:
     case TKey::Space:
         // Space and Enter still click the focused やり直し or 終了.
@@ -37,6 +53,8 @@ void TForm1::FormKeyDown(TKey key, bool& handled)
         handled = true;
         if (StopExplained())
             return;
+        if (editing_)
+            return EditPress(cursor_->x, cursor_->y, false);
         if (!Timer1->Enabled() && wi != 0 && play::TakesBlackStone(*this, cursor_->x, cursor_->y))
             PutBlackStone(cursor_->x, cursor_->y);
         return;

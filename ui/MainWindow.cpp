@@ -50,6 +50,10 @@ TForm1::TForm1(std::filesystem::path folder, const std::string& settingsFile) : 
     showMessage = [](const std::string& text) { Application->MessageBox(text, "ポルカラ"); };
     ask = [](const std::string& question) { return Application->Ask(question, "ポルカラ"); };
     chooseFolder = [this] { return Application->ChooseFolder("コレクションを開く", folder_.string()); };
+    askText = [](const std::string& question, const std::string& start) {
+        return Application->AskText(question, "ポルカラ", start);
+    };
+    chooseSaveFile = [this] { return Application->ChooseSaveFile("盤面を書き出す", folder_.string()); };
     playSound = [](const std::string& path) { PlayWaveSync(path); };
     today = [] { return files::TodayText(); };
 

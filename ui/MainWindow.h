@@ -16,6 +16,7 @@
 #include "platform/Settings.h"
 #include "platform/Timer.h"
 #include "play/Attempt.h"
+#include "play/Editor.h"
 #include "play/Explanation.h"
 #include "play/Help.h"
 #include "rules/GameState.h"
@@ -28,6 +29,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace porkar {
+class TWorker;
+}
 
 class TForm1 : public porkar::TForm, public GameState {
 public:
@@ -66,6 +71,12 @@ public:
     porkar::TMenuItem* korekushon = nullptr;
     porkar::TMenuItem* hiraku = nullptr;
     std::vector<porkar::TMenuItem*> recentItems;
+    // Composing a problem; all but the first shown only while composing.
+    porkar::TMenuItem* tsukuru = nullptr;
+    porkar::TMenuItem* kuwaeru = nullptr;
+    porkar::TMenuItem* kakidasu = nullptr;
+    porkar::TMenuItem* yameru = nullptr;
+    porkar::TWorker* Worker1 = nullptr;  // the composer's verdicts
     porkar::TMenuItem* modosu = nullptr;
     porkar::TMenuItem* seiseki = nullptr;
     // The board's optional marks, remembered in the settings file.
@@ -108,6 +119,12 @@ public:
     // the way out saves it, the folder's lock taken, its files loaded. False,
     // with the reason told and the current collection kept, when it cannot.
     bool OpenCollection(const std::filesystem::path& folder);
+    void tsukuruClick();
+    void kuwaeruClick();
+    void kakidasuClick();
+    void yameruClick();
+    bool Editing() const { return editing_; }
+    const std::optional<play::Verdict>& ShownVerdict() const { return verdict_; }
     void modosuClick();
     void seisekiClick();
     void HintTimerTimer();
@@ -138,6 +155,8 @@ public:
     std::function<void(const std::string& text)> showMessage;
     std::function<bool(const std::string& question)> ask;
     std::function<std::string()> chooseFolder;
+    std::function<std::optional<std::string>(const std::string& question, const std::string& start)> askText;
+    std::function<std::string()> chooseSaveFile;
     std::function<void(const std::string& path)> playSound;
     std::function<std::string()> today;
 
@@ -181,6 +200,11 @@ private:
     void CreateOptions(const std::string& settingsFile);
     void CreateCollectionMenu();
     void RefreshRecent(const std::filesystem::path& opened = {});
+    void CreateEditorMenu();
+    void UpdateEditorMenu();
+    void EditPress(int x, int y, bool white);
+    void ShowComposition();
+    std::string AppendComposition(const std::filesystem::path& folder, const std::string& author);
     bool AnyMarkShown() const;
     void DrawMarks();
     void DrawCoordinates();
@@ -211,4 +235,8 @@ private:
     size_t shownNext_ = 0;
     bool shownMarker_ = false;
     int helpProblem_ = 0;   // the problem helpSeen_ is about
+    bool editing_ = false;
+    play::Composition composition_;
+    std::optional<play::Verdict> verdict_;  // of composition_, once the worker has it
+    int verdictRequest_ = 0;                // the newest verdict asked for
 };

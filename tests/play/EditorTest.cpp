@@ -62,21 +62,21 @@ TEST(EditorTest, VerdictsOnProblemOne)
     play::Verdict v = play::JudgeComposition(shipped);
     EXPECT_EQ(v.kind, play::VerdictKind::kSound);
     EXPECT_EQ(Names(v.keys), std::vector<std::string>{PointName(s.sound[0].first)});
-    EXPECT_EQ(v.text, "問題になります: 初手は " + PointName(s.sound[0].first) + " だけ");
+    EXPECT_EQ(v.text, "初手 " + PointName(s.sound[0].first) + " だけが勝ち");
 
     play::Composition open = shipped;
     Set(open, "G5", ceEmpty);
     Set(open, "A1", ceWhite);
     v = play::JudgeComposition(open);
     EXPECT_EQ(v.kind, play::VerdictKind::kSeveralKeys);
-    EXPECT_EQ(v.text, "初手が複数あります: E8 F7 F6 G8");
+    EXPECT_EQ(v.text, "初手が複数: E8 F7 F6 G8");
 
     play::Composition weak = shipped;
     Set(weak, "J4", ceEmpty);
     Set(weak, "I6", ceEmpty);
     v = play::JudgeComposition(weak);
     EXPECT_EQ(v.kind, play::VerdictKind::kProgramOnly);
-    EXPECT_EQ(v.text, "G6 は白 J3 で止まります");
+    EXPECT_EQ(v.text, "G6 は白 J3 で止まる");
 }
 
 TEST(EditorTest, PositionsThatCannotBeProblems)
@@ -101,10 +101,10 @@ TEST(EditorTest, PositionsThatCannotBeProblems)
         play::Composition c;
         const char* text;
     } cases[] = {
-        {play::Composition{}, "問題になりません: 黒石を置いてください"},
-        {uneven, "問題になりません: 石の数が違います (黒 6 白 5)"},
-        {five, "問題になりません: 盤上に五があります"},
-        {four, "問題になりません: 一手で五ができます"},
+        {play::Composition{}, "黒石を置いてください"},
+        {uneven, "石の数が違います (黒6 白5)"},
+        {five, "盤上に五があります"},
+        {four, "一手で五ができます"},
     };
     for (const auto& c : cases) {
         const play::Verdict v = play::JudgeComposition(c.c);

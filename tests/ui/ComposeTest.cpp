@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Composing on the real window: presses change the stones, the verdict comes
+// from the worker while the window goes on answering, a sound problem joins
+// a collection in a real folder, a held folder is refused, and the position
+// can be written out as a text board.
+#include "WindowFixture.h"
+
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include "files/Processes.h"
+#include "files/ProgressFile.h"
+#include "platform/Worker.h"
+#include "solver/Coordinates.h"
+
+using namespace porkar;
+
+class ComposeTest : public WindowTest {
+protected:
+    static std::string Shipped()
+    {
+        std::ifstream in(PORKAR_ASSETS_DIR "/PORKAR21.REN", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The shipped collection's first three problems, a record being a header
+    // line and 15 rows.
+    TForm1& OpenShipped()
+    {
+        const std::string all = Shipped();
+        size_t end = 0;
+        for (int line = 0; line < 3 * 16; ++line)
+            end = all.find('\n', end) + 1;
+        WriteFile("PORKAR21.REN", all.substr(0, end));
+        files::EnsureProgressFile(dir.path().toStdString());
+        TForm1& f = Open();
+        f.ask = [](const std::string&) { return true; };  // from the current problem
+        f.askText = [this](const std::string&, const std::string& start) {
+            starts.push_back(start);
+            return std::optional<std::string>("テスト");
+        };
+        return f;
+    }
+    // Lets the worker finish and its result reach the window.
+    void AwaitVerdict()
+    {
+        for (int i = 0; i < 2000 && !form->Worker1->Idle(); ++i) {
+            QApplication::processEvents();
+            QTest::qWait(1);
+        }
+        ASSERT_TRUE(form->Worker1->Idle());
+    }
+    std::string Get(const QTemporaryDir& where, const std::string& name)
+    {
+        std::ifstream in(where.filePath(QString::fromStdString(name)).toStdString(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<std::string> starts;
+    QTemporaryDir other;
+};
+
+TEST_F(ComposeTest, PressesChangeTheStonesAndTheVerdictFollows)
+{
+    TForm1& f = OpenShipped();
+    const std::string problemLine = f.Label1->Caption();
+    f.tsukuru->Click();
+    ASSERT_TRUE(f.Editing());
+    EXPECT_EQ(f.Label2->Caption(), "問題を作る 黒6 白6");
+    EXPECT_EQ(f.Label1->Caption(), play::kJudging);
+    AwaitVerdict();
+    ASSERT_TRUE(f.ShownVerdict());
+    EXPECT_EQ(f.ShownVerdict()->kind, play::VerdictKind::kSound) << f.Label1->Caption();
+    EXPECT_TRUE(f.kuwaeru->Enabled());
+    EXPECT_FALSE(f.hinto->Enabled()) << "no help while composing";
+
+    // A right press takes a white stone away: judged again off the event loop.
+    TPoint white{};
+    ForEachPoint([&](int x, int y) { white = white.x == 0 && f.board[x][y] == ceWhite ? TPoint{x, y} : white; });
+    PressPoint(white.x, white.y, Qt::RightButton);
+    EXPECT_EQ(f.board[white.x][white.y], ceEmpty);
+    EXPECT_EQ(f.Label1->Caption(), play::kJudging) << "the press returns before the verdict";
+    EXPECT_FALSE(f.kuwaeru->Enabled());
+    AwaitVerdict();
+    EXPECT_EQ(f.Label1->Caption(), "石の数が違います (黒6 白5)");
+    EXPECT_LE(f.Label1->Left() + f.Label1->Width(), f.ClientWidth()) << "the verdict fits the window";
+
+    // Left on the empty point sets black; the second left press clears it.
+    PressPoint(white.x, white.y);
+    EXPECT_EQ(f.board[white.x][white.y], ceBlack);
+    PressPoint(white.x, white.y);
+    PressPoint(white.x, white.y, Qt::RightButton);
+    AwaitVerdict();
+    EXPECT_EQ(f.ShownVerdict()->kind, play::VerdictKind::kSound);
+
+    // Esc ends the composing: the problem is back as it was.
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(f.Editing());
+    EXPECT_EQ(f.Label1->Caption(), problemLine);
+    EXPECT_FALSE(f.kuwaeru->Visible());
+    PressPoint(1, 1);
+    EXPECT_EQ(f.moveCount, 1) << "presses play again";
+}
+
+TEST_F(ComposeTest, ASoundProblemJoinsACollectionAndIsWrittenOut)
+{
+    TForm1& f = OpenShipped();
+    f.tsukuru->Click();
+    AwaitVerdict();
+    ASSERT_EQ(f.ShownVerdict()->kind, play::VerdictKind::kSound);
+    f.chooseFolder = [&] { return other.path().toStdString(); };
+    f.kuwaeru->Click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "問題集に加えました");
+    EXPECT_EQ(Get(other, "PORKAR21.DAT"), "--------\n--------\n") << "a new collection, its problem unsolved";
+
+    QTemporaryDir full;
+    std::ofstream(full.filePath("PORKAR21.REN").toStdString(), std::ios::binary) << Shipped();
+    f.chooseFolder = [&] { return full.path().toStdString(); };
+    f.kuwaeru->Click();
+    EXPECT_EQ(messages.back(), "この問題集はいっぱいです (101 問)");
+
+    // Into the game's own collection: in memory and on disk, the progress kept.
+    const int before = f.problemCount;
+    f.chooseFolder = [&] { return dir.path().toStdString(); };
+    f.kuwaeru->Click();
+    EXPECT_EQ(messages.back(), "問題集に加えました");
+    EXPECT_EQ(f.problemCount, before + 1);
+    EXPECT_EQ(before, 3);
+    EXPECT_EQ(starts, (std::vector<std::string>{"", "テスト", "テスト"})) << "the author is remembered";
+    EXPECT_EQ(ReadFile("PORKAR21.DAT").size(), 9u * (before + 2));
+
+    const std::string file = Path("board.txt");
+    f.chooseSaveFile = [&] { return file; };
+    f.kakidasu->Click();
+    const std::string text = ReadFile("board.txt");
+    EXPECT_EQ(text.rfind("Problem 1 of 1, author テスト\n", 0), 0u) << text;
+    EXPECT_NE(text.find("\n15  . . ."), std::string::npos) << text;
+
+    // The game goes on with the added problem.
+    Key(Qt::Key_Escape);
+    f.currentProblem = before + 1;
+    f.SetupProblem();
+    EXPECT_EQ(f.Label1->Caption().rfind("第" + std::to_string(before + 1) + "問", 0), 0u) << f.Label1->Caption();
+}
+
+TEST_F(ComposeTest, AHeldFolderIsRefused)
+{
+    std::ofstream(other.filePath("PORKAR21.REN").toStdString()) << "";
+    std::ofstream(other.filePath("PORKAR21.DAT").toStdString()) << "--------\n";
+    const std::string dat = other.filePath("PORKAR21.DAT").toStdString();
+    Holder game([&] {
+        const int fd = ::open(dat.c_str(), O_RDWR);
+        return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    });
+    ASSERT_TRUE(game.Ok());
+    TForm1& f = OpenShipped();
+    f.tsukuru->Click();
+    AwaitVerdict();
+    f.chooseFolder = [&] { return other.path().toStdString(); };
+    f.kuwaeru->Click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "ポルカラはすでに起動されています");
+    EXPECT_EQ(Get(other, "PORKAR21.DAT"), "--------\n");
+}

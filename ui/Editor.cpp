@@ -1,0 +1,184 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Composing a problem on the board: a left press sets a black stone, a right
+// press a white one, a second press takes it away; after every change the
+// full-width solver's verdict, worked out off the event loop. A sound
+// problem can join a collection, and any position can be written out as a
+// text board.
+#include <cstring>
+
+#include "files/Append.h"
+#include "files/ProblemFile.h"
+#include "files/ProgressFile.h"
+#include "files/SafeWrite.h"
+#include "files/TextCodec.h"
+#include "platform/Worker.h"
+#include "ui/MainWindow.h"
+
+using namespace porkar;
+
+namespace {
+
+constexpr const char* kAuthorKey = "editor/author";
+// The problem file's header is one word of at most a few dozen bytes.
+constexpr size_t kMostAuthorBytes = 40;
+
+}  // namespace
+
+void TForm1::CreateEditorMenu()
+{
+    const auto item = [this](const char* caption, void (TForm1::*handler)()) {
+        auto* made = new TMenuItem(this);
+        made->SetCaption(caption);
+        made->OnClick = [this, handler] { (this->*handler)(); };
+        korekushon->Add(made);
+        return made;
+    };
+    tsukuru = item("問題を作る(&M)", &TForm1::tsukuruClick);
+    kuwaeru = item("問題集に加える…(&A)", &TForm1::kuwaeruClick);
+    kakidasu = item("盤面を書き出す…(&X)", &TForm1::kakidasuClick);
+    yameru = item("作るのをやめる(&Q)", &TForm1::yameruClick);
+    Worker1 = new TWorker(this);
+    UpdateEditorMenu();
+}
+
+void TForm1::UpdateEditorMenu()
+{
+    tsukuru->SetVisible(!editing_);
+    for (TMenuItem* item : {kuwaeru, kakidasu, yameru})
+        item->SetVisible(editing_);
+    kuwaeru->SetEnabled(verdict_ && verdict_->kind == play::VerdictKind::kSound);
+}
+
+void TForm1::tsukuruClick()
+{
+    StopPlayback();
+    if (editing_ || Busy())
+        return;
+    const bool fromProblem = problemCount > 0 && ask("いまの問題から作りますか？\n(いいえ: 空の盤から)");
+    composition_ = fromProblem ? play::CompositionOf(*this, currentProblem) : play::Composition{};
+    EndUnfinishedAttempt();
+    editing_ = true;
+    ClearHint();
+    history_.Clear();
+    gameOver = 1;
+    Label1->SetCaption(play::kJudging);
+    ShowComposition();
+    UpdateCommands();
+}
+
+void TForm1::yameruClick()
+{
+    if (!editing_)
+        return;
+    editing_ = false;
+    verdict_.reset();
+    UpdateEditorMenu();
+    SetupProblem();
+    DrawBoard();
+}
+
+void TForm1::EditPress(int x, int y, bool white)
+{
+    play::EditPoint(composition_, x, y, white);
+    ShowComposition();
+}
+
+// The composed stones on the board, and their verdict once the worker has
+// it: until then the window says it is judging.
+void TForm1::ShowComposition()
+{
+    int blacks = 0, whites = 0;
+    ForEachPoint([&](int x, int y) {
+        board[x][y] = composition_.cell[x][y];
+        blacks += board[x][y] == ceBlack, whites += board[x][y] == ceWhite;
+    });
+    Label2->SetCaption("問題を作る 黒" + std::to_string(blacks) + " 白" + std::to_string(whites));
+    Label1->SetCaption(play::kJudging);
+    verdict_.reset();
+    UpdateEditorMenu();
+    DrawBoard();
+    const int request = ++verdictRequest_;
+    Worker1->Post([this, request, c = composition_] {
+        play::Verdict v = play::JudgeComposition(c);
+        return std::function<void()>([this, request, v = std::move(v)] {
+            if (!editing_ || request != verdictRequest_)
+                return;
+            verdict_ = v;
+            Label1->SetCaption(v.text);
+            UpdateEditorMenu();
+        });
+    });
+}
+
+void TForm1::kuwaeruClick()
+{
+    if (!editing_ || !verdict_ || verdict_->kind != play::VerdictKind::kSound)
+        return;
+    const std::vector<std::string> remembered = settings_->ReadStrings(kAuthorKey);
+    const std::optional<std::string> author = askText("作者の名前", remembered.empty() ? "" : remembered.front());
+    if (!author)
+        return;
+    const std::optional<std::string> cp932 = files::Utf8ToCp932(*author);
+    if (!cp932 || cp932->size() > kMostAuthorBytes || cp932->find_first_of(" \t\r\n\f\v[]") != std::string::npos) {
+        showMessage("作者の名前は空白と [ ] を含まない 20 文字までにしてください");
+        return;
+    }
+    settings_->WriteStrings(kAuthorKey, {*author});
+    const std::string chosen = chooseFolder();
+    if (chosen.empty())
+        return;
+    std::string failure = AppendComposition(chosen, *cp932);
+    showMessage(failure.empty() ? "問題集に加えました" : failure);
+}
+
+// The composition as the next problem of the collection in folder: the
+// current collection in memory and on disk, another one under its lock.
+std::string TForm1::AppendComposition(const std::filesystem::path& folder, const std::string& author)
+{
+    std::error_code ec;
+    const bool current = std::filesystem::equivalent(folder, folder_, ec);
+    std::unique_ptr<files::FolderLock> lock;
+    auto other = std::make_unique<GameState>();
+    bool soundOn = son->Checked();
+    if (!current) {
+        if (!std::filesystem::exists(folder / files::kProblemFileName, ec) &&
+            !files::CreateNewFile(folder / files::kProblemFileName, ""))
+            return "問題ファイルが作れません";
+        files::EnsureProgressFile(folder);
+        lock = std::make_unique<files::FolderLock>(folder);
+        if (lock->HeldElsewhere())
+            return "ポルカラはすでに起動されています";
+        if (files::LoadProblems(folder, *other, soundOn) != lsOk)
+            return play::LoadFailureMessage(other->loadStatus);
+    }
+    GameState& target = current ? static_cast<GameState&>(*this) : *other;
+    if (target.problemCount >= kMaxProblems)
+        return "この問題集はいっぱいです (" + std::to_string(kMaxProblems) + " 問)";
+    // White's reply rules depend on the slot the problem takes.
+    const play::Verdict v = play::JudgeComposition(composition_, target.problemCount + 1);
+    if (v.kind != play::VerdictKind::kSound)
+        return "問題 " + std::to_string(target.problemCount + 1) + " としては " + v.text;
+    return files::AppendProblem(folder, target, soundOn, v.record, author, current ? folderLock.get() : lock.get());
+}
+
+void TForm1::kakidasuClick()
+{
+    if (!editing_)
+        return;
+    const std::string file = chooseSaveFile();
+    if (file.empty())
+        return;
+    play::Verdict shown;
+    if (verdict_)
+        shown = *verdict_;
+    else
+        std::memcpy(shown.record, composition_.cell, sizeof shown.record);
+    const std::vector<std::string> remembered = settings_->ReadStrings(kAuthorKey);
+    const std::string text = play::CompositionText(shown, remembered.empty() ? "" : remembered.front());
+    std::error_code ec;
+    const bool written = std::filesystem::exists(file, ec) ? files::ReplaceFile(file, text) == files::SaveResult::Ok
+                                                           : files::CreateNewFile(file, text);
+    if (!written)
+        showMessage("ファイルが書き込めません");
+}
