@@ -5,8 +5,9 @@
 # the shipped collection: screenshot.png (the window as it opens),
 # screenshot-hint.png (a hint shown), screenshot-progress.png (the progress
 # view), screenshot-marks.png (every board option on, the keyboard cursor
-# shown and one stone played) and screenshot-explanation.png (the
-# explanation's window).
+# shown and one stone played), screenshot-explanation.png (the
+# explanation's window) and screenshot-editor.png (problem 1 being composed,
+# its white stone on G5 moved to A1, with the solver's verdict).
 #   tools/screenshot.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -116,4 +117,17 @@ start_game "$work/marks"
 xdotool key --window "$window" Right Right Return
 sleep 1.5
 shoot "$window" screenshot-marks.png
+stop_game
+
+start_game "$work/marks"
+xdotool key --window "$window" alt+c m
+box=
+for _ in $(seq 50); do box=$(other_window "$window") && break; sleep 0.1; done
+[ -n "$box" ] || { echo "the composer's question did not appear" >&2; exit 1; }
+xdotool key --window "$box" y
+sleep 1
+# Window coordinates of G5 and A1 (19 pixels a grid step, below the menu bar).
+xdotool mousemove --window "$window" 152 244 click 3 mousemove --window "$window" 38 321 click 3
+sleep 1
+shoot "$window" screenshot-editor.png
 stop_game
