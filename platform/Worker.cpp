@@ -49,14 +49,18 @@ TWorker::TWorker(TForm* owner) : TComponent(owner), impl_(std::make_unique<Impl>
     impl_->thread = std::thread([this] { impl_->Loop(); });
 }
 
-TWorker::~TWorker()
+TWorker::~TWorker() { Stop(); }
+
+void TWorker::Stop()
 {
     {
         std::lock_guard lock(impl_->mutex);
         impl_->stopping = true;
+        impl_->waiting.reset();
     }
     impl_->wake.notify_one();
-    impl_->thread.join();
+    if (impl_->thread.joinable())
+        impl_->thread.join();
 }
 
 void TWorker::Post(Job job)

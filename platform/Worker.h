@@ -27,6 +27,10 @@ public:
     void Post(Job job);
     // No job runs or waits and every result has been shown.
     bool Idle() const;
+    // Drops a waiting job and waits for the running one; posts after it are
+    // never run. For the way out, which must not end the process under a
+    // running job.
+    void Stop();
 
 private:
     struct Impl;

@@ -4,6 +4,7 @@
 // out of the game.
 #include "files/ProgressFile.h"
 #include "platform/Application.h"
+#include "platform/Worker.h"
 #include "play/Attempt.h"
 #include "ui/MainWindow.h"
 
@@ -73,6 +74,8 @@ void TForm1::SaveChange()
 
 void TForm1::Quit()
 {
+    // No job may run on while the process ends.
+    Worker1->Stop();
     EndUnfinishedAttempt();
     if (progressChanged == 1 && !SaveProgress())
         return;
