@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     // before they are read.
     files::FinishInterruptedUpdate(folder, *folderLock);
     try {
-        app.SetTitle("ポルカラVer2.1");
+        app.SetTitle(kGameTitle);
         app.SetHelpFile("Porkar21.hlp");
         app.SetHelpTitle("ポルカラ ヘルプ");
         TForm1 form(folder);

@@ -25,8 +25,9 @@ fs::path PrivateFolder()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     struct stat info {};
+    // A folder of the game's own: "AppMutex" is no name of this game alone.
     if (runtime && *runtime == '/' && ::stat(runtime, &info) == 0 && IsPrivate(info))
-        return runtime;
+        return fs::path(runtime) / "porkar21";
     fs::path cache;
     const char* cacheHome = std::getenv("XDG_CACHE_HOME");
     const char* home = std::getenv("HOME");

@@ -22,8 +22,8 @@ public:
     bool Acquired() const { return acquired_; }
     const std::string& Path() const { return path_; }
 
-    // $XDG_RUNTIME_DIR/<name>.lock when that folder is the user's own and
-    // closed to others, else <cache>/porkar21/<name>.lock, where <cache> is
+    // $XDG_RUNTIME_DIR/porkar21/<name>.lock when that folder is the user's own
+    // and closed to others, else <cache>/porkar21/<name>.lock, where <cache> is
     // $XDG_CACHE_HOME or ~/.cache. Never a folder others can write: a file
     // planted there could keep the game from starting or let two run.
     static std::string LockPath(const std::string& name);

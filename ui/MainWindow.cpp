@@ -12,8 +12,6 @@ using namespace porkar;
 
 namespace {
 
-constexpr const char* kCaption = "ポルカラVer2.1";
-
 TImage* MakeFace(TForm* owner, const char* resource, int left, int top, int width, int height)
 {
     auto* image = new TImage(owner);
@@ -64,7 +62,7 @@ TForm1::TForm1(std::filesystem::path folder, const std::string& settingsFile) : 
 
 void TForm1::CreateControls()
 {
-    SetCaption(kCaption);
+    SetCaption(kGameTitle);
     SetLeft(102);
     SetTop(76);
     SetClientSize(553, 333);

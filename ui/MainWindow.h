@@ -34,6 +34,10 @@ namespace porkar {
 class TWorker;
 }
 
+// The window's caption and the application's title; the version is the
+// project's, from the build.
+inline constexpr const char* kGameTitle = "ポルカラVer" PORKAR_VERSION_TEXT;
+
 class TForm1 : public porkar::TForm, public GameState {
 public:
     // Builds the controls and runs FormCreate; the data files are read from

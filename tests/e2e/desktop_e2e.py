@@ -66,7 +66,7 @@ def scenario_locale(s):
 
 # --- Wayland ------------------------------------------------------------------
 #
-# Under Wayland the compositor places the window (the game's designed place is
+# Under Wayland the compositor places the window (the game's own place is
 # only a wish that Qt cannot pass on), Qt draws the title bar itself, and there
 # is no WM_NAME; the game needs nothing else. The headless compositor has no
 # input, so a solve is played in a compositor nested in the test's X server,

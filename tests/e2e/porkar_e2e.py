@@ -22,7 +22,7 @@ import sys
 import tempfile
 import time
 
-DESIGN_HEIGHT = 333
+CLIENT_HEIGHT = 333
 YELLOW = (255, 255, 0)
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
@@ -225,7 +225,7 @@ class Session:
         p = self.start(command, **env)
         self.window = poll("the game window", lambda: self.find_windows(TITLE))[0]
         _, _, _, height = self.geometry(self.window)
-        self.menu = height - DESIGN_HEIGHT
+        self.menu = height - CLIENT_HEIGHT
         check(0 <= self.menu < 60, f"unexpected window height {height}")
         # Every problem opens with the first face and its problem line.
         poll("the board", lambda: (lambda shot: shot.client(30, 30) == YELLOW and shot.client(400, 21) == YELLOW
@@ -505,7 +505,7 @@ def failure_box(s, damage):
     s.window = poll("the game window", lambda: s.find_windows(TITLE))[0]
     # The box's caption is "ポルカラ"; the X title may carry the application's name after it.
     box = poll("the failure message", lambda: [w for w in s.find_windows("ポルカラ", prefix=True) if w != s.window])[0]
-    s.menu = s.geometry(s.window)[3] - DESIGN_HEIGHT
+    s.menu = s.geometry(s.window)[3] - CLIENT_HEIGHT
     bx, by, bw, bh = s.geometry(box)
     shot = settled("the message", s.screen)
     c = shot.step

@@ -70,7 +70,8 @@ TEST_F(FolderLockTest, TheLockFollowsTheProgressFileThroughEverySave)
 }
 
 // Without a writable regular progress file there is no folder lock, and
-// nothing blocks on the way: the designed guard alone protects such a folder.
+// nothing blocks on the way: the session's instance guard alone protects such
+// a folder.
 TEST_F(FolderLockTest, UnavailableWithoutAWritableRegularProgressFile)
 {
     std::filesystem::remove(DataFile());

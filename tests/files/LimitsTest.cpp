@@ -151,7 +151,7 @@ TEST(LimitTest, TheGamesOwnLargestFilesLoad)
 // A FIFO with no writer would block a plain open for ever, and one with a
 // writer would feed the reader without end; a folder or a device is no file
 // either. Each child has ten seconds before it counts as hung.
-TEST(NotAFileTest, IsTheDesignedFailureWithoutBlocking)
+TEST(NotAFileTest, FailsAsADamagedFileWithoutBlocking)
 {
     TempFolder folder;
     const auto fifo = folder.path() / "fifo";

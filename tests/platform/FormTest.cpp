@@ -25,9 +25,9 @@ struct Press {
 
 void PrintTo(const Press& p, std::ostream* os) { *os << int(p.button) << "@" << p.x << "," << p.y; }
 
-// Builds the game's shape of form: a menu bar, placed and sized as designed.
-struct DesignedForm {
-    DesignedForm()
+// Builds the game's shape of form: a menu bar, the game window's place and size.
+struct GameShapedForm {
+    GameShapedForm()
     {
         auto* menu = new TMainMenu(&form);
         auto* game = new TMenuItem(&form);
@@ -47,9 +47,9 @@ struct DesignedForm {
     int resizes = 0;
 };
 
-TEST(Form, ClientAreaExcludesTheMenuBarAndKeepsTheDesignedPlace)
+TEST(Form, ClientAreaExcludesTheMenuBarAndKeepsItsPlace)
 {
-    DesignedForm d;
+    GameShapedForm d;
     EXPECT_EQ(d.form.ClientHeight(), 333);
     d.form.Show();
     QApplication::processEvents();
@@ -66,7 +66,7 @@ TEST(Form, ClientAreaExcludesTheMenuBarAndKeepsTheDesignedPlace)
 
 TEST(Form, FullRedrawRunsOnlyForShowResizeAndInvalidate)
 {
-    DesignedForm d;
+    GameShapedForm d;
     d.form.Show();
     QApplication::processEvents();
     ASSERT_EQ(d.paints, 1);
@@ -94,7 +94,7 @@ TEST(Form, FullRedrawRunsOnlyForShowResizeAndInvalidate)
 
 TEST(Form, RepaintRunsAPendingFullRedrawAtOnce)
 {
-    DesignedForm d;
+    GameShapedForm d;
     d.form.Show();
     QApplication::processEvents();
     d.form.Invalidate();
@@ -104,7 +104,7 @@ TEST(Form, RepaintRunsAPendingFullRedrawAtOnce)
 
 TEST(Form, MovingAndShowingControlsWhilePaintingDoesNotLoop)
 {
-    DesignedForm d;
+    GameShapedForm d;
     auto* label = new TLabel(&d.form);
     d.form.OnPaint = [&] {
         ++d.paints;

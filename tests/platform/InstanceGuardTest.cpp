@@ -74,7 +74,8 @@ protected:
 
 TEST_F(Guard, LockFileLivesInTheRuntimeFolderElseInThePrivateCacheFolder)
 {
-    EXPECT_EQ(InstanceGuard::LockPath("AppMutex"), dir.filePath("AppMutex.lock").toStdString());
+    EXPECT_EQ(InstanceGuard::LockPath("AppMutex"), dir.filePath("porkar21/AppMutex.lock").toStdString())
+        << "a folder of the game's own, where no other program's lock of that name can be";
     QTemporaryDir cache;
     setenv("XDG_CACHE_HOME", cache.path().toStdString().c_str(), 1);
     const std::string fallback = cache.filePath("porkar21/AppMutex.lock").toStdString();

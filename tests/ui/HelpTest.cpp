@@ -18,7 +18,7 @@ namespace {
 
 // One winning first stone, (7, 8); the solver's line goes on with (9, 8),
 // (9, 7) and (9, 9).
-const ProblemSpec kProblem = {"[A]", {
+const TestProblem kProblem = {"[A]", {
     "...............",
     "...............",
     "...............",
@@ -151,7 +151,7 @@ TEST_F(HelpTest, TheSolutionIsPlayedAndLeavesTheProblemUnsolved)
 
 TEST_F(HelpTest, UndoGivesTheShorterAttemptBack)
 {
-    const struct { const char* name; ProblemSpec problem; std::vector<TPoint> stones; int outcome; } cases[] = {
+    const struct { const char* name; TestProblem problem; std::vector<TPoint> stones; int outcome; } cases[] = {
         {"in the middle", kProblem, {{7, 8}, {1, 1}}, moContinue},
         {"after a forbidden stone", kShapes, {{1, 1}, {7, 3}}, moDoubleThree},
         {"after the fourth stone", kProblem, {{1, 1}, {1, 3}, {1, 5}, {1, 7}}, moOutOfStones},

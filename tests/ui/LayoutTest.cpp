@@ -11,7 +11,7 @@ std::ostream& operator<<(std::ostream& os, const Bounds& b) { return os << b.lef
 
 namespace {
 
-const ProblemSpec kPosition = {"[A]", {
+const TestProblem kPosition = {"[A]", {
     "...............",
     "...............",
     "...............",
@@ -43,8 +43,8 @@ void ExpectControlsAt(const TForm1& f, const Layout& l)
 
 }  // namespace
 
-// The designed geometry, written out once: everything else follows LayoutFor.
-TEST(LayoutFor, DesignedFiguresAndTruncation)
+// The window's geometry, written out once: everything else follows LayoutFor.
+TEST(LayoutFor, FiguresAndTruncation)
 {
     const Layout l = LayoutFor(333);
     EXPECT_EQ(l.grid, 19);
@@ -83,7 +83,7 @@ TEST(LayoutFor, DesignedFiguresAndTruncation)
 
 class LayoutTest : public WindowTest {};
 
-TEST_F(LayoutTest, DesignedWindowAt553x333)
+TEST_F(LayoutTest, WindowAt553x333)
 {
     WriteData({kPosition});
     TForm1& f = Open();

@@ -15,7 +15,7 @@ using namespace porkar;
 namespace {
 
 // (4, 5) makes a four and a three: allowed. (7, 11) would make two threes.
-const ProblemSpec kFourThree = {"[A]", {
+const TestProblem kFourThree = {"[A]", {
     "...............",
     "...............",
     "...............",
@@ -106,7 +106,7 @@ TEST_F(MarksTest, CoordinatesAreDrawnInTheMarginOnly)
     EXPECT_EQ(RowName(8), "8");
 
     f.zahyou->Click();
-    EXPECT_TRUE(Picture() == off) << "off again: the designed picture";
+    EXPECT_TRUE(Picture() == off) << "off again: the picture without marks";
 }
 
 TEST_F(MarksTest, ForbiddenPointsAreMarkedAndAFourThreeIsNot)
@@ -170,7 +170,7 @@ TEST_F(MarksTest, ASolveWithArrowKeysAndEnterOnly)
     EXPECT_EQ(f.moveOutcome, moSolved);
     EXPECT_EQ(f.solved[1], 1);
 
-    // Space on a focused やり直し keeps retrying, as designed.
+    // Space on a focused やり直し keeps pressing it: a retry.
     f.Button3->Widget()->setFocus();
     Key(Qt::Key_Space);
     EXPECT_EQ(f.moveCount, 0);

@@ -237,7 +237,7 @@ TEST_F(PlayTest, NoProblemsLoadedLeavesNavigationIdle)
 
 TEST_F(PlayTest, ListNumbersHaveThreeDigits)
 {
-    std::vector<ProblemSpec> many(100, ProblemSpec{"x", {}});
+    std::vector<TestProblem> many(100, TestProblem{"x", {}});
     WriteData(many);
     TForm1& f = Open();
     f.sentakuClick();

@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
-struct ProblemSpec {
+struct TestProblem {
     std::string header;              // code page 932 bytes
     Diagram rows;
     std::vector<CellCode> codes = {};  // extra cell codes (markers)
 };
 
-inline std::string RenText(const std::vector<ProblemSpec>& problems)
+inline std::string RenText(const std::vector<TestProblem>& problems)
 {
     std::string text;
     for (const auto& p : problems)
@@ -35,7 +35,7 @@ inline std::string RenText(const std::vector<ProblemSpec>& problems)
 }
 
 // Black to play at (9, 8) for five; (4, 4) and friends make forbidden shapes.
-inline const ProblemSpec kShapes = {"[A]", {
+inline const TestProblem kShapes = {"[A]", {
     "...............",
     "...............",
     "....XX.........",
@@ -63,7 +63,7 @@ protected:
     std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
 
     // Problems plus a progress file: the sound word, then one word each.
-    void WriteData(const std::vector<ProblemSpec>& problems, const std::vector<std::string>& progress = {})
+    void WriteData(const std::vector<TestProblem>& problems, const std::vector<std::string>& progress = {})
     {
         WriteFile("PORKAR21.REN", RenText(problems));
         std::string dat = "--------\n";
