@@ -18,14 +18,8 @@ constexpr size_t kMostRecent = 8;
 
 }  // namespace
 
-void TForm1::CreateCollectionMenu()
+void TForm1::CreateRecentItems(TMenuItem* menu)
 {
-    korekushon = new TMenuItem(this);
-    korekushon->SetCaption("コレクション(&C)");
-    hiraku = new TMenuItem(this);
-    hiraku->SetCaption("開く…(&O)");
-    hiraku->OnClick = [this] { hirakuClick(); };
-    korekushon->Add(hiraku);
     for (size_t i = 0; i < kMostRecent; ++i) {
         auto* item = new TMenuItem(this);
         item->OnClick = [this, i] {
@@ -33,12 +27,9 @@ void TForm1::CreateCollectionMenu()
             if (i < recent.size())
                 OpenCollection(recent[i]);
         };
-        korekushon->Add(item);
+        menu->Add(item);
         recentItems.push_back(item);
     }
-    RefreshRecent();
-    CreateEditorMenu();
-    MainMenu1->Add(korekushon);
 }
 
 // The recent list, newest first, with opened put at its head.

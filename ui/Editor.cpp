@@ -25,23 +25,6 @@ constexpr size_t kMostAuthorBytes = 40;
 
 }  // namespace
 
-void TForm1::CreateEditorMenu()
-{
-    const auto item = [this](const char* caption, void (TForm1::*handler)()) {
-        auto* made = new TMenuItem(this);
-        made->SetCaption(caption);
-        made->OnClick = [this, handler] { (this->*handler)(); };
-        korekushon->Add(made);
-        return made;
-    };
-    tsukuru = item("問題を作る(&M)", &TForm1::tsukuruClick);
-    kuwaeru = item("問題集に加える…(&A)", &TForm1::kuwaeruClick);
-    kakidasu = item("盤面を書き出す…(&X)", &TForm1::kakidasuClick);
-    yameru = item("作るのをやめる(&Q)", &TForm1::yameruClick);
-    Worker1 = new TWorker(this);
-    UpdateEditorMenu();
-}
-
 void TForm1::UpdateEditorMenu()
 {
     tsukuru->SetVisible(!editing_);

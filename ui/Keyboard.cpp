@@ -5,7 +5,7 @@
 // and F1 opens the help. Space and Enter on a focused button still press it.
 // While a problem is composed, Enter and Space set a black stone, W a white
 // one and Delete clears the point.
-#include "play/Marks.h"
+#include "play/Attempt.h"
 #include "ui/MainWindow.h"
 
 using namespace porkar;
@@ -73,5 +73,3 @@ void TForm1::FormKeyDown(TKey key, bool& handled)
     cursorAt_ = *cursor_;
     DrawBoard();
 }
-
-void TForm1::kopiiClick() { SetClipboardText(play::AttemptText(currentProblem, history_.Moves())); }

@@ -5,6 +5,7 @@
 #include "files/ProgressFile.h"
 #include "platform/Application.h"
 #include "platform/Sound.h"
+#include "platform/Worker.h"
 
 #include <cstdlib>
 
@@ -32,14 +33,6 @@ TButton* MakeButton(TForm* owner, const char* caption, int left, int top, int ta
     return button;
 }
 
-TMenuItem* MakeItem(TForm* owner, const char* caption, std::function<void()> onClick)
-{
-    auto* item = new TMenuItem(owner);
-    item->SetCaption(caption);
-    item->OnClick = std::move(onClick);
-    return item;
-}
-
 }  // namespace
 
 TForm1::TForm1(std::filesystem::path folder, const std::string& settingsFile) : folder_(std::move(folder))
@@ -56,7 +49,7 @@ TForm1::TForm1(std::filesystem::path folder, const std::string& settingsFile) : 
     today = [] { return files::TodayText(); };
 
     CreateControls();
-    CreateOptions(settingsFile);
+    CreateMenus(settingsFile);
     FormCreate();
 }
 
@@ -95,32 +88,6 @@ void TForm1::CreateControls()
     ListBox1->SetVisible(false);
     ListBox1->SetTabOrder(4);
 
-    MainMenu1 = new TMainMenu(this);
-    game = MakeItem(this, "ゲーム(&G)", [this] { gameClick(); });
-    sentaku = MakeItem(this, "問題選択(&M)", [this] { sentakuClick(); });
-    oto = MakeItem(this, "サウンド(&S)", nullptr);
-    son = MakeItem(this, "ON(&N)", [this] { sonClick(); });
-    soff = MakeItem(this, "OFF(&F)", [this] { soffClick(); });
-    owari = MakeItem(this, "終了(&Q)", [this] { owariClick(); });
-    herupu = MakeItem(this, "ヘルプ(&H)", [this] { herupuClick(); });
-    tasuke = MakeItem(this, "ヒント(&T)", nullptr);
-    hinto = MakeItem(this, "ヒント(&H)", [this] { hintoClick(); });
-    kaitou = MakeItem(this, "解答を見る(&A)", [this] { kaitouClick(); });
-    kaisetsu = MakeItem(this, "解説(&E)", [this] { kaisetsuClick(); });
-    modosu = MakeItem(this, "一手戻す(&U)", [this] { modosuClick(); });
-    seiseki = MakeItem(this, "成績(&R)", [this] { seisekiClick(); });
-    hinto->SetShortcut("Ctrl+H");
-    modosu->SetShortcut("Ctrl+Z");
-    son->SetChecked(true);
-    oto->Add(son);
-    oto->Add(soff);
-    game->Add(sentaku);
-    game->Add(oto);
-    game->Add(owari);
-    for (TMenuItem* item : {hinto, kaitou, kaisetsu, modosu, seiseki})
-        tasuke->Add(item);
-    MainMenu1->Add(game);
-    MainMenu1->Add(tasuke);
 
     Timer1 = new TTimer(this);
     Timer1->SetEnabled(false);
@@ -136,6 +103,7 @@ void TForm1::CreateControls()
     HintTimer->SetEnabled(false);
     HintTimer->SetInterval(3000);
     HintTimer->OnTimer = [this] { HintTimerTimer(); };
+    Worker1 = new TWorker(this);
     OnPaint = [this] { FormPaint(); };
     OnResize = [this] { FormResize(); };
     OnMouseDown = [this](TMouseButton b, int x, int y) { FormMouseDown(b, x, y); };

@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's one window: the game state as its own fields, the
-// controls and menu, and every handler, split by concern: MainWindow.cpp the
-// controls and menus, Drawing.cpp the board picture, Attempt.cpp an attempt
-// at a problem, Help.cpp the help for a stuck player, Shell.cpp start-up and
-// the ways out. The decisions behind the handlers are play/'s.
+// The game's one window: the game state as its own fields, the controls and
+// menu, and every handler, split by concern: MainWindow.cpp the controls,
+// Menus.cpp the menu bar, Drawing.cpp the board picture, Marks.cpp the
+// board's optional marks, Attempt.cpp an attempt at a problem, Keyboard.cpp
+// the keys, Help.cpp the help for a stuck player, Explain.cpp the
+// explanation, Collection.cpp other collections, Editor.cpp composing a
+// problem, Shell.cpp start-up and the ways out. The decisions behind the
+// handlers are play/'s.
 #pragma once
 
 #include "files/FolderLock.h"
@@ -201,10 +204,9 @@ private:
     void RefreshProgress();
     void LogAttempt(int outcome);
     void EndUnfinishedAttempt();
-    void CreateOptions(const std::string& settingsFile);
-    void CreateCollectionMenu();
+    void CreateMenus(const std::string& settingsFile);
+    void CreateRecentItems(porkar::TMenuItem* menu);
     void RefreshRecent(const std::filesystem::path& opened = {});
-    void CreateEditorMenu();
     void UpdateEditorMenu();
     void EditPress(int x, int y, bool white);
     void ShowComposition();

@@ -4,10 +4,13 @@
 // file: coordinates, the last move, the forbidden points and the winning
 // line; with the hint and the keyboard cursor they are drawn over the board
 // at every full redraw, and none of them is drawn while all are off.
+#include <algorithm>
+
 #include "play/Marks.h"
 #include "solver/Coordinates.h"
 #include "ui/Geometry.h"
 #include "ui/MainWindow.h"
+#include "ui/Menus.h"
 
 using namespace porkar;
 
@@ -17,50 +20,14 @@ constexpr TColor kMarkColor = RGBColor(224, 0, 0);
 constexpr TColor kCursorColor = RGBColor(0, 0, 224);
 constexpr TColor kLabelColor = RGBColor(0, 0, 128);  // dark on the yellow board and the white margin
 
-struct Option {
-    TMenuItem* TForm1::*item;
-    const char* caption;
-    const char* key;
-};
-
-constexpr Option kOptions[] = {
-    {&TForm1::zahyou, "座標(&Z)", "marks/coordinates"},
-    {&TForm1::saigo, "最後の手(&L)", "marks/lastMove"},
-    {&TForm1::kinshu, "禁手点(&K)", "marks/forbidden"},
-    {&TForm1::kachisuji, "勝ち筋(&W)", "marks/winningLine"},
-};
-
 }  // namespace
-
-void TForm1::CreateOptions(const std::string& settingsFile)
-{
-    settings_ = std::make_unique<TSettings>(settingsFile);
-    hyouji = new TMenuItem(this);
-    hyouji->SetCaption("表示(&V)");
-    for (const Option& o : kOptions) {
-        TMenuItem* item = new TMenuItem(this);
-        this->*o.item = item;
-        item->SetCaption(o.caption);
-        item->SetChecked(settings_->ReadBool(o.key, false));
-        item->OnClick = [this, item] { OptionClick(item); };
-        hyouji->Add(item);
-    }
-    kopii = new TMenuItem(this);
-    kopii->SetCaption("手順をコピー(&C)");
-    kopii->SetShortcut("Ctrl+C");
-    kopii->OnClick = [this] { kopiiClick(); };
-    hyouji->Add(kopii);
-    MainMenu1->Add(hyouji);
-    CreateCollectionMenu();
-    MainMenu1->Add(herupu);
-}
 
 void TForm1::OptionClick(TMenuItem* option)
 {
     option->SetChecked(!option->Checked());
-    for (const Option& o : kOptions)
-        if (this->*o.item == option)
-            settings_->WriteBool(o.key, option->Checked());
+    for (const MenuRow& row : MenuBar())
+        if (row.settingsKey && this->*row.item == option)
+            settings_->WriteBool(row.settingsKey, option->Checked());
     // Mid-reply the board already holds White's stone: the next redraw, at
     // the end of the reply, shows the change.
     if (!Timer1->Enabled())
@@ -69,8 +36,12 @@ void TForm1::OptionClick(TMenuItem* option)
 
 bool TForm1::AnyMarkShown() const
 {
-    return cursor_ || zahyou->Checked() || saigo->Checked() || kinshu->Checked() || kachisuji->Checked();
+    const auto& rows = MenuBar();
+    return cursor_ ||
+           std::any_of(rows.begin(), rows.end(), [this](const MenuRow& row) { return row.settingsKey && (this->*row.item)->Checked(); });
 }
+
+void TForm1::kopiiClick() { SetClipboardText(play::AttemptText(currentProblem, history_.Moves())); }
 
 void TForm1::DrawRing(TPoint p, int radius, TColor color)
 {
