@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,15 +19,20 @@ using namespace files;
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: porkar21-check judge FILE\n"
-    "       porkar21-check reply [--move-count M] FILE\n"
-    "       porkar21-check show FILE N\n"
-    "       porkar21-check solve FILE [N]\n"
-    "       porkar21-check verify FILE\n"
-    "       porkar21-check proof FILE N\n"
-    "       porkar21-check import BOARDS\n"
-    "       porkar21-check quality [--bar] FILE\n"
+// Every mode: its name, the arguments it takes (for the usage text) and the
+// step that checks them and runs it. A new mode is one row and its step.
+using Args = std::span<char* const>;
+constexpr int kWrongArguments = -1;
+
+struct Mode {
+    const char* name;
+    const char* arguments;
+    int (*run)(Args args);
+};
+
+int Usage(const char* problem);
+
+constexpr const char* kModeHelp =
     "solve lists, per problem, the first stones that win against every defence (\"sound\": White may answer\n"
     "on any empty point) and those that win against the program's own White, with one winning line each.\n"
     "verify fails, naming the problem and the refuting White answer, unless exactly one first stone is sound\n"
@@ -42,11 +48,6 @@ constexpr const char* kUsage =
     "white counter-four, no motif is in more than 20 problems and the three sections rise in difficulty.\n"
     "Points are written in renju notation: column A-O from the left, row 1-15 from the bottom (H8 the centre).\n";
 
-int Usage(const char* problem)
-{
-    std::fprintf(stderr, "porkar21-check: %s\n%s", problem, kUsage);
-    return 2;
-}
 
 bool ParseInt(std::string_view text, int& value)
 {
@@ -101,50 +102,104 @@ int ImportMode(const char* file, std::FILE* out, std::FILE* err)
     return 0;
 }
 
+// FILE: the problem file a mode reads; 2 when it cannot be read.
+template <typename Run>
+int WithFile(const char* file, Run&& run)
+{
+    const auto gs = Load(file);
+    return gs ? run(*gs) : 2;
+}
+
+int RunJudge(Args a)
+{
+    return a.size() != 1 ? kWrongArguments : WithFile(a[0], [](GameState& gs) { return JudgeMode(gs, stdout); });
+}
+
+int RunReply(Args a)
+{
+    int moveCount = 1;
+    if (a.size() == 3 && std::strcmp(a[0], "--move-count") == 0 && ParseInt(a[1], moveCount))
+        a = a.subspan(2);
+    if (a.size() != 1)
+        return kWrongArguments;
+    return WithFile(a[0], [&](GameState& gs) { return ReplyMode(gs, moveCount, stdout); });
+}
+
+// FILE N: problem N of FILE.
+template <typename Run>
+int WithProblem(Args a, Run&& run)
+{
+    if (a.size() != 2)
+        return kWrongArguments;
+    return WithFile(a[0], [&](GameState& gs) {
+        int n = 0;
+        return ProblemNumber(gs, a[1], n) ? run(gs, n) : 2;
+    });
+}
+
+int RunShow(Args a)
+{
+    return WithProblem(a, [](GameState& gs, int n) { return ShowMode(gs, n, stdout); });
+}
+
+int RunProof(Args a)
+{
+    return WithProblem(a, [](GameState& gs, int n) { return ProofMode(gs, n, stdout); });
+}
+
+int RunSolve(Args a)
+{
+    if (a.size() == 1)
+        return WithFile(a[0], [](GameState& gs) { return SolveMode(gs, 1, gs.problemCount, stdout); });
+    return WithProblem(a, [](GameState& gs, int n) { return SolveMode(gs, n, n, stdout); });
+}
+
+int RunVerify(Args a)
+{
+    return a.size() != 1 ? kWrongArguments
+                         : WithFile(a[0], [](GameState& gs) { return VerifyMode(gs, stdout, stderr); });
+}
+
+int RunImport(Args a) { return a.size() != 1 ? kWrongArguments : ImportMode(a[0], stdout, stderr); }
+
+int RunQuality(Args a)
+{
+    const bool bar = a.size() == 2 && std::strcmp(a[0], "--bar") == 0;
+    if (a.size() != (bar ? 2u : 1u))
+        return kWrongArguments;
+    return WithFile(a.back(), [&](GameState& gs) { return QualityMode(gs, bar, stdout, stderr); });
+}
+
+constexpr Mode kModes[] = {
+    {"judge", "FILE", RunJudge},
+    {"reply", "[--move-count M] FILE", RunReply},
+    {"show", "FILE N", RunShow},
+    {"solve", "FILE [N]", RunSolve},
+    {"verify", "FILE", RunVerify},
+    {"proof", "FILE N", RunProof},
+    {"import", "BOARDS", RunImport},
+    {"quality", "[--bar] FILE", RunQuality},
+};
+
+int Usage(const char* problem)
+{
+    std::fprintf(stderr, "porkar21-check: %s\n", problem);
+    for (const Mode& m : kModes)
+        std::fprintf(stderr, "%s porkar21-check %s %s\n", &m == kModes ? "usage:" : "      ", m.name, m.arguments);
+    std::fputs(kModeHelp, stderr);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 3)
         return Usage("missing arguments");
-    const std::string_view mode = argv[1];
-    if (mode == "import" && argc == 3)
-        return ImportMode(argv[2], stdout, stderr);
-    if (mode == "reply") {
-        int moveCount = 1, file = 2;
-        if (std::strcmp(argv[2], "--move-count") == 0) {
-            if (argc != 5 || !ParseInt(argv[3], moveCount))
-                return Usage("--move-count needs a number and a file");
-            file = 4;
-        } else if (argc != 3) {
-            return Usage("reply takes one file");
+    for (const Mode& m : kModes)
+        if (std::strcmp(argv[1], m.name) == 0) {
+            const int status = m.run(Args(argv + 2, static_cast<size_t>(argc - 2)));
+            return status == kWrongArguments ? Usage((std::string("wrong arguments for ") + m.name).c_str()) : status;
         }
-        const auto gs = Load(argv[file]);
-        return gs ? ReplyMode(*gs, moveCount, stdout) : 2;
-    }
-    const bool numbered = mode == "show" || mode == "solve" || mode == "proof";
-    if (mode == "quality" && (argc == 3 || (argc == 4 && std::strcmp(argv[2], "--bar") == 0))) {
-        const auto gs = Load(argv[argc - 1]);
-        return gs ? QualityMode(*gs, argc == 4, stdout, stderr) : 2;
-    }
-    if ((mode == "judge" || mode == "verify") && argc == 3) {
-        const auto gs = Load(argv[2]);
-        if (!gs)
-            return 2;
-        return mode == "judge" ? JudgeMode(*gs, stdout) : VerifyMode(*gs, stdout, stderr);
-    }
-    if (numbered && (argc == 4 || (mode == "solve" && argc == 3))) {
-        const auto gs = Load(argv[2]);
-        if (!gs)
-            return 2;
-        int n = 0;
-        if (argc == 4 && !ProblemNumber(*gs, argv[3], n))
-            return 2;
-        if (mode == "show")
-            return ShowMode(*gs, n, stdout);
-        if (mode == "proof")
-            return ProofMode(*gs, n, stdout);
-        return argc == 4 ? SolveMode(*gs, n, n, stdout) : SolveMode(*gs, 1, gs->problemCount, stdout);
-    }
-    return Usage("unknown mode or wrong number of arguments");
+    return Usage("unknown mode");
 }
