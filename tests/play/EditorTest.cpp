@@ -6,11 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
+#include "common/Diagram.h"
 #include "files/ProblemFile.h"
 #include "solver/Coordinates.h"
-#include "solver/Soundness.h"
 
 namespace {
 
@@ -21,6 +22,31 @@ std::unique_ptr<GameState> Shipped()
     gs->InitDirections();
     EXPECT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs), lsOk);
     return gs;
+}
+
+// Sound with the one key I5 (rows 15 to 3 shown).
+const Diagram kProblem = {
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    "...............",
+    ".........O.....",
+    "...........O...",
+    "........XX.....",
+    "......OX.XX....",
+    "........XO.....",
+    ".....O..O......",
+};
+
+play::Composition FromDiagram(const Diagram& rows)
+{
+    play::Composition c;
+    const StoredCells cells = CellsOf(rows);
+    std::memcpy(c.cell, cells.at, sizeof c.cell);
+    return c;
 }
 
 void Set(play::Composition& c, const char* point, int32_t code)
@@ -50,19 +76,15 @@ TEST(EditorTest, EditPointSetsAndClears)
     EXPECT_EQ(c, play::Composition{}) << "off the board nothing changes";
 }
 
-// Problem 1 is sound with one key; taking away a white and a black stone,
+// The fixture is sound with one key; taking away a white and a black stone,
 // or moving a white stone to the corner, leaves a position that is not.
-TEST(EditorTest, VerdictsOnProblemOne)
+TEST(EditorTest, VerdictsOnAProblem)
 {
-    auto gs = Shipped();
-    const play::Composition shipped = play::CompositionOf(*gs, 1);
-    const Soundness s = ExamineProblem(*gs, 1);
-    ASSERT_EQ(s.sound.size(), 1u);
-
+    const play::Composition shipped = FromDiagram(kProblem);
     play::Verdict v = play::JudgeComposition(shipped);
     EXPECT_EQ(v.kind, play::VerdictKind::kSound);
-    EXPECT_EQ(Names(v.keys), std::vector<std::string>{PointName(s.sound[0].first)});
-    EXPECT_EQ(v.text, "初手 " + PointName(s.sound[0].first) + " だけが勝ち");
+    EXPECT_EQ(Names(v.keys), std::vector<std::string>{"I5"});
+    EXPECT_EQ(v.text, "初手 I5 だけが勝ち");
 
     play::Composition open = shipped;
     Set(open, "G5", ceEmpty);
@@ -81,8 +103,7 @@ TEST(EditorTest, VerdictsOnProblemOne)
 
 TEST(EditorTest, PositionsThatCannotBeProblems)
 {
-    auto gs = Shipped();
-    play::Composition uneven = play::CompositionOf(*gs, 1);
+    play::Composition uneven = FromDiagram(kProblem);
     Set(uneven, "J4", ceEmpty);
 
     play::Composition five;
