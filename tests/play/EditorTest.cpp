@@ -80,20 +80,20 @@ TEST(EditorTest, EditPointSetsAndClears)
 // or moving a white stone to the corner, leaves a position that is not.
 TEST(EditorTest, VerdictsOnAProblem)
 {
-    const play::Composition shipped = FromDiagram(kProblem);
-    play::Verdict v = play::JudgeComposition(shipped);
+    const play::Composition problem = FromDiagram(kProblem);
+    play::Verdict v = play::JudgeComposition(problem);
     EXPECT_EQ(v.kind, play::VerdictKind::kSound);
     EXPECT_EQ(Names(v.keys), std::vector<std::string>{"I5"});
     EXPECT_EQ(v.text, "初手 I5 だけが勝ち");
 
-    play::Composition open = shipped;
+    play::Composition open = problem;
     Set(open, "G5", ceEmpty);
     Set(open, "A1", ceWhite);
     v = play::JudgeComposition(open);
     EXPECT_EQ(v.kind, play::VerdictKind::kSeveralKeys);
     EXPECT_EQ(v.text, "初手が複数: E8 F7 F6 G8");
 
-    play::Composition weak = shipped;
+    play::Composition weak = problem;
     Set(weak, "J4", ceEmpty);
     Set(weak, "I6", ceEmpty);
     v = play::JudgeComposition(weak);
