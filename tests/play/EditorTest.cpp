@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "common/Diagram.h"
+#include "common/SoundProblem.h"
 #include "files/ProblemFile.h"
 #include "solver/Coordinates.h"
 
@@ -23,23 +23,6 @@ std::unique_ptr<GameState> Shipped()
     EXPECT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs), lsOk);
     return gs;
 }
-
-// Sound with the one key I5 (rows 15 to 3 shown).
-const Diagram kProblem = {
-    "...............",
-    "...............",
-    "...............",
-    "...............",
-    "...............",
-    "...............",
-    "...............",
-    ".........O.....",
-    "...........O...",
-    "........XX.....",
-    "......OX.XX....",
-    "........XO.....",
-    ".....O..O......",
-};
 
 play::Composition FromDiagram(const Diagram& rows)
 {
@@ -80,7 +63,7 @@ TEST(EditorTest, EditPointSetsAndClears)
 // or moving a white stone to the corner, leaves a position that is not.
 TEST(EditorTest, VerdictsOnAProblem)
 {
-    const play::Composition problem = FromDiagram(kProblem);
+    const play::Composition problem = FromDiagram(kSoundProblem);
     play::Verdict v = play::JudgeComposition(problem);
     EXPECT_EQ(v.kind, play::VerdictKind::kSound);
     EXPECT_EQ(Names(v.keys), std::vector<std::string>{"I5"});
@@ -103,7 +86,7 @@ TEST(EditorTest, VerdictsOnAProblem)
 
 TEST(EditorTest, PositionsThatCannotBeProblems)
 {
-    play::Composition uneven = FromDiagram(kProblem);
+    play::Composition uneven = FromDiagram(kSoundProblem);
     Set(uneven, "J4", ceEmpty);
 
     play::Composition five;

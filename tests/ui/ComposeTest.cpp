@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include "common/SoundProblem.h"
 #include "files/Processes.h"
 #include "files/ProgressFile.h"
 #include "platform/Worker.h"
@@ -20,21 +21,10 @@ using namespace porkar;
 
 class ComposeTest : public WindowTest {
 protected:
-    static std::string Shipped()
+    // Three copies of a sound problem.
+    TForm1& OpenSound()
     {
-        std::ifstream in(PORKAR_ASSETS_DIR "/PORKAR21.REN", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    // The shipped collection's first three problems, a record being a header
-    // line and 15 rows.
-    TForm1& OpenShipped()
-    {
-        const std::string all = Shipped();
-        size_t end = 0;
-        for (int line = 0; line < 3 * 16; ++line)
-            end = all.find('\n', end) + 1;
-        WriteFile("PORKAR21.REN", all.substr(0, end));
-        files::EnsureProgressFile(dir.path().toStdString());
+        WriteData({{"[A]", kSoundProblem}, {"[B]", kSoundProblem}, {"[C]", kSoundProblem}});
         TForm1& f = Open();
         f.ask = [](const std::string&) { return true; };  // from the current problem
         f.askText = [this](const std::string&, const std::string& start) {
@@ -63,7 +53,7 @@ protected:
 
 TEST_F(ComposeTest, PressesChangeTheStonesAndTheVerdictFollows)
 {
-    TForm1& f = OpenShipped();
+    TForm1& f = OpenSound();
     const std::string problemLine = f.Label1->Caption();
     f.tsukuru->Click();
     ASSERT_TRUE(f.Editing());
@@ -105,7 +95,7 @@ TEST_F(ComposeTest, PressesChangeTheStonesAndTheVerdictFollows)
 
 TEST_F(ComposeTest, ASoundProblemJoinsACollectionAndIsWrittenOut)
 {
-    TForm1& f = OpenShipped();
+    TForm1& f = OpenSound();
     f.tsukuru->Click();
     AwaitVerdict();
     ASSERT_EQ(f.ShownVerdict()->kind, play::VerdictKind::kSound);
@@ -116,7 +106,7 @@ TEST_F(ComposeTest, ASoundProblemJoinsACollectionAndIsWrittenOut)
     EXPECT_EQ(Get(other, "PORKAR21.DAT"), "--------\n--------\n") << "a new collection, its problem unsolved";
 
     QTemporaryDir full;
-    std::ofstream(full.filePath("PORKAR21.REN").toStdString(), std::ios::binary) << Shipped();
+    std::ofstream(full.filePath("PORKAR21.REN").toStdString(), std::ios::binary) << RenText(std::vector<TestProblem>(kMaxProblems, {"[A]", kSoundProblem}));
     f.chooseFolder = [&] { return full.path().toStdString(); };
     f.kuwaeru->Click();
     EXPECT_EQ(messages.back(), "この問題集はいっぱいです (101 問)");
@@ -155,7 +145,7 @@ TEST_F(ComposeTest, AHeldFolderIsRefused)
         return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     });
     ASSERT_TRUE(game.Ok());
-    TForm1& f = OpenShipped();
+    TForm1& f = OpenSound();
     f.tsukuru->Click();
     AwaitVerdict();
     f.chooseFolder = [&] { return other.path().toStdString(); };
