@@ -225,6 +225,14 @@ public:
     // state afterwards is that of the last of those calls.
     void JudgeEveryEmptyPoint(PointJudgements& out);
 
+    // The board as line bit boards, brought in line with it first: for
+    // searches that read whole lines at once. Valid until the board changes.
+    const rules::Patterns& LinePatterns()
+    {
+        SyncPatterns();
+        return patterns_;
+    }
+
 private:
     // The pattern state (rules/Patterns.h). The board stays the one truth
     // that every Part writes directly; each public rules operation first

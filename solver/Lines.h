@@ -22,4 +22,6 @@ struct Lines {
 
 // The open fives and sixes through the given black stones (every black stone
 // on the board). Without perPoint only the sixes are found, not the tables.
-Lines MeasureLines(const GameState& gs, const std::vector<TPoint>& stones, bool perPoint);
+Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoint);
+// Lines' mostSix alone.
+int MostSix(GameState& gs, const std::vector<TPoint>& stones);
