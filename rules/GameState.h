@@ -249,9 +249,8 @@ private:
     int TrueThreesAt(int x, int y, int excludedDir);
     int JudgeAt(int x, int y);
     int FourThreePointAt();
-    // The four-three search over the empty points where near(x, y) holds.
-    template <typename Near>
-    int FourThreeScan(Near&& near);
+    // The four-three search over the empty points of the set, in scan order.
+    int FourThreeScan(const PointSet& points);
     PointSet FivePointsAt(bool white, bool emptyOnly) const;
     PointSet BlacksNearPoints(int least) const;
     // A counter's temporary stone ends as ceEmpty, also on a point that was

@@ -231,9 +231,9 @@ PointSet GameState::BlacksNearPoints(int least) const
     PointSet set;
     for (int d = 1; d <= 4; ++d)
         for (int line = 1; line <= 29; ++line) {
-            const uint32_t b = patterns_.LineAt(d, line).black;
-            if (!AtLeast(b, least))
+            if (patterns_.BlacksOn(d, line) < least)
                 continue;
+            const uint32_t b = patterns_.LineAt(d, line).black;
             uint32_t one = 0, two = 0, three = 0;
             for (int k = 1; k <= 4; ++k)
                 for (const uint32_t s : {b << k, b >> k})

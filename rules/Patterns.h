@@ -13,7 +13,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 namespace rules {
 
@@ -65,7 +64,7 @@ public:
     {
         for (int d = 0; d < 4; ++d)
             for (int l = 0; l < 32; ++l)
-                lines_[d][l] = {0, 0, 0, ~0u};
+                lines_[d][l] = {0, 0, 0, ~0u}, stones_[d][l] = {};
         others_ = 0;
         for (auto& column : shadow_)
             for (auto& cell : column)
@@ -79,15 +78,19 @@ public:
     // cells that differ from the last state are rewritten.
     void Sync(const int32_t (&board)[17][17])
     {
-        constexpr size_t kBytes = sizeof(int32_t) * 15 * 17;
-        if (std::memcmp(&board[1][0], &shadow_[1][0], kBytes) == 0)
-            return;
-        for (int x = 1; x <= 15; ++x)
+        // A search changes a stone or two between syncs: whole columns are
+        // compared first, in a loop the compiler turns into vector code.
+        for (int x = 1; x <= 15; ++x) {
+            int32_t differ = 0;
+            for (int y = 0; y <= 16; ++y)
+                differ |= board[x][y] ^ shadow_[x][y];
+            if (differ == 0)
+                continue;
             for (int y = 1; y <= 15; ++y)
                 if (board[x][y] != shadow_[x][y])
                     Set(x, y, board[x][y]);
-        for (int x = 1; x <= 15; ++x)
             shadow_[x][0] = board[x][0], shadow_[x][16] = board[x][16];
+        }
     }
 
     // The cell (x, y) of the playing area now holds code.
@@ -108,6 +111,10 @@ public:
     const LineBits& Line(int d, int x, int y) const { return lines_[d - 1][kLineMap.at[d][x][y].line]; }
     static int Bit(int d, int x, int y) { return kLineMap.at[d][x][y].bit; }
     const LineBits& LineAt(int d, int line) const { return lines_[d - 1][line]; }
+    // The black and the white stones on a line: most lines hold too few
+    // for any shape, and a count tells them without reading the words.
+    int BlacksOn(int d, int line) const { return stones_[d - 1][line].black; }
+    int WhitesOn(int d, int line) const { return stones_[d - 1][line].white; }
 
 private:
     void Write(int x, int y, int32_t code)
@@ -116,6 +123,9 @@ private:
             const LinePlace p = kLineMap.at[d][x][y];
             LineBits& l = lines_[d - 1][p.line];
             const uint32_t m = 1u << p.bit;
+            StoneCounts& n = stones_[d - 1][p.line];
+            n.black = static_cast<uint8_t>(n.black - ((l.black & m) != 0) + (code == kPatternBlack));
+            n.white = static_cast<uint8_t>(n.white - ((l.white & m) != 0) + (code == kPatternWhite));
             l.black &= ~m, l.white &= ~m, l.empty &= ~m, l.stop &= ~m;
             if (code == kPatternEmpty)
                 l.empty |= m;
@@ -128,7 +138,11 @@ private:
         }
     }
 
+    struct StoneCounts {
+        uint8_t black = 0, white = 0;
+    };
     LineBits lines_[4][32];
+    StoneCounts stones_[4][32];
     int others_ = 0;
     int32_t shadow_[17][17];  // the playing area as the bits describe it (and the ring as last seen)
 };

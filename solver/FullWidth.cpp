@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "rules/LineScans.h"
 #include "solver/Lines.h"
 
 // Why the candidate sets are enough. Black wins only with a five on the
@@ -133,16 +134,29 @@ std::vector<TPoint> FullWidth::FivePoints(int32_t colour, size_t most)
     const std::vector<TPoint>& stones = colour == ceBlack ? blacks_ : whites_;
     if (stones.empty())
         return found;
+    // On the line words of the last stone: a side ends at the ring or at a
+    // stone of the other colour; its empty points are tested in that line.
     const TPoint s = stones.back();
-    for (int d = 1; d <= 4; ++d)
+    const rules::Patterns& patterns = gs_.LinePatterns();
+    const bool black = colour == ceBlack;
+    for (int d = 1; d <= 4; ++d) {
+        const rules::LineBits& l = patterns.Line(d, s.x, s.y);
+        const int c = rules::Patterns::Bit(d, s.x, s.y);
+        const uint32_t end = black ? l.stop : (l.stop & ~l.white) | l.black;
         for (int sign = -1; sign <= 1; sign += 2)
             for (int k = 1; k <= 4; ++k) {
-                const int x = s.x + sign * k * gs_.dirX[d], y = s.y + sign * k * gs_.dirY[d];
-                const int32_t cell = gs_.board[x][y];
-                if (cell == ceBorder || cell == (colour == ceBlack ? ceWhite : ceBlack))
+                const int b = c + sign * k;
+                if (end >> b & 1u)
                     break;
-                consider(x, y, d);
+                if (found.size() >= most || !(l.empty >> b & 1u))
+                    continue;
+                const bool five = black ? rules::LineBlackFive(l, b) == 1
+                                        : rules::RunBack(l.white, b) + rules::RunForward(l.white, b) >= 4;
+                const TPoint p{s.x + sign * k * rules::kDX[d], s.y + sign * k * rules::kDY[d]};
+                if (five && std::find(found.begin(), found.end(), p) == found.end())
+                    found.push_back(p);
             }
+    }
     return found;
 }
 

@@ -3,6 +3,7 @@
 #include "solver/Lines.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "rules/LineScans.h"
 
@@ -21,10 +22,11 @@ struct Window {
 };
 
 // Only windows holding a black stone can matter, so the windows are found
-// from the black stones; each is counted from its first black stone only.
-// Each window is a mask on the line word through the stone: every point of a
-// five and the middle of a six must be empty or black, a six's two ends
-// empty. Off the board no bit is empty or black, so no window leaves it.
+// from the black stones; each is counted from its first black stone only,
+// so no window through the stone starts at or below an earlier black stone
+// of its line. Every point of a five and the middle of a six must be empty
+// or black, a six's two ends empty; off the board no bit is empty or black,
+// so no window leaves it. Bit s of a mask below is the window starting at s.
 // Calls five(w) (only when fives) and six(w) for every window, stone by
 // stone, each direction 1..4, the window starting at the stone first.
 template <typename Five, typename Six>
@@ -37,16 +39,20 @@ void ForEachWindow(GameState& gs, const std::vector<TPoint>& stones, bool fives,
             const int c = rules::Patterns::Bit(d, s.x, s.y);
             const uint32_t open = line.black | line.empty;
             const uint32_t earlier = line.black & ((1u << c) - 1);
-            for (int start = c; start > c - 5 && fives; --start) {
-                const uint32_t window = 0x1Fu << start;
-                if ((open & window) == window && (earlier & window) == 0)
-                    five(Window{s, d, c, start, rules::kBitsIn5[line.black >> start & 0x1Fu]});
-            }
-            for (int start = c - 1; start > c - 5; --start) {
-                const uint32_t ends = 0x21u << start, middle = 0x1Eu << start;
-                if ((line.empty & ends) == ends && (open & middle) == middle && (earlier & middle) == 0)
-                    six(Window{s, d, c, start, rules::kBitsIn5[line.black >> start & 0x1Eu]});
-            }
+            const int lowest = std::max(c - 4, earlier != 0 ? 32 - std::countl_zero(earlier) : 0);
+            const uint32_t from = ~0u << lowest;
+            const uint32_t middle = open >> 1 & open >> 2 & open >> 3 & open >> 4;
+            // Highest start first: the window that starts at the stone.
+            auto each = [&](uint32_t starts, uint32_t mask, auto&& call) {
+                while (starts != 0) {
+                    const int start = 31 - std::countl_zero(starts);
+                    starts &= ~(1u << start);
+                    call(Window{s, d, c, start, rules::kBitsIn5[line.black >> start & mask]});
+                }
+            };
+            if (fives)
+                each(open & middle & from & ((2u << c) - 1), 0x1Fu, five);
+            each(line.empty & line.empty >> 5 & middle & from & ((1u << c) - 1), 0x1Eu, six);
         }
 }
 

@@ -96,6 +96,8 @@ Windows MeasureWindows(GameState& gs)
     Windows w;
     for (int d = 1; d <= 4; ++d)
         for (int line = 1; line <= 29; ++line) {
+            if (patterns.BlacksOn(d, line) == 0)
+                continue;
             const rules::LineBits& l = patterns.LineAt(d, line);
             uint32_t starts = rules::kLineMap.onBoard[d][line], nearBlack = 0;
             for (int k = 0; k < 5; ++k)
@@ -149,18 +151,14 @@ std::vector<TPoint> Solver::Candidates()
     const int left = 4 - gs_.moveCount;
     const bool prune = left <= options_.pruneDepth;
     std::vector<TPoint> fives, blacks, others;
-    blacks.reserve(kBoardSize * 2);
-    bool ordinary = true;  // no preset white stone or reply marker left
     // CheckBlackFive(x, y, 0) == 1 at every point, from the rules' pattern state.
     const PointSet fivePoints = gs_.FivePoints(false);
-    ForEachPoint([&](int x, int y) {
-        const int32_t cell = gs_.board[x][y];
-        ordinary = ordinary && cell < cePresetWhite;
-        if (cell == ceBlack)
-            blacks.push_back({x, y});
-        else if (Playable(cell) && fivePoints.Has(x, y))
+    fivePoints.ForEach([&](int x, int y) {
+        if (Playable(gs_.board[x][y]))
             fives.push_back({x, y});
     });
+    const rules::Patterns& patterns = gs_.LinePatterns();
+    const bool ordinary = patterns.Others() == 0;  // no preset white stone or reply marker left
     // The playable points that make no five where keep(x, y) holds, in scan
     // order; made only once the cheaper tests leave some to try.
     auto collectOthers = [&](auto&& keep) {
@@ -176,6 +174,11 @@ std::vector<TPoint> Solver::Candidates()
     if (left <= 1)
         return fives;
     if (ordinary && left <= 3) {
+        // The black stones in scan order: each column's word from the top.
+        blacks.reserve(kBoardSize * 2);
+        for (int x = 1; x <= kBoardSize; ++x)
+            for (uint32_t bits = patterns.LineAt(2, x).black; bits != 0; bits &= bits - 1)
+                blacks.push_back({x, std::countr_zero(bits) - 8});
         // Most positions have no six to use: tell them before the tables.
         if (MostSix(gs_, blacks) < 5 - left)
             return fives;
