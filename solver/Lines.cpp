@@ -78,9 +78,19 @@ Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoi
     return l;
 }
 
-int MostSix(GameState& gs, const std::vector<TPoint>& stones)
+bool HasSix(GameState& gs, int need)
 {
-    int most = 0;
-    ForEachWindow(gs, stones, false, [](const Window&) {}, [&](const Window& w) { most = std::max<int>(most, w.blacks); });
-    return most;
+    const rules::Patterns& patterns = gs.LinePatterns();
+    for (int d = 1; d <= 4; ++d)
+        for (int line = 1; line <= 29; ++line) {
+            if (patterns.BlacksOn(d, line) < need)
+                continue;
+            const rules::LineBits& l = patterns.LineAt(d, line);
+            const uint32_t open = l.black | l.empty;
+            for (uint32_t starts = l.empty & l.empty >> 5 & open >> 1 & open >> 2 & open >> 3 & open >> 4; starts != 0;
+                 starts &= starts - 1)
+                if (rules::kBitsIn5[l.black >> std::countr_zero(starts) & 0x1Eu] >= need)
+                    return true;
+        }
+    return false;
 }

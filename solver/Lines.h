@@ -23,5 +23,6 @@ struct Lines {
 // The open fives and sixes through the given black stones (every black stone
 // on the board). Without perPoint only the sixes are found, not the tables.
 Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoint);
-// Lines' mostSix alone.
-int MostSix(GameState& gs, const std::vector<TPoint>& stones);
+// Whether some open six holds at least need (1 or more) black stones in its
+// middle: Lines' mostSix >= need, from every line at once.
+bool HasSix(GameState& gs, int need);

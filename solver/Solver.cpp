@@ -174,14 +174,14 @@ std::vector<TPoint> Solver::Candidates()
     if (left <= 1)
         return fives;
     if (ordinary && left <= 3) {
+        // Most positions have no six to use: tell them before the tables.
+        if (!HasSix(gs_, 5 - left))
+            return fives;
         // The black stones in scan order: each column's word from the top.
         blacks.reserve(kBoardSize * 2);
         for (int x = 1; x <= kBoardSize; ++x)
             for (uint32_t bits = patterns.LineAt(2, x).black; bits != 0; bits &= bits - 1)
                 blacks.push_back({x, std::countr_zero(bits) - 8});
-        // Most positions have no six to use: tell them before the tables.
-        if (MostSix(gs_, blacks) < 5 - left)
-            return fives;
         const Lines lines = MeasureLines(gs_, blacks, true);
         // The stone is in the straight four's six, or that six is there
         // already (a four may also be played to gain a tempo).
