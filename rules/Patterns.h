@@ -66,6 +66,10 @@ public:
         for (int d = 0; d < 4; ++d)
             for (int l = 0; l < 32; ++l)
                 lines_[d][l] = {0, 0, 0, ~0u}, stones_[d][l] = {};
+        for (auto& colour : thick_)
+            for (auto& least : colour)
+                for (uint32_t& d : least)
+                    d = 0;
         others_ = 0;
         for (auto& column : shadow_)
             for (auto& cell : column)
@@ -120,6 +124,9 @@ public:
     // for any shape, and a count tells them without reading the words.
     int BlacksOn(int d, int line) const { return stones_[d - 1][line].black; }
     int WhitesOn(int d, int line) const { return stones_[d - 1][line].white; }
+    // The lines of direction d (bit = line) holding at least `least` (1..4)
+    // stones of a colour: a walk over them skips every other line at once.
+    uint32_t LinesWith(bool white, int least, int d) const { return thick_[white][least - 1][d - 1]; }
 
 private:
     void Write(int x, int y, int32_t code)
@@ -131,6 +138,12 @@ private:
             StoneCounts& n = stones_[d - 1][p.line];
             n.black = static_cast<uint8_t>(n.black - ((l.black & m) != 0) + (code == kPatternBlack));
             n.white = static_cast<uint8_t>(n.white - ((l.white & m) != 0) + (code == kPatternWhite));
+            for (int least = 1; least <= 4; ++least) {
+                uint32_t& blacks = thick_[0][least - 1][d - 1];
+                uint32_t& whites = thick_[1][least - 1][d - 1];
+                blacks = (blacks & ~(1u << p.line)) | (n.black >= least ? 1u << p.line : 0);
+                whites = (whites & ~(1u << p.line)) | (n.white >= least ? 1u << p.line : 0);
+            }
             l.black &= ~m, l.white &= ~m, l.empty &= ~m, l.stop &= ~m;
             if (code == kPatternEmpty)
                 l.empty |= m;
@@ -148,6 +161,7 @@ private:
     };
     LineBits lines_[4][32];
     StoneCounts stones_[4][32];
+    uint32_t thick_[2][4][4];  // [white][least - 1][d - 1]: LinesWith
     int others_ = 0;
     int32_t shadow_[17][17];  // the playing area as the bits describe it (and the ring as last seen)
 };

@@ -29,9 +29,8 @@ PointSet GameState::FivePointsAt(bool white, bool emptyOnly) const
 {
     PointSet set;
     for (int d = 1; d <= 4; ++d)
-        for (int line = 1; line <= 29; ++line) {
-            if ((white ? patterns_.WhitesOn(d, line) : patterns_.BlacksOn(d, line)) < 4)
-                continue;
+        for (uint32_t lines = patterns_.LinesWith(white, 4, d); lines != 0; lines &= lines - 1) {
+            const int line = std::countr_zero(lines);
             const LineBits& l = patterns_.LineAt(d, line);
             const uint32_t s = white ? l.white : l.black;
             uint32_t L[6], R[6];

@@ -82,7 +82,8 @@ bool HasSix(GameState& gs, int need)
 {
     const rules::Patterns& patterns = gs.LinePatterns();
     for (int d = 1; d <= 4; ++d)
-        for (int line = 1; line <= 29; ++line) {
+        for (uint32_t lines = patterns.LinesWith(false, std::min(need, 4), d); lines != 0; lines &= lines - 1) {
+            const int line = std::countr_zero(lines);
             if (patterns.BlacksOn(d, line) < need)
                 continue;
             const rules::LineBits& l = patterns.LineAt(d, line);

@@ -95,9 +95,8 @@ Windows MeasureWindows(GameState& gs)
         return MeasureWindowsOnBoard(gs);
     Windows w;
     for (int d = 1; d <= 4; ++d)
-        for (int line = 1; line <= 29; ++line) {
-            if (patterns.BlacksOn(d, line) == 0)
-                continue;
+        for (uint32_t lines = patterns.LinesWith(false, 1, d); lines != 0; lines &= lines - 1) {
+            const int line = std::countr_zero(lines);
             const rules::LineBits& l = patterns.LineAt(d, line);
             uint32_t starts = rules::kLineMap.onBoard[d][line], nearBlack = 0;
             for (int k = 0; k < 5; ++k)
