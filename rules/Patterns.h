@@ -136,14 +136,11 @@ private:
             LineBits& l = lines_[d - 1][p.line];
             const uint32_t m = 1u << p.bit;
             StoneCounts& n = stones_[d - 1][p.line];
+            const StoneCounts before = n;
             n.black = static_cast<uint8_t>(n.black - ((l.black & m) != 0) + (code == kPatternBlack));
             n.white = static_cast<uint8_t>(n.white - ((l.white & m) != 0) + (code == kPatternWhite));
-            for (int least = 1; least <= 4; ++least) {
-                uint32_t& blacks = thick_[0][least - 1][d - 1];
-                uint32_t& whites = thick_[1][least - 1][d - 1];
-                blacks = (blacks & ~(1u << p.line)) | (n.black >= least ? 1u << p.line : 0);
-                whites = (whites & ~(1u << p.line)) | (n.white >= least ? 1u << p.line : 0);
-            }
+            Thicken(thick_[0], d, p.line, before.black, n.black);
+            Thicken(thick_[1], d, p.line, before.white, n.white);
             l.black &= ~m, l.white &= ~m, l.empty &= ~m, l.stop &= ~m;
             if (code == kPatternEmpty)
                 l.empty |= m;
@@ -154,6 +151,16 @@ private:
             else if (code < 0)
                 l.stop |= m;
         }
+    }
+
+    // A count moves by one stone at a time: only the mask of the count it
+    // reaches or leaves changes.
+    static void Thicken(uint32_t (&masks)[4][4], int d, int line, int before, int after)
+    {
+        if (after > before && after <= 4)
+            masks[after - 1][d - 1] |= 1u << line;
+        else if (after < before && before <= 4)
+            masks[before - 1][d - 1] &= ~(1u << line);
     }
 
     struct StoneCounts {

@@ -259,16 +259,16 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
     // in time, every answer refutes. Else Black's win if White passed shows
     // the points to take first; then every empty point is tried, the
     // likeliest defences first.
-    const Lines sixes = MeasureLines(gs_, Blacks(), false);
-    const bool hopeless = left <= 1 || sixes.mostSix < 5 - left;
+    Lines lines = MeasureLines(gs_, Blacks(), false);
+    const bool hopeless = left <= 1 || lines.mostSix < 5 - left;
     // One stone that spoils every six Black could still use refutes at once.
-    if (const TPoint c = hopeless ? TPoint{} : CommonPoint(gs_, sixes, 5 - left); c.x != 0)
+    if (const TPoint c = hopeless ? TPoint{} : CommonPoint(gs_, lines, 5 - left); c.x != 0)
         return refuted(c);
     // The answer that refuted the last stone often refutes this one too.
     if (const TPoint k = refutationKiller_[left]; !hopeless && k.x != 0 &&
                                                   gs_.board[k.x][k.y] == ceEmpty && !answer(k, nullptr))
         return refuted(k);
-    const Lines lines = MeasureLines(gs_, Blacks(), true);
+    AddPointTables(gs_, Blacks(), lines);
     SolverLine passLine;
     const bool passWin = !hopeless && Wins(left, &passLine);
     std::vector<TPoint> order, rest;

@@ -58,6 +58,12 @@ void ForEachWindow(GameState& gs, const std::vector<TPoint>& stones, bool fives,
 
 void Raise(int8_t& cell, int8_t blacks) { cell = std::max(cell, blacks); }
 
+void RaiseFive(Lines& l, const Window& w)
+{
+    for (int k = 0; k < 5; ++k)
+        Raise(l.five[w.At(w.start + k).x][w.At(w.start + k).y], w.blacks);
+}
+
 }  // namespace
 
 Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoint)
@@ -65,10 +71,7 @@ Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoi
     Lines l;
     ForEachWindow(
         gs, stones, perPoint,
-        [&](const Window& w) {
-            for (int k = 0; k < 5; ++k)
-                Raise(l.five[w.At(w.start + k).x][w.At(w.start + k).y], w.blacks);
-        },
+        [&](const Window& w) { RaiseFive(l, w); },
         [&](const Window& w) {
             l.mostSix = std::max<int>(l.mostSix, w.blacks);
             l.sixes.push_back({w.At(w.start), w.d, w.blacks});
@@ -76,6 +79,14 @@ Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoi
                 Raise(l.six[w.At(w.start + k).x][w.At(w.start + k).y], w.blacks);
         });
     return l;
+}
+
+void AddPointTables(GameState& gs, const std::vector<TPoint>& stones, Lines& lines)
+{
+    ForEachWindow(gs, stones, true, [&](const Window& w) { RaiseFive(lines, w); }, [](const Window&) {});
+    for (const Lines::Six& six : lines.sixes)
+        for (int k = 1; k < 5; ++k)
+            Raise(lines.six[six.start.x + k * kDX[six.d]][six.start.y + k * kDY[six.d]], static_cast<int8_t>(six.blacks));
 }
 
 bool HasSix(GameState& gs, int need)
