@@ -120,10 +120,9 @@ public:
     const LineBits& Line(int d, int x, int y) const { return lines_[d - 1][kLineMap.at[d][x][y].line]; }
     static int Bit(int d, int x, int y) { return kLineMap.at[d][x][y].bit; }
     const LineBits& LineAt(int d, int line) const { return lines_[d - 1][line]; }
-    // The black and the white stones on a line: most lines hold too few
-    // for any shape, and a count tells them without reading the words.
+    // The black stones on a line: most lines hold too few for any shape,
+    // and a count tells them without reading the words.
     int BlacksOn(int d, int line) const { return stones_[d - 1][line].black; }
-    int WhitesOn(int d, int line) const { return stones_[d - 1][line].white; }
     // The lines of direction d (bit = line) holding at least `least` (1..4)
     // stones of a colour: a walk over them skips every other line at once.
     uint32_t LinesWith(bool white, int least, int d) const { return thick_[white][least - 1][d - 1]; }
