@@ -14,15 +14,17 @@ std::vector<TPoint> ForbiddenPoints(const GameState& gs)
 {
     // The judge works in place: a scratch board with the problem's codes
     // converted, as the handler converts them before judging.
+    // Each point's judgement depends on the board alone, so the judge of
+    // every empty point at once gives each one as its own call would.
     auto s = Scratch(gs);
     s->ConvertProblemCodes();
+    PointJudgements judged;
+    s->JudgeEveryEmptyPoint(judged);
     std::vector<TPoint> points;
     ForEachPoint([&](int x, int y) {
         const bool scripted = gs.moveCount == 0 && GameState::IsReplyMarker(gs.board[x][y]);
-        if (s->board[x][y] != ceEmpty || scripted)
-            return;
-        const int j = s->JudgeMove(x, y);
-        if (j == jdDoubleThree || j == jdDoubleFour || j == jdOverline)
+        const int j = judged.judge[x][y];
+        if (!scripted && (j == jdDoubleThree || j == jdDoubleFour || j == jdOverline))
             points.push_back({x, y});
     });
     return points;

@@ -225,6 +225,14 @@ public:
     // state afterwards is that of the last of those calls.
     void JudgeEveryEmptyPoint(PointJudgements& out);
 
+    // The board as line bit boards, brought in line with it first: for
+    // searches that read whole lines at once. Valid until the board changes.
+    const rules::Patterns& LinePatterns()
+    {
+        SyncPatterns();
+        return patterns_;
+    }
+
 private:
     // The pattern state (rules/Patterns.h). The board stays the one truth
     // that every Part writes directly; each public rules operation first
@@ -241,9 +249,8 @@ private:
     int TrueThreesAt(int x, int y, int excludedDir);
     int JudgeAt(int x, int y);
     int FourThreePointAt();
-    // The four-three search over the empty points where near(x, y) holds.
-    template <typename Near>
-    int FourThreeScan(Near&& near);
+    // The four-three search over the empty points of the set, in scan order.
+    int FourThreeScan(const PointSet& points);
     PointSet FivePointsAt(bool white, bool emptyOnly) const;
     PointSet BlacksNearPoints(int least) const;
     // A counter's temporary stone ends as ceEmpty, also on a point that was

@@ -13,6 +13,7 @@
 #include "rules/GameState.h"
 #include "rules/LineScans.h"
 
+#include <bit>
 #include <cstring>
 
 using namespace rules;
@@ -230,10 +231,9 @@ PointSet GameState::BlacksNearPoints(int least) const
 {
     PointSet set;
     for (int d = 1; d <= 4; ++d)
-        for (int line = 1; line <= 29; ++line) {
+        for (uint32_t lines = patterns_.LinesWith(false, least, d); lines != 0; lines &= lines - 1) {
+            const int line = std::countr_zero(lines);
             const uint32_t b = patterns_.LineAt(d, line).black;
-            if (!AtLeast(b, least))
-                continue;
             uint32_t one = 0, two = 0, three = 0;
             for (int k = 1; k <= 4; ++k)
                 for (const uint32_t s : {b << k, b >> k})

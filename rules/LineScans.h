@@ -98,6 +98,10 @@ inline bool AtLeast(uint32_t m, int n)
     return m != 0;
 }
 
+// The bits set in a value below 32: a window of five points at most.
+inline constexpr int8_t kBitsIn5[32] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4,
+                                        1, 2, 2, 3, 2, 3, 3, 4, 2, 3, 3, 4, 3, 4, 4, 5};
+
 // The black stones within four points on both sides of bit c.
 inline uint32_t BlacksNear(const LineBits& l, int c) { return l.black & (0x1EFu << (c - 4)); }
 

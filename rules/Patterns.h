@@ -65,7 +65,11 @@ public:
     {
         for (int d = 0; d < 4; ++d)
             for (int l = 0; l < 32; ++l)
-                lines_[d][l] = {0, 0, 0, ~0u};
+                lines_[d][l] = {0, 0, 0, ~0u}, stones_[d][l] = {};
+        for (auto& colour : thick_)
+            for (auto& least : colour)
+                for (uint32_t& d : least)
+                    d = 0;
         others_ = 0;
         for (auto& column : shadow_)
             for (auto& cell : column)
@@ -79,15 +83,23 @@ public:
     // cells that differ from the last state are rewritten.
     void Sync(const int32_t (&board)[17][17])
     {
+        // Most syncs find nothing to do; a search changes a stone or two
+        // between the others: whole columns are compared first, in a loop
+        // the compiler turns into vector code.
         constexpr size_t kBytes = sizeof(int32_t) * 15 * 17;
         if (std::memcmp(&board[1][0], &shadow_[1][0], kBytes) == 0)
             return;
-        for (int x = 1; x <= 15; ++x)
+        for (int x = 1; x <= 15; ++x) {
+            int32_t differ = 0;
+            for (int y = 0; y <= 16; ++y)
+                differ |= board[x][y] ^ shadow_[x][y];
+            if (differ == 0)
+                continue;
             for (int y = 1; y <= 15; ++y)
                 if (board[x][y] != shadow_[x][y])
                     Set(x, y, board[x][y]);
-        for (int x = 1; x <= 15; ++x)
             shadow_[x][0] = board[x][0], shadow_[x][16] = board[x][16];
+        }
     }
 
     // The cell (x, y) of the playing area now holds code.
@@ -108,6 +120,12 @@ public:
     const LineBits& Line(int d, int x, int y) const { return lines_[d - 1][kLineMap.at[d][x][y].line]; }
     static int Bit(int d, int x, int y) { return kLineMap.at[d][x][y].bit; }
     const LineBits& LineAt(int d, int line) const { return lines_[d - 1][line]; }
+    // The black stones on a line: most lines hold too few for any shape,
+    // and a count tells them without reading the words.
+    int BlacksOn(int d, int line) const { return stones_[d - 1][line].black; }
+    // The lines of direction d (bit = line) holding at least `least` (1..4)
+    // stones of a colour: a walk over them skips every other line at once.
+    uint32_t LinesWith(bool white, int least, int d) const { return thick_[white][least - 1][d - 1]; }
 
 private:
     void Write(int x, int y, int32_t code)
@@ -116,6 +134,12 @@ private:
             const LinePlace p = kLineMap.at[d][x][y];
             LineBits& l = lines_[d - 1][p.line];
             const uint32_t m = 1u << p.bit;
+            StoneCounts& n = stones_[d - 1][p.line];
+            const StoneCounts before = n;
+            n.black = static_cast<uint8_t>(n.black - ((l.black & m) != 0) + (code == kPatternBlack));
+            n.white = static_cast<uint8_t>(n.white - ((l.white & m) != 0) + (code == kPatternWhite));
+            Thicken(thick_[0], d, p.line, before.black, n.black);
+            Thicken(thick_[1], d, p.line, before.white, n.white);
             l.black &= ~m, l.white &= ~m, l.empty &= ~m, l.stop &= ~m;
             if (code == kPatternEmpty)
                 l.empty |= m;
@@ -128,7 +152,22 @@ private:
         }
     }
 
+    // A count moves by one stone at a time: only the mask of the count it
+    // reaches or leaves changes.
+    static void Thicken(uint32_t (&masks)[4][4], int d, int line, int before, int after)
+    {
+        if (after > before && after <= 4)
+            masks[after - 1][d - 1] |= 1u << line;
+        else if (after < before && before <= 4)
+            masks[before - 1][d - 1] &= ~(1u << line);
+    }
+
+    struct StoneCounts {
+        uint8_t black = 0, white = 0;
+    };
     LineBits lines_[4][32];
+    StoneCounts stones_[4][32];
+    uint32_t thick_[2][4][4];  // [white][least - 1][d - 1]: LinesWith
     int others_ = 0;
     int32_t shadow_[17][17];  // the playing area as the bits describe it (and the ring as last seen)
 };

@@ -3,6 +3,7 @@
 // White's reply on the pattern state: the fives of both colours from one
 // pass over the lines, the four-three search only where three black stones
 // stand near a point.
+#include <bit>
 #include <climits>
 
 #include "rules/GameState.h"
@@ -28,11 +29,10 @@ PointSet GameState::FivePointsAt(bool white, bool emptyOnly) const
 {
     PointSet set;
     for (int d = 1; d <= 4; ++d)
-        for (int line = 1; line <= 29; ++line) {
+        for (uint32_t lines = patterns_.LinesWith(white, 4, d); lines != 0; lines &= lines - 1) {
+            const int line = std::countr_zero(lines);
             const LineBits& l = patterns_.LineAt(d, line);
             const uint32_t s = white ? l.white : l.black;
-            if (!AtLeast(s, 4))
-                continue;
             uint32_t L[6], R[6];
             L[0] = R[0] = ~0u;
             for (int k = 1; k <= 5; ++k)
@@ -87,12 +87,13 @@ int GameState::FindFourThreePoint()
     return FourThreePointAt();
 }
 
-template <typename Near>
-int GameState::FourThreeScan(Near&& near)
+int GameState::FourThreeScan(const PointSet& points)
 {
-    for (int x = 1; x <= kBoardSize; ++x)
-        for (int y = 1; y <= kBoardSize; ++y) {
-            if (patterns_.Cell(x, y) != ceEmpty || !near(x, y) || FoursAt(x, y, 0) != 1)
+    for (int w = 0; w < 4; ++w)
+        for (uint64_t bits = points.word[w]; bits != 0; bits &= bits - 1) {
+            const int i = w * 64 + std::countr_zero(bits);
+            const int x = i / kBoardSize + 1, y = i % kBoardSize + 1;
+            if (patterns_.Cell(x, y) != ceEmpty || FoursAt(x, y, 0) != 1)
                 continue;
             const int t = ThreesAt(x, y, 0);
             if (t == 1 || (t > 1 && TrueThreesAt(x, y, 0) == 1)) {
@@ -109,10 +110,13 @@ int GameState::FourThreeScan(Near&& near)
 // when the scan would have ended on a point outside them.
 int GameState::FourThreePointAt()
 {
-    if (patterns_.Others() != 0)
-        return FourThreeScan([](int, int) { return true; });
+    if (patterns_.Others() != 0) {
+        PointSet all;
+        ForEachPoint([&](int x, int y) { all.Add(x, y); });
+        return FourThreeScan(all);
+    }
     const PointSet near = BlacksNearPoints(3);
-    if (FourThreeScan([&](int x, int y) { return near.Has(x, y); }) == 1)
+    if (FourThreeScan(near) == 1)
         return 1;
     for (int x = kBoardSize; x >= 1; --x)
         for (int y = kBoardSize; y >= 1; --y)

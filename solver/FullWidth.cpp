@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "rules/LineScans.h"
 #include "solver/Lines.h"
 
 // Why the candidate sets are enough. Black wins only with a five on the
@@ -133,16 +134,29 @@ std::vector<TPoint> FullWidth::FivePoints(int32_t colour, size_t most)
     const std::vector<TPoint>& stones = colour == ceBlack ? blacks_ : whites_;
     if (stones.empty())
         return found;
+    // On the line words of the last stone: a side ends at the ring or at a
+    // stone of the other colour; its empty points are tested in that line.
     const TPoint s = stones.back();
-    for (int d = 1; d <= 4; ++d)
+    const rules::Patterns& patterns = gs_.LinePatterns();
+    const bool black = colour == ceBlack;
+    for (int d = 1; d <= 4; ++d) {
+        const rules::LineBits& l = patterns.Line(d, s.x, s.y);
+        const int c = rules::Patterns::Bit(d, s.x, s.y);
+        const uint32_t end = black ? l.stop : (l.stop & ~l.white) | l.black;
         for (int sign = -1; sign <= 1; sign += 2)
             for (int k = 1; k <= 4; ++k) {
-                const int x = s.x + sign * k * gs_.dirX[d], y = s.y + sign * k * gs_.dirY[d];
-                const int32_t cell = gs_.board[x][y];
-                if (cell == ceBorder || cell == (colour == ceBlack ? ceWhite : ceBlack))
+                const int b = c + sign * k;
+                if (end >> b & 1u)
                     break;
-                consider(x, y, d);
+                if (found.size() >= most || !(l.empty >> b & 1u))
+                    continue;
+                const bool five = black ? rules::LineBlackFive(l, b) == 1
+                                        : rules::RunBack(l.white, b) + rules::RunForward(l.white, b) >= 4;
+                const TPoint p{s.x + sign * k * rules::kDX[d], s.y + sign * k * rules::kDY[d]};
+                if (five && std::find(found.begin(), found.end(), p) == found.end())
+                    found.push_back(p);
             }
+    }
     return found;
 }
 
@@ -245,16 +259,16 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
     // in time, every answer refutes. Else Black's win if White passed shows
     // the points to take first; then every empty point is tried, the
     // likeliest defences first.
-    const Lines sixes = MeasureLines(gs_, Blacks(), false);
-    const bool hopeless = left <= 1 || sixes.mostSix < 5 - left;
+    Lines lines = MeasureLines(gs_, Blacks(), false);
+    const bool hopeless = left <= 1 || lines.mostSix < 5 - left;
     // One stone that spoils every six Black could still use refutes at once.
-    if (const TPoint c = hopeless ? TPoint{} : CommonPoint(gs_, sixes, 5 - left); c.x != 0)
+    if (const TPoint c = hopeless ? TPoint{} : CommonPoint(gs_, lines, 5 - left); c.x != 0)
         return refuted(c);
     // The answer that refuted the last stone often refutes this one too.
     if (const TPoint k = refutationKiller_[left]; !hopeless && k.x != 0 &&
                                                   gs_.board[k.x][k.y] == ceEmpty && !answer(k, nullptr))
         return refuted(k);
-    const Lines lines = MeasureLines(gs_, Blacks(), true);
+    AddPointTables(gs_, Blacks(), lines);
     SolverLine passLine;
     const bool passWin = !hopeless && Wins(left, &passLine);
     std::vector<TPoint> order, rest;

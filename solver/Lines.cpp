@@ -3,54 +3,106 @@
 #include "solver/Lines.h"
 
 #include <algorithm>
+#include <bit>
+
+#include "rules/LineScans.h"
+
+using rules::kDX;
+using rules::kDY;
 
 namespace {
 
-bool Open(int32_t cell) { return cell == ceEmpty || cell == ceBlack; }
+// One open window through a black stone: its line word, the stone's bit c
+// and the window's first bit.
+struct Window {
+    TPoint stone;
+    int d, c, start;
+    int8_t blacks;
+    TPoint At(int bit) const { return {stone.x + (bit - c) * kDX[d], stone.y + (bit - c) * kDY[d]}; }
+};
+
+// Only windows holding a black stone can matter, so the windows are found
+// from the black stones; each is counted from its first black stone only,
+// so no window through the stone starts at or below an earlier black stone
+// of its line. Every point of a five and the middle of a six must be empty
+// or black, a six's two ends empty; off the board no bit is empty or black,
+// so no window leaves it. Bit s of a mask below is the window starting at s.
+// Calls five(w) (only when fives) and six(w) for every window, stone by
+// stone, each direction 1..4, the window starting at the stone first.
+template <typename Five, typename Six>
+void ForEachWindow(GameState& gs, const std::vector<TPoint>& stones, bool fives, Five&& five, Six&& six)
+{
+    const rules::Patterns& patterns = gs.LinePatterns();
+    for (const TPoint s : stones)
+        for (int d = 1; d <= 4; ++d) {
+            const rules::LineBits& line = patterns.Line(d, s.x, s.y);
+            const int c = rules::Patterns::Bit(d, s.x, s.y);
+            const uint32_t open = line.black | line.empty;
+            const uint32_t earlier = line.black & ((1u << c) - 1);
+            const int lowest = std::max(c - 4, earlier != 0 ? 32 - std::countl_zero(earlier) : 0);
+            const uint32_t from = ~0u << lowest;
+            const uint32_t middle = open >> 1 & open >> 2 & open >> 3 & open >> 4;
+            // Highest start first: the window that starts at the stone.
+            auto each = [&](uint32_t starts, uint32_t mask, auto&& call) {
+                while (starts != 0) {
+                    const int start = 31 - std::countl_zero(starts);
+                    starts &= ~(1u << start);
+                    call(Window{s, d, c, start, rules::kBitsIn5[line.black >> start & mask]});
+                }
+            };
+            if (fives)
+                each(open & middle & from & ((2u << c) - 1), 0x1Fu, five);
+            each(line.empty & line.empty >> 5 & middle & from & ((1u << c) - 1), 0x1Eu, six);
+        }
+}
+
+void Raise(int8_t& cell, int8_t blacks) { cell = std::max(cell, blacks); }
+
+void RaiseFive(Lines& l, const Window& w)
+{
+    for (int k = 0; k < 5; ++k)
+        Raise(l.five[w.At(w.start + k).x][w.At(w.start + k).y], w.blacks);
+}
 
 }  // namespace
 
-// Only windows holding a black stone can matter, so the windows are found
-// from the black stones; each is counted from its first black stone only.
-Lines MeasureLines(const GameState& gs, const std::vector<TPoint>& stones, bool perPoint)
+Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoint)
 {
     Lines l;
-    auto cell = [&](TPoint s, int k, int d) { return gs.board[s.x + k * gs.dirX[d]][s.y + k * gs.dirY[d]]; };
-    auto window = [&](TPoint s, int off, int d, int length) {
-        const TPoint start{s.x - off * gs.dirX[d], s.y - off * gs.dirY[d]};
-        const int last = length - 1;
-        if (!OnBoard(start.x, start.y) || !OnBoard(start.x + last * gs.dirX[d], start.y + last * gs.dirY[d]))
-            return -1;
-        int blacks = 0;
-        for (int k = 0; k < length; ++k) {
-            const int32_t c = cell(start, k, d);
-            // A six's two ends must be empty; every other point may hold Black.
-            const bool middle = length == 5 || (k > 0 && k < last);
-            if (middle ? !Open(c) : c != ceEmpty)
-                return -1;
-            if (c == ceBlack && k < off)
-                return -1;  // counted from an earlier stone
-            blacks += c == ceBlack;
-        }
-        return blacks;
-    };
-    for (const TPoint s : stones)
-        for (int d = 1; d <= 4; ++d) {
-            for (int off = 0; off < 5 && perPoint; ++off)
-                if (const int blacks = window(s, off, d, 5); blacks >= 0)
-                    for (int k = 0; k < 5; ++k) {
-                        int8_t& f = l.five[s.x + (k - off) * gs.dirX[d]][s.y + (k - off) * gs.dirY[d]];
-                        f = std::max<int8_t>(f, static_cast<int8_t>(blacks));
-                    }
-            for (int off = 1; off < 5; ++off)
-                if (const int blacks = window(s, off, d, 6); blacks >= 0) {
-                    l.mostSix = std::max(l.mostSix, blacks);
-                    l.sixes.push_back({{s.x - off * gs.dirX[d], s.y - off * gs.dirY[d]}, d, blacks});
-                    for (int k = 1; k < 5 && perPoint; ++k) {
-                        int8_t& m = l.six[s.x + (k - off) * gs.dirX[d]][s.y + (k - off) * gs.dirY[d]];
-                        m = std::max<int8_t>(m, static_cast<int8_t>(blacks));
-                    }
-                }
-        }
+    ForEachWindow(
+        gs, stones, perPoint,
+        [&](const Window& w) { RaiseFive(l, w); },
+        [&](const Window& w) {
+            l.mostSix = std::max<int>(l.mostSix, w.blacks);
+            l.sixes.push_back({w.At(w.start), w.d, w.blacks});
+            for (int k = 1; k < 5 && perPoint; ++k)
+                Raise(l.six[w.At(w.start + k).x][w.At(w.start + k).y], w.blacks);
+        });
     return l;
+}
+
+void AddPointTables(GameState& gs, const std::vector<TPoint>& stones, Lines& lines)
+{
+    ForEachWindow(gs, stones, true, [&](const Window& w) { RaiseFive(lines, w); }, [](const Window&) {});
+    for (const Lines::Six& six : lines.sixes)
+        for (int k = 1; k < 5; ++k)
+            Raise(lines.six[six.start.x + k * kDX[six.d]][six.start.y + k * kDY[six.d]], static_cast<int8_t>(six.blacks));
+}
+
+bool HasSix(GameState& gs, int need)
+{
+    const rules::Patterns& patterns = gs.LinePatterns();
+    for (int d = 1; d <= 4; ++d)
+        for (uint32_t lines = patterns.LinesWith(false, std::min(need, 4), d); lines != 0; lines &= lines - 1) {
+            const int line = std::countr_zero(lines);
+            if (patterns.BlacksOn(d, line) < need)
+                continue;
+            const rules::LineBits& l = patterns.LineAt(d, line);
+            const uint32_t open = l.black | l.empty;
+            for (uint32_t starts = l.empty & l.empty >> 5 & open >> 1 & open >> 2 & open >> 3 & open >> 4; starts != 0;
+                 starts &= starts - 1)
+                if (rules::kBitsIn5[l.black >> std::countr_zero(starts) & 0x1Eu] >= need)
+                    return true;
+        }
+    return false;
 }

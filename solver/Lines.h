@@ -22,4 +22,9 @@ struct Lines {
 
 // The open fives and sixes through the given black stones (every black stone
 // on the board). Without perPoint only the sixes are found, not the tables.
-Lines MeasureLines(const GameState& gs, const std::vector<TPoint>& stones, bool perPoint);
+Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoint);
+// The tables for lines measured without them (the board unchanged since).
+void AddPointTables(GameState& gs, const std::vector<TPoint>& stones, Lines& lines);
+// Whether some open six holds at least need (1 or more) black stones in its
+// middle: Lines' mostSix >= need, from every line at once.
+bool HasSix(GameState& gs, int need);

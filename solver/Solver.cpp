@@ -3,8 +3,10 @@
 #include "solver/Solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
+#include "rules/LineScans.h"
 #include "solver/Lines.h"
 
 // Pruning rests on three facts of the move cycle, each checked against the
@@ -57,7 +59,9 @@ struct Windows {
     int most = 0;                            // most black stones in any window
 };
 
-Windows MeasureWindows(const GameState& gs)
+// The board walk, for boards that still hold preset white stones or reply
+// markers (the bits tell neither from the other).
+Windows MeasureWindowsOnBoard(const GameState& gs)
 {
     Windows w;
     for (int d = 1; d <= 4; ++d)
@@ -79,6 +83,36 @@ Windows MeasureWindows(const GameState& gs)
                 h = std::max(h, blacks);
             }
         });
+    return w;
+}
+
+// On the line words: a window is open when none of its five bits is a stop
+// bit (white, off the board); only windows with a black stone raise a point.
+Windows MeasureWindows(GameState& gs)
+{
+    const rules::Patterns& patterns = gs.LinePatterns();
+    if (patterns.Others() != 0)
+        return MeasureWindowsOnBoard(gs);
+    Windows w;
+    for (int d = 1; d <= 4; ++d)
+        for (uint32_t lines = patterns.LinesWith(false, 1, d); lines != 0; lines &= lines - 1) {
+            const int line = std::countr_zero(lines);
+            const rules::LineBits& l = patterns.LineAt(d, line);
+            uint32_t starts = rules::kLineMap.onBoard[d][line], nearBlack = 0;
+            for (int k = 0; k < 5; ++k)
+                starts &= ~(l.stop >> k), nearBlack |= l.black >> k;
+            for (uint32_t bits = starts & nearBlack; bits != 0; bits &= bits - 1) {
+                const int start = std::countr_zero(bits);
+                const int blacks = rules::kBitsIn5[l.black >> start & 0x1Fu];
+                w.most = std::max(w.most, blacks);
+                struct Raise {
+                    Windows& w;
+                    int blacks;
+                    void Add(int x, int y) { w.hot[x][y] = std::max(w.hot[x][y], blacks); }
+                } raise{w, blacks};
+                rules::AddLinePoints(raise, d, line, 0x1Fu << start);
+            }
+        }
     return w;
 }
 
@@ -115,31 +149,46 @@ std::vector<TPoint> Solver::Candidates()
 {
     const int left = 4 - gs_.moveCount;
     const bool prune = left <= options_.pruneDepth;
-    std::vector<TPoint> fives, others, blacks;
-    bool ordinary = true;  // no preset white stone or reply marker left
+    std::vector<TPoint> fives, blacks, others;
     // CheckBlackFive(x, y, 0) == 1 at every point, from the rules' pattern state.
     const PointSet fivePoints = gs_.FivePoints(false);
-    ForEachPoint([&](int x, int y) {
-        const int32_t cell = gs_.board[x][y];
-        ordinary = ordinary && cell < cePresetWhite;
-        if (cell == ceBlack)
-            blacks.push_back({x, y});
-        if (Playable(cell))
-            (fivePoints.Has(x, y) ? fives : others).push_back({x, y});
+    fivePoints.ForEach([&](int x, int y) {
+        if (Playable(gs_.board[x][y]))
+            fives.push_back({x, y});
     });
+    const rules::Patterns& patterns = gs_.LinePatterns();
+    const bool ordinary = patterns.Others() == 0;  // no preset white stone or reply marker left
+    // The playable points that make no five where keep(x, y) holds, in scan
+    // order; made only once the cheaper tests leave some to try.
+    auto collectOthers = [&](auto&& keep) {
+        others.reserve(kBoardSize * kBoardSize);
+        ForEachPoint([&](int x, int y) {
+            if (Playable(gs_.board[x][y]) && !fivePoints.Has(x, y) && keep(x, y))
+                others.push_back({x, y});
+        });
+    };
+    auto any = [](int, int) { return true; };
     if (!prune)
-        return fives.insert(fives.end(), others.begin(), others.end()), fives;
+        return collectOthers(any), fives.insert(fives.end(), others.begin(), others.end()), fives;
     if (left <= 1)
         return fives;
     if (ordinary && left <= 3) {
-        const Lines lines = MeasureLines(gs_, blacks, true);
-        if (lines.mostSix < 5 - left)
+        // Most positions have no six to use: tell them before the tables.
+        if (!HasSix(gs_, 5 - left))
             return fives;
+        // The black stones in scan order: each column's word from the top.
+        blacks.reserve(kBoardSize * 2);
+        for (int x = 1; x <= kBoardSize; ++x)
+            for (uint32_t bits = patterns.LineAt(2, x).black; bits != 0; bits &= bits - 1)
+                blacks.push_back({x, std::countr_zero(bits) - 8});
+        const Lines lines = MeasureLines(gs_, blacks, true);
         // The stone is in the straight four's six, or that six is there
         // already (a four may also be played to gain a tempo).
-        std::erase_if(others, [&](TPoint p) {
-            return lines.six[p.x][p.y] < 5 - left && !(left == 3 && (lines.five[p.x][p.y] >= 3 || lines.mostSix >= 3));
+        collectOthers([&](int x, int y) {
+            return lines.six[x][y] >= 5 - left || (left == 3 && (lines.five[x][y] >= 3 || lines.mostSix >= 3));
         });
+    } else {
+        collectOthers(any);
     }
 
     const Windows w = MeasureWindows(gs_);
