@@ -4,9 +4,13 @@
 // stone, then every stone the problem keeps its key without taken away.
 #include <algorithm>
 #include <cstdlib>
+#include <set>
+#include <string>
 
-#include "Generator.h"
+#include "compose/Generator.h"
 #include "solver/FullWidth.h"
+
+namespace compose {
 
 namespace {
 
@@ -17,10 +21,10 @@ bool Inside(int x, int y, int margin) { return x >= 1 + margin && x <= kBoardSiz
 // Black's shapes offer more than one key as a rule. A composer keeps one
 // and stops each other one with a white stone on a point it needs (the
 // other key itself or a stone of its win), so every such stone has a role.
-bool Generator::Narrow(Position& pos)
+bool Generator::Narrow(Position& pos, TPoint& kept)
 {
     TPoint key;
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < aims_.rounds; ++round) {
         Load(pos, 1);
         gs_.ConvertProblemCodes();
         FullWidth full(gs_);
@@ -41,8 +45,11 @@ bool Generator::Narrow(Position& pos)
                 key = sound[std::uniform_int_distribution<size_t>(0, sound.size() - 1)(rng_)].first;
         }
         std::erase_if(sound, [&](const FirstStoneProof& p) { return p.first == key; });
-        if (sound.empty())
+        if (sound.empty()) {
+            if (aims_.quick)
+                kept = key;
             return key.x != 0 && (round == 0 || full.ProveFirstStone(key).sound);
+        }
         const FirstStoneProof& other = sound[0];
         std::vector<TPoint> stops{other.first};
         for (size_t i = 1; i < other.line.size(); ++i)
@@ -76,7 +83,7 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
     // program's White, still a four-three at the second stone. The key alone
     // is proved first; that rules most needed stones out cheaply. Trials are
     // not candidates: the counts of rejections stay.
-    auto accept = [&](Position& trial) {
+    auto judge = [&](Position& trial) {
         Load(trial, 1);
         gs_.ConvertProblemCodes();
         FullWidth full(gs_);
@@ -84,12 +91,27 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
         if (!full.ProveFirstStone(key).sound)
             return false;
         const GeneratorStats counted = stats_;
-        TPoint k;
+        TPoint k = aims_.quick ? key : TPoint{};
         SolverLine l;
         const bool kept = Accept(trial, k, l) && k == key;
         stats_ = counted;
         if (kept)
             pos = trial, line = std::move(l);
+        return kept;
+    };
+    // A stone needed in one round is tried again in the next; with
+    // aims_.quick the positions that failed are remembered.
+    std::set<std::string> failed;
+    auto accept = [&](Position& trial) {
+        std::string id;
+        if (aims_.quick) {
+            id.assign(reinterpret_cast<const char*>(&trial.cell[0][0]), sizeof trial.cell);
+            if (failed.contains(id))
+                return false;
+        }
+        const bool kept = judge(trial);
+        if (!kept && aims_.quick)
+            failed.insert(std::move(id));
         return kept;
     };
     auto change = [&](TPoint p, int32_t code) {
@@ -117,6 +139,16 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
         for (const TPoint p : stones)
             if (change(p, ceEmpty))
                 ++stats_.pruned, removed = true;
+        // Needed stones stay needed as a rule: when after a round the counts
+        // are further apart than the scripts turned into stones and the
+        // stones allowed to even them can bring together, the quick search
+        // gives up.
+        int scripts = 0;
+        ForEachPoint([&](int x, int y) { scripts += GameState::IsReplyMarker(pos.cell[x][y]); });
+        if (aims_.quick && std::abs(counts()) > aims_.mostAdded + scripts) {
+            ++stats_.unbalanced;
+            return false;
+        }
     }
     // A scripted answer tells the program's White where to play against a
     // tempting stone; a white stone on that point refutes the try in plain
@@ -135,7 +167,7 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
     });
     // Stones of the fewer colour near the others even the counts; they play
     // no part, so only a few may.
-    constexpr int kMostAdded = 3;
+    const int kMostAdded = aims_.mostAdded;
     std::vector<TPoint> near;
     ForEachPoint([&](int x, int y) {
         if (pos.cell[x][y] != ceEmpty || !Inside(x, y, 1))
@@ -167,3 +199,5 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
     }
     return true;
 }
+
+}  // namespace compose
