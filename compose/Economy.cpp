@@ -4,6 +4,7 @@
 // stone, then every stone the problem keeps its key without taken away.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -23,13 +24,15 @@ bool Inside(int x, int y, int margin) { return x >= 1 + margin && x <= kBoardSiz
 // other key itself or a stone of its win), so every such stone has a role.
 bool Generator::Narrow(Position& pos, TPoint& kept)
 {
-    TPoint key;
+    TPoint key = kept;
     for (int round = 0; round < aims_.rounds; ++round) {
         Load(pos, 1);
         gs_.ConvertProblemCodes();
         FullWidth full(gs_);
         full.PrepareBoard();
         std::vector<FirstStoneProof> sound = full.SoundFirstStones(2);
+        if (round == 0 && kept.x != 0 && !full.ProveFirstStone(kept).sound)
+            return false;
         if (key.x == 0 && !sound.empty()) {
             // A key that makes a four is the rarer kind: kept first when the
             // shape offers one (fours are few and quickly read), else a quiet
@@ -139,13 +142,13 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
         for (const TPoint p : stones)
             if (change(p, ceEmpty))
                 ++stats_.pruned, removed = true;
-        // Needed stones stay needed as a rule: when after a round the counts
-        // are further apart than the scripts turned into stones and the
-        // stones allowed to even them can bring together, the quick search
+        // Needed stones stay needed as a rule: when after a round Black's
+        // stones outnumber White's ones, the scripts that may turn into
+        // stones and the stones allowed to even the counts, the quick search
         // gives up.
         int scripts = 0;
         ForEachPoint([&](int x, int y) { scripts += GameState::IsReplyMarker(pos.cell[x][y]); });
-        if (aims_.quick && std::abs(counts()) > aims_.mostAdded + scripts) {
+        if (aims_.quick && std::abs(counts()) > aims_.mostAdded + scripts + aims_.stretch) {
             ++stats_.unbalanced;
             return false;
         }
@@ -165,6 +168,8 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
         trial.cell[x][y] = ceEmpty, trial.cell[r.x][r.y] = ceWhite;
         accept(trial);
     });
+    if (Stretch(pos, key, added, accept))
+        return true;
     // Stones of the fewer colour near the others even the counts; they play
     // no part, so only a few may.
     const int kMostAdded = aims_.mostAdded;
@@ -198,6 +203,50 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
         }
     }
     return true;
+}
+
+// Black with a few stones more than White: one black stone more that opens
+// as many second keys as Black leads by, each stopped by a white stone, evens
+// the counts with stones that have roles, where stones added only to even
+// them would have none.
+bool Generator::Stretch(Position& pos, TPoint key, std::vector<TPoint>& added,
+                        const std::function<bool(Position&)>& accept)
+{
+    int lead = 0;
+    ForEachPoint([&](int x, int y) { lead += pos.cell[x][y] == ceBlack ? 1 : pos.cell[x][y] == ceWhite ? -1 : 0; });
+    if (lead < 2 || lead > aims_.stretch)
+        return false;
+    std::vector<TPoint> near;
+    ForEachPoint([&](int x, int y) {
+        if (pos.cell[x][y] != ceEmpty || !Inside(x, y, 1) || TPoint{x, y} == key)
+            return;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (pos.cell[x + dx][y + dy] == ceBlack && (dx == 0 || dy == 0 || dx == dy || dx == -dy)) {
+                    near.push_back({x, y});
+                    return;
+                }
+    });
+    std::shuffle(near.begin(), near.end(), rng_);
+    near.resize(std::min<size_t>(near.size(), 16));
+    const GeneratorStats counted = stats_;
+    for (const TPoint b : near) {
+        Position trial = pos;
+        trial.cell[b.x][b.y] = ceBlack;
+        TPoint k = key;
+        if (!Narrow(trial, k))
+            continue;
+        int balance = 0;
+        ForEachPoint([&](int x, int y) { balance += trial.cell[x][y] == ceBlack ? 1 : trial.cell[x][y] == ceWhite ? -1 : 0; });
+        if (balance == 0 && accept(trial)) {
+            stats_ = counted;
+            ++stats_.stretched;
+            added.push_back(b);
+            return true;
+        }
+    }
+    stats_ = counted;
+    return false;
 }
 
 }  // namespace compose

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ struct GeneratorStats {
     int64_t pruned = 0;         // stones taken away because they played no part
     int64_t idle = 0;           // kept with more than one stone without a part
     int64_t outOfRange = 0;     // a difficulty outside the one asked for
+    int64_t stretched = 0;      // counts evened by one black stone more and white stoppers
     // Where the time goes: seconds narrowing to one key, proving it, pruning,
     // measuring the difficulty and naming the stones' roles.
     double narrowing = 0, accepting = 0, pruning = 0, measuring = 0, naming = 0;
@@ -73,6 +75,9 @@ public:
         // the scripted answers would have saved are lost.
         bool quick = false;
         int extraBlack = 0, fewerWhite = 0, rounds = 8;
+        // Black may lead by up to this many stones after pruning when one
+        // black stone more and as many white stoppers can even the counts.
+        int stretch = 0;
     };
     void SetAims(const Aims& aims) { aims_ = aims; }
     // Takes a problem of an earlier collection through the same steps as a
@@ -98,6 +103,7 @@ private:
     // Takes away every stone the problem keeps its key without, then evens
     // the counts with a few stones more. False when they stay unequal.
     bool Prune(Position& pos, TPoint key, SolverLine& line, std::vector<TPoint>& added);
+    bool Stretch(Position& pos, TPoint key, std::vector<TPoint>& added, const std::function<bool(Position&)>& accept);
     bool Sound(Position& pos, int slot, TPoint& key);
     // The kind of key, motif and difficulty; then (Roles) why each stone is there.
     void Measure(Problem& p);

@@ -118,7 +118,17 @@ std::optional<std::vector<Problem>> MakePack(const PackRequest& request, const P
     };
     auto work = [&](uint32_t seed) {
         Generator generator(seed);
-        generator.SetAims({.least = range.least, .most = range.most, .mostAdded = kMostIdlePerProblem, .quick = true});
+        // More black stones and more white ones near them than the
+        // collection's candidates: more second keys to stop, so more white
+        // stones with a part and counts that meet without idle stones.
+        generator.SetAims({.least = range.least,
+                           .most = range.most,
+                           .mostAdded = kMostIdlePerProblem,
+                           .quick = true,
+                           .extraBlack = 2,
+                           .fewerWhite = -2,
+                           .rounds = 12,
+                           .stretch = 4});
         for (;;) {
             {
                 std::lock_guard lock(mutex);

@@ -50,7 +50,7 @@ protected:
     fs::path root_;
 };
 
-// One small pack for the tests that read it; made once, it takes seconds.
+// One small pack, made once; it takes minutes.
 struct Made {
     std::vector<Problem> problems;
     std::vector<int> reported;  // done, call by call
@@ -144,22 +144,29 @@ TEST_F(Pack, CancelGivesNoPack)
 // A refused or failed write leaves the folder as it was and nothing beside it.
 TEST_F(Pack, RefusedWriteLeavesNothing)
 {
-    const Made& made = SmallPack();
-    ASSERT_FALSE(made.problems.empty());
+    // Any position will do: writing checks nothing of the problems.
+    std::vector<Problem> problems(2);
+    problems[0].position.cell[8][8] = problems[1].position.cell[7][7] = ceBlack;
     fs::create_directories(root_ / "full");
     std::ofstream(root_ / "full" / "note") << "mine";
     std::ofstream(root_ / "file") << "mine";
     const std::vector<std::string> before = Entries();
     for (const char* target : {"full", "file", "missing/pack"}) {
         SCOPED_TRACE(target);
-        EXPECT_NE(WritePack(made.problems, (root_ / target).string()), "");
+        EXPECT_NE(WritePack(problems, (root_ / target).string()), "");
         EXPECT_EQ(Entries(), before);
     }
     EXPECT_NE(WritePack({}, (root_ / "empty").string()), "");
     // An empty folder takes the pack.
     fs::create_directories(root_ / "empty");
-    EXPECT_EQ(WritePack(made.problems, (root_ / "empty").string()), "");
-    EXPECT_TRUE(fs::exists(root_ / "empty" / "PORKAR21.REN"));
+    EXPECT_EQ(WritePack(problems, (root_ / "empty").string()), "");
+    auto gs = std::make_unique<GameState>();
+    gs->InitBoard();
+    gs->InitDirections();
+    bool soundOn = false;
+    ASSERT_EQ(files::LoadProblems(root_ / "empty", *gs, soundOn), lsOk);
+    EXPECT_EQ(gs->problemCount, 2);
+    EXPECT_EQ(gs->problemBoard[2][7][7], ceBlack);
 }
 
 struct BadArguments {
