@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint32_t kSeeds[] = {1, 2, 3, 4, 5};
+constexpr uint32_t kSeeds[] = {1, 2, 3};
 
 void BM_MakeProblem(benchmark::State& state)
 {

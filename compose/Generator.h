@@ -71,10 +71,15 @@ public:
         int least = 0, most = 1 << 30;  // difficulty, both included
         int mostAdded = 3;              // stones that only even the counts
         // Rejections that cost little come before the proof of soundness,
-        // and trials while pruning are remembered; a few rare candidates that
-        // the scripted answers would have saved are lost.
+        // trials while pruning are remembered, and a candidate whose counts
+        // stay too far apart after a round of pruning is given up; a few
+        // rare candidates that the scripted answers or later rounds would
+        // have saved are lost. The fields below act only when it is set.
         bool quick = false;
-        int extraBlack = 0, fewerWhite = 0, rounds = 8;
+        // Black stones more and white stones fewer (negative: more) than
+        // the collection's candidates have.
+        int extraBlack = 0, fewerWhite = 0;
+        int rounds = 8;  // second keys stopped at most while narrowing
         // Black may lead by up to this many stones after pruning when one
         // black stone more and as many white stoppers can even the counts.
         int stretch = 0;
@@ -93,8 +98,9 @@ private:
     Position Candidate();
     bool Judge(const Position& pos, Problem& out);
     // Stops every sound first stone but one with a white stone; false when
-    // there is none or one cannot be stopped.
-    // key: the one kept when aims_.quick.
+    // there is none or one cannot be stopped. A key given (x != 0) is the
+    // one kept, and must be sound; else the one kept is put in key when
+    // aims_.quick.
     bool Narrow(Position& pos, TPoint& key);
     // Whether pos (markers may be added) is a problem with the one key and a
     // four-three second stone; line gets that win. A key given (x != 0) must
