@@ -88,7 +88,11 @@ int PackCommand(int argc, char** argv)
             return true;
         },
         static_cast<int>(*workers));
-    for (size_t i = 0; problems && i < problems->size(); ++i) {
+    if (!problems) {
+        std::fprintf(stderr, "porkar21-generate: cancelled\n");
+        return 1;
+    }
+    for (size_t i = 0; i < problems->size(); ++i) {
         const compose::Problem& p = (*problems)[i];
         std::fprintf(stderr, "problem %zu: difficulty %d, key %s (%s), %s, stones %d, idle %zu\n", i + 1, p.difficulty,
                      PointName(p.first).c_str(), KeyKindName(p.kind), MotifName(p.motif), p.stones, p.idle.size());
