@@ -13,10 +13,13 @@
 #include <thread>
 #include <vector>
 
-#include "Generator.h"
+#include "PackCommand.h"
+#include "compose/Generator.h"
 #include "files/ProblemFile.h"
 #include "solver/Coordinates.h"
 #include "solver/Sections.h"
+
+using namespace compose;
 
 namespace {
 
@@ -96,6 +99,8 @@ std::string Names(const std::vector<TPoint>& points)
 
 int main(int argc, char** argv)
 {
+    if (IsPackCommand(argc, argv))
+        return PackCommand(argc, argv);
     const uint32_t seed = argc > 1 ? static_cast<uint32_t>(Number(argv[1], 1)) : 1;
     const int wanted = argc > 2 ? std::clamp(Number(argv[2], kMaxProblems), 1, kMaxProblems) : kMaxProblems;
     const int workers = argc > 3 ? std::clamp(Number(argv[3], 1), 1, 8) : 1;

@@ -4,9 +4,14 @@
 // stone, then every stone the problem keeps its key without taken away.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
 
-#include "Generator.h"
+#include "compose/Generator.h"
 #include "solver/FullWidth.h"
+
+namespace compose {
 
 namespace {
 
@@ -17,15 +22,17 @@ bool Inside(int x, int y, int margin) { return x >= 1 + margin && x <= kBoardSiz
 // Black's shapes offer more than one key as a rule. A composer keeps one
 // and stops each other one with a white stone on a point it needs (the
 // other key itself or a stone of its win), so every such stone has a role.
-bool Generator::Narrow(Position& pos)
+bool Generator::Narrow(Position& pos, TPoint& kept)
 {
-    TPoint key;
-    for (int round = 0; round < 8; ++round) {
+    TPoint key = kept;
+    for (int round = 0; round < aims_.rounds; ++round) {
         Load(pos, 1);
         gs_.ConvertProblemCodes();
         FullWidth full(gs_);
         full.PrepareBoard();
         std::vector<FirstStoneProof> sound = full.SoundFirstStones(2);
+        if (round == 0 && kept.x != 0 && !full.ProveFirstStone(kept).sound)
+            return false;
         if (key.x == 0 && !sound.empty()) {
             // A key that makes a four is the rarer kind: kept first when the
             // shape offers one (fours are few and quickly read), else a quiet
@@ -41,8 +48,11 @@ bool Generator::Narrow(Position& pos)
                 key = sound[std::uniform_int_distribution<size_t>(0, sound.size() - 1)(rng_)].first;
         }
         std::erase_if(sound, [&](const FirstStoneProof& p) { return p.first == key; });
-        if (sound.empty())
+        if (sound.empty()) {
+            if (aims_.quick)
+                kept = key;
             return key.x != 0 && (round == 0 || full.ProveFirstStone(key).sound);
+        }
         const FirstStoneProof& other = sound[0];
         std::vector<TPoint> stops{other.first};
         for (size_t i = 1; i < other.line.size(); ++i)
@@ -76,7 +86,7 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
     // program's White, still a four-three at the second stone. The key alone
     // is proved first; that rules most needed stones out cheaply. Trials are
     // not candidates: the counts of rejections stay.
-    auto accept = [&](Position& trial) {
+    auto judge = [&](Position& trial) {
         Load(trial, 1);
         gs_.ConvertProblemCodes();
         FullWidth full(gs_);
@@ -84,12 +94,27 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
         if (!full.ProveFirstStone(key).sound)
             return false;
         const GeneratorStats counted = stats_;
-        TPoint k;
+        TPoint k = aims_.quick ? key : TPoint{};
         SolverLine l;
         const bool kept = Accept(trial, k, l) && k == key;
         stats_ = counted;
         if (kept)
             pos = trial, line = std::move(l);
+        return kept;
+    };
+    // A stone needed in one round is tried again in the next; with
+    // aims_.quick the positions that failed are remembered.
+    std::set<std::string> failed;
+    auto accept = [&](Position& trial) {
+        std::string id;
+        if (aims_.quick) {
+            id.assign(reinterpret_cast<const char*>(&trial.cell[0][0]), sizeof trial.cell);
+            if (failed.contains(id))
+                return false;
+        }
+        const bool kept = judge(trial);
+        if (!kept && aims_.quick)
+            failed.insert(std::move(id));
         return kept;
     };
     auto change = [&](TPoint p, int32_t code) {
@@ -117,6 +142,16 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
         for (const TPoint p : stones)
             if (change(p, ceEmpty))
                 ++stats_.pruned, removed = true;
+        // Needed stones stay needed as a rule: when after a round Black's
+        // stones outnumber White's ones, the scripts that may turn into
+        // stones and the stones allowed to even the counts, the quick search
+        // gives up.
+        int scripts = 0;
+        ForEachPoint([&](int x, int y) { scripts += GameState::IsReplyMarker(pos.cell[x][y]); });
+        if (aims_.quick && std::abs(counts()) > aims_.mostAdded + scripts + aims_.stretch) {
+            ++stats_.unbalanced;
+            return false;
+        }
     }
     // A scripted answer tells the program's White where to play against a
     // tempting stone; a white stone on that point refutes the try in plain
@@ -133,9 +168,11 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
         trial.cell[x][y] = ceEmpty, trial.cell[r.x][r.y] = ceWhite;
         accept(trial);
     });
+    if (Stretch(pos, key, added, accept))
+        return true;
     // Stones of the fewer colour near the others even the counts; they play
     // no part, so only a few may.
-    constexpr int kMostAdded = 3;
+    const int kMostAdded = aims_.mostAdded;
     std::vector<TPoint> near;
     ForEachPoint([&](int x, int y) {
         if (pos.cell[x][y] != ceEmpty || !Inside(x, y, 1))
@@ -167,3 +204,49 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
     }
     return true;
 }
+
+// Black with a few stones more than White: one black stone more that opens
+// as many second keys as Black leads by, each stopped by a white stone, evens
+// the counts with stones that have roles, where stones added only to even
+// them would have none.
+bool Generator::Stretch(Position& pos, TPoint key, std::vector<TPoint>& added,
+                        const std::function<bool(Position&)>& accept)
+{
+    int lead = 0;
+    ForEachPoint([&](int x, int y) { lead += pos.cell[x][y] == ceBlack ? 1 : pos.cell[x][y] == ceWhite ? -1 : 0; });
+    if (lead < 2 || lead > aims_.stretch)
+        return false;
+    std::vector<TPoint> near;
+    ForEachPoint([&](int x, int y) {
+        if (pos.cell[x][y] != ceEmpty || !Inside(x, y, 1) || TPoint{x, y} == key)
+            return;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (pos.cell[x + dx][y + dy] == ceBlack && (dx == 0 || dy == 0 || dx == dy || dx == -dy)) {
+                    near.push_back({x, y});
+                    return;
+                }
+    });
+    std::shuffle(near.begin(), near.end(), rng_);
+    near.resize(std::min<size_t>(near.size(), 16));
+    const GeneratorStats counted = stats_;
+    for (const TPoint b : near) {
+        Position trial = pos;
+        trial.cell[b.x][b.y] = ceBlack;
+        TPoint k = key;
+        if (!Narrow(trial, k))
+            continue;
+        int balance = 0;
+        ForEachPoint([&](int x, int y) { balance += trial.cell[x][y] == ceBlack ? 1 : trial.cell[x][y] == ceWhite ? -1 : 0; });
+        if (balance == 0 && accept(trial)) {
+            stats_ = counted;
+            ++stats_.stretched;
+            added.push_back(b);
+            return true;
+        }
+    }
+    stats_ = counted;
+    return false;
+}
+
+}  // namespace compose

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "solver/HumanOrder.h"
 #include "solver/Quality.h"
 #include "solver/Solver.h"
+
+namespace compose {
 
 // A stored position, indexed [x][y] with x, y 1..15 as problemBoard is.
 struct Position {
@@ -47,6 +50,11 @@ struct GeneratorStats {
     int64_t unbalanced = 0;     // the counts cannot be made equal with a few stones more
     int64_t pruned = 0;         // stones taken away because they played no part
     int64_t idle = 0;           // kept with more than one stone without a part
+    int64_t outOfRange = 0;     // a difficulty outside the one asked for
+    int64_t stretched = 0;      // counts evened by one black stone more and white stoppers
+    // Where the time goes: seconds narrowing to one key, proving it, pruning,
+    // measuring the difficulty and naming the stones' roles.
+    double narrowing = 0, accepting = 0, pruning = 0, measuring = 0, naming = 0;
 };
 
 class Generator {
@@ -55,6 +63,28 @@ public:
 
     // Examines count candidates and appends the ones kept.
     void Examine(int count, std::vector<Problem>& kept);
+    // Examines one candidate; true when it is kept, as out.
+    bool Make(Problem& out);
+    // What a kept problem must meet beyond the rules every problem meets.
+    // The defaults keep what the collection's generator always kept.
+    struct Aims {
+        int least = 0, most = 1 << 30;  // difficulty, both included
+        int mostAdded = 3;              // stones that only even the counts
+        // Rejections that cost little come before the proof of soundness,
+        // trials while pruning are remembered, and a candidate whose counts
+        // stay too far apart after a round of pruning is given up; a few
+        // rare candidates that the scripted answers or later rounds would
+        // have saved are lost. The fields below act only when it is set.
+        bool quick = false;
+        // Black stones more and white stones fewer (negative: more) than
+        // the collection's candidates have.
+        int extraBlack = 0, fewerWhite = 0;
+        int rounds = 8;  // second keys stopped at most while narrowing
+        // Black may lead by up to this many stones after pruning when one
+        // black stone more and as many white stoppers can even the counts.
+        int stretch = 0;
+    };
+    void SetAims(const Aims& aims) { aims_ = aims; }
     // Takes a problem of an earlier collection through the same steps as a
     // candidate: its key kept, its idle stones taken away, the counts evened.
     bool Refine(const Position& pos, Problem& out) { return Judge(pos, out); }
@@ -68,24 +98,35 @@ private:
     Position Candidate();
     bool Judge(const Position& pos, Problem& out);
     // Stops every sound first stone but one with a white stone; false when
-    // there is none or one cannot be stopped.
-    bool Narrow(Position& pos);
+    // there is none or one cannot be stopped. A key given (x != 0) is the
+    // one kept, and must be sound; else the one kept is put in key when
+    // aims_.quick.
+    bool Narrow(Position& pos, TPoint& key);
     // Whether pos (markers may be added) is a problem with the one key and a
-    // four-three second stone; line gets that win.
+    // four-three second stone; line gets that win. A key given (x != 0) must
+    // be that one key when aims_.quick.
     bool Accept(Position& pos, TPoint& key, SolverLine& line);
     // Takes away every stone the problem keeps its key without, then evens
     // the counts with a few stones more. False when they stay unequal.
     bool Prune(Position& pos, TPoint key, SolverLine& line, std::vector<TPoint>& added);
+    bool Stretch(Position& pos, TPoint key, std::vector<TPoint>& added, const std::function<bool(Position&)>& accept);
     bool Sound(Position& pos, int slot, TPoint& key);
-    void Describe(Problem& p);
+    // The kind of key, motif and difficulty; then (Roles) why each stone is there.
+    void Measure(Problem& p);
+    void Roles(Problem& p);
     void Load(const Position& pos, int slot);
 
     std::mt19937 rng_;
     GameState gs_;
     GeneratorStats stats_;
     std::vector<std::string> seen_;
+    Aims aims_;
 };
 
 std::string PositionText(const Position& pos);
+// The point p under symmetry s (0..7) of the board.
+TPoint Transform(TPoint p, int s);
 // The same text for a position and its images under the board's symmetries.
 std::string PositionKey(const Position& pos);
+
+}  // namespace compose

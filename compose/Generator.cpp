@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Generator.h"
+#include "compose/Generator.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 #include "solver/Coordinates.h"
 #include "solver/FullWidth.h"
 #include "solver/Soundness.h"
+
+namespace compose {
 
 namespace {
 
@@ -15,20 +18,6 @@ constexpr int kStepX[8] = {1, 1, 0, -1, -1, -1, 0, 1};
 constexpr int kStepY[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 
 bool Inside(int x, int y, int margin) { return x >= 1 + margin && x <= kBoardSize - margin && y >= 1 + margin && y <= kBoardSize - margin; }
-
-// The point p under symmetry s of the square: s & 4 transposes, s & 1 and
-// s & 2 mirror the columns and the rows.
-TPoint Transform(TPoint p, int s)
-{
-    int x = p.x, y = p.y;
-    if (s & 4)
-        std::swap(x, y);
-    if (s & 1)
-        x = kBoardSize + 1 - x;
-    if (s & 2)
-        y = kBoardSize + 1 - y;
-    return {x, y};
-}
 
 // A run of five or more stones of one colour anywhere on the board.
 bool HasFiveOnBoard(const GameState& gs)
@@ -63,7 +52,9 @@ Position Generator::Candidate()
     std::uniform_int_distribution<int> pairs(3, 6), more(5, 7), centre(4, 12), dir(0, 7), pick(0, 99);
     const int shape = pick(rng_);
     // A few more stones give quiet keys room: they build two shapes at once.
-    const int k = shape < 25 ? more(rng_) : pairs(rng_);
+    int k = shape < 25 ? more(rng_) : pairs(rng_);
+    if (aims_.quick)
+        k += aims_.extraBlack;
     std::vector<TPoint> blacks{{centre(rng_), centre(rng_)}}, whites;
     pos.cell[blacks[0].x][blacks[0].y] = ceBlack;
     // In four positions of ten Black starts from three stones in a line
@@ -99,7 +90,7 @@ Position Generator::Candidate()
     grow(ceBlack, 2, k - static_cast<int>(blacks.size()), blacks);
     const bool ownLines = pick(rng_) < 33;
     // Half of White's stones come later, each one stopping a second key.
-    grow(ceWhite, 3, static_cast<int>(blacks.size() / 2 - whites.size()) - (ownLines ? 2 : 0), blacks);
+    grow(ceWhite, 3, static_cast<int>(blacks.size() / 2 - whites.size()) - (ownLines ? 2 : 0) - (aims_.quick ? aims_.fewerWhite : 0), blacks);
     if (ownLines)
         grow(ceWhite, 2, 2, whites.empty() ? blacks : std::vector<TPoint>(whites));
     return pos;
@@ -110,6 +101,20 @@ void Generator::Load(const Position& pos, int slot)
     std::copy(&pos.cell[0][0], &pos.cell[0][0] + 16 * 16, &gs_.problemBoard[slot][0][0]);
     gs_.currentProblem = slot;
     gs_.PutProblemOnBoard();
+}
+
+// The point p under symmetry s of the square: s & 4 transposes, s & 1 and
+// s & 2 mirror the columns and the rows.
+TPoint Transform(TPoint p, int s)
+{
+    int x = p.x, y = p.y;
+    if (s & 4)
+        std::swap(x, y);
+    if (s & 1)
+        x = kBoardSize + 1 - x;
+    if (s & 2)
+        y = kBoardSize + 1 - y;
+    return {x, y};
 }
 
 std::string PositionKey(const Position& pos)
@@ -140,16 +145,13 @@ std::string PositionKey(const Position& pos)
 bool Generator::Sound(Position& pos, int slot, TPoint& key)
 {
     Load(pos, slot);
-    FullWidth full(gs_);
-    full.Prepare(slot);
-    const std::vector<FirstStoneProof> sound = full.SoundFirstStones(2);
-    if (sound.size() != 1) {
-        ++(sound.empty() ? stats_.noSound : stats_.severalSound);
+    Soundness s = ExamineProblem(gs_, slot);
+    if (s.sound.size() != 1) {
+        ++(s.sound.empty() ? stats_.noSound : stats_.severalSound);
         return false;
     }
-    key = sound[0].first;
-    Soundness s = ExamineProblem(gs_, slot);
-    if (!s.programOnly.empty() && s.sound.size() == 1) {
+    key = s.sound[0].first;
+    if (!s.programOnly.empty()) {
         for (const FirstStoneProof& p : s.programOnly) {
             if (p.refutation.x == 0)
                 break;
@@ -177,7 +179,18 @@ bool Generator::Accept(Position& pos, TPoint& key, SolverLine& line)
         ++stats_.rejectedShape;
         return false;
     }
-    if (!Sound(pos, 1, key))
+    // The key is known after narrowing: its four-three line against the
+    // program's White costs far less than the proof of soundness, and fails
+    // far more often.
+    if (aims_.quick && key.x != 0) {
+        gs_.ConvertProblemCodes();
+        if (IsFourThree(gs_, key.x, key.y) || !Solver(gs_, {.secondStoneFourThree = true}).FirstStoneWins(1, key, nullptr)) {
+            ++stats_.noFourThree;
+            return false;
+        }
+    }
+    const TPoint expected = key;
+    if (!Sound(pos, 1, key) || (aims_.quick && expected.x != 0 && key != expected))
         return false;
     gs_.ConvertProblemCodes();
     if (IsFourThree(gs_, key.x, key.y)) {
@@ -195,10 +208,18 @@ bool Generator::Accept(Position& pos, TPoint& key, SolverLine& line)
 bool Generator::Judge(const Position& start, Problem& out)
 {
     Position pos = start;
-    TPoint key;
+    TPoint key;  // the key narrowing keeps, when aims_.quick
     std::vector<TPoint> added;
     SolverLine line;
-    if (!Narrow(pos) || !Accept(pos, key, line) || !Prune(pos, key, line, added))
+    auto timed = [](double& seconds, auto&& step) {
+        const auto begin = std::chrono::steady_clock::now();
+        const bool done = step();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        return done;
+    };
+    if (!timed(stats_.narrowing, [&] { return Narrow(pos, key); }) ||
+        !timed(stats_.accepting, [&] { return Accept(pos, key, line); }) ||
+        !timed(stats_.pruning, [&] { return Prune(pos, key, line, added); }))
         return false;
     std::string id = PositionKey(pos);
     if (std::find(seen_.begin(), seen_.end(), id) != seen_.end()) {
@@ -211,12 +232,17 @@ bool Generator::Judge(const Position& start, Problem& out)
     out.first = key;
     out.line = std::move(line);
     out.added = added;
-    Describe(out);
+    timed(stats_.measuring, [&] { return Measure(out), true; });
+    if (out.difficulty < aims_.least || out.difficulty > aims_.most) {
+        ++stats_.outOfRange;
+        return false;
+    }
+    timed(stats_.naming, [&] { return Roles(out), true; });
     stats_.idle += out.idle.size() > 1;
     return true;
 }
 
-void Generator::Describe(Problem& p)
+void Generator::Roles(Problem& p)
 {
     Load(p.position, 1);
     ForEachPoint([&](int x, int y) {
@@ -232,6 +258,10 @@ void Generator::Describe(Problem& p)
         const char* idle = added ? "evens the counts" : "keeps a four-three second stone";
         p.roles.push_back(PointName({x, y}) + " " + (role.empty() ? idle : role));
     });
+}
+
+void Generator::Measure(Problem& p)
+{
     Load(p.position, 1);
     gs_.ConvertProblemCodes();
     p.kind = KindOfKey(gs_, p.first);
@@ -250,11 +280,15 @@ void Generator::Describe(Problem& p)
 
 void Generator::Examine(int count, std::vector<Problem>& kept)
 {
-    for (int i = 0; i < count; ++i) {
-        ++stats_.candidates;
-        if (Problem p; Judge(Candidate(), p))
+    for (int i = 0; i < count; ++i)
+        if (Problem p; Make(p))
             kept.push_back(std::move(p));
-    }
+}
+
+bool Generator::Make(Problem& out)
+{
+    ++stats_.candidates;
+    return Judge(Candidate(), out);
 }
 
 bool Generator::HoldsInSlot(const Problem& p, int n)
@@ -278,3 +312,5 @@ std::string PositionText(const Position& pos)
     }
     return text;
 }
+
+}  // namespace compose

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One new problem at each level, on one core, from a fixed set of seeds:
+// the median seconds per problem is the figure that counts (the counter
+// median_s; the time shown is the whole set's).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "compose/Pack.h"
+
+namespace {
+
+constexpr uint32_t kSeeds[] = {1, 2, 3};
+
+void BM_MakeProblem(benchmark::State& state)
+{
+    const auto level = static_cast<compose::Level>(state.range(0));
+    std::vector<double> seconds;
+    size_t idle = 0;
+    for (auto _ : state)
+        for (const uint32_t seed : kSeeds) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto pack = compose::MakePack({level, 1, seed}, nullptr, 1);
+            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            if (!pack || pack->size() != 1) {
+                state.SkipWithError("no problem made");
+                return;
+            }
+            idle += pack->front().idle.size();
+        }
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["median_s"] = seconds[seconds.size() / 2];
+    state.counters["slowest_s"] = seconds.back();
+    state.counters["idle_per_problem"] = static_cast<double>(idle) / static_cast<double>(seconds.size());
+}
+BENCHMARK(BM_MakeProblem)->DenseRange(1, 3)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

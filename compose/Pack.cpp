@@ -1,0 +1,198 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "compose/Pack.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "files/ProblemFile.h"
+#include "files/ProgressFile.h"
+#include "files/SafeWrite.h"
+#include "files/TextCodec.h"
+
+namespace compose {
+
+std::string_view ShippedCollection();
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The problems are the generator's own work, and say so.
+constexpr const char* kAuthor = "ポルカラ";
+
+const std::set<std::string>& ShippedKeys()
+{
+    static const std::set<std::string> keys = [] {
+        std::set<std::string> k;
+        auto gs = std::make_unique<GameState>();
+        gs->InitBoard();
+        gs->InitDirections();
+        std::istringstream in{std::string(ShippedCollection())};
+        if (files::ReadProblemFile(in, *gs) != lsOk)
+            return k;
+        for (int n = 1; n <= gs->problemCount; ++n) {
+            Position pos;
+            ForEachPoint([&](int x, int y) { pos.cell[x][y] = gs->problemBoard[n][x][y]; });
+            k.insert(StonesKey(pos));
+        }
+        return k;
+    }();
+    return keys;
+}
+
+std::string CollectionText(const std::vector<Problem>& problems)
+{
+    std::string text;
+    for (const Problem& p : problems)
+        text.append("[").append(kAuthor).append("]\n").append(PositionText(p.position));
+    return text;
+}
+
+}  // namespace
+
+LevelRange RangeOf(Level level)
+{
+    // Difficulty of the shipped sections: 初級 10 to 40, 中級 40 to 55,
+    // 上級 55 to 116 (neighbouring sections share their boundary figure).
+    switch (level) {
+    case Level::kEasy:
+        return {10, 40};
+    case Level::kMedium:
+        return {40, 55};
+    case Level::kHard:
+        break;
+    }
+    return {55, 116};
+}
+
+const char* LevelName(Level level)
+{
+    return level == Level::kEasy ? "初級" : level == Level::kMedium ? "中級" : "上級";
+}
+
+std::string StonesKey(const Position& pos)
+{
+    std::string best;
+    for (int s = 0; s < 8; ++s) {
+        std::string key(kBoardSize * kBoardSize, '.');
+        ForEachPoint([&](int x, int y) {
+            const int32_t c = pos.cell[x][y];
+            if (c != ceBlack && c != ceWhite && c != cePresetWhite)
+                return;
+            const TPoint t = Transform({x, y}, s);
+            key[static_cast<size_t>((t.x - 1) * kBoardSize + t.y - 1)] = c == ceBlack ? 'X' : 'O';
+        });
+        if (best.empty() || key < best)
+            best = std::move(key);
+    }
+    return best;
+}
+
+bool IsShipped(const Position& pos) { return ShippedKeys().contains(StonesKey(pos)); }
+
+std::optional<std::vector<Problem>> MakePack(const PackRequest& request, const Progress& progress, int workers)
+{
+    const int count = std::clamp(request.count, 1, kMaxProblems);
+    workers = std::clamp(workers, 1, 16);
+    const LevelRange range = RangeOf(request.level);
+    ShippedKeys();  // built once, before the workers share it
+
+    std::mutex mutex;
+    std::vector<Problem> made;
+    std::set<std::string> keys;
+    bool cancelled = false;
+    // Under the mutex: whether this worker goes on.
+    auto goOn = [&] {
+        if (!cancelled && std::ssize(made) < count && progress && !progress(static_cast<int>(made.size()), count))
+            cancelled = true;
+        return !cancelled && std::ssize(made) < count;
+    };
+    auto work = [&](uint32_t seed) {
+        Generator generator(seed);
+        // More black stones and more white ones near them than the
+        // collection's candidates: more second keys to stop, so more white
+        // stones with a part and counts that meet without idle stones.
+        generator.SetAims({.least = range.least,
+                           .most = range.most,
+                           .mostAdded = kMostIdlePerProblem,
+                           .quick = true,
+                           .extraBlack = 2,
+                           .fewerWhite = -2,
+                           .rounds = 12,
+                           .stretch = 4});
+        for (;;) {
+            {
+                std::lock_guard lock(mutex);
+                if (!goOn())
+                    return;
+            }
+            Problem p;
+            if (!generator.Make(p) || std::ssize(p.idle) > kMostIdlePerProblem || IsShipped(p.position))
+                continue;
+            std::string key = StonesKey(p.position);
+            std::lock_guard lock(mutex);
+            if (std::ssize(made) < count && keys.insert(std::move(key)).second) {
+                made.push_back(std::move(p));
+                if (progress && !progress(static_cast<int>(made.size()), count))
+                    cancelled = true;
+            }
+        }
+    };
+    if (workers == 1) {
+        work(request.seed);
+    } else {
+        std::vector<std::thread> threads;
+        for (int w = 0; w < workers; ++w)
+            threads.emplace_back(work, request.seed + static_cast<uint32_t>(w) * 7919u);
+        for (std::thread& t : threads)
+            t.join();
+    }
+    if (cancelled)
+        return std::nullopt;
+    std::stable_sort(made.begin(), made.end(), [](const Problem& a, const Problem& b) { return a.difficulty < b.difficulty; });
+    return made;
+}
+
+std::string WritePack(const std::vector<Problem>& problems, const std::string& folder)
+{
+    if (problems.empty() || std::ssize(problems) > kMaxProblems)
+        return "a collection holds 1 to " + std::to_string(kMaxProblems) + " problems";
+    const fs::path target = fs::path(folder).lexically_normal();
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(target, ec)) && !(fs::is_directory(fs::symlink_status(target, ec)) && fs::is_empty(target, ec)))
+        return target.string() + " exists and is not an empty folder";
+    const std::optional<std::string> text = files::Utf8ToCp932(CollectionText(problems));
+    if (!text)
+        return "the collection's text has no code page 932 form";
+    const fs::path parent = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string name = target.filename().string();
+    name.insert(0, 1, '.').append(".XXXXXX");
+    std::string temp = (parent / name).string();
+    if (::mkdtemp(temp.data()) == nullptr)
+        return "cannot make a folder in " + parent.string() + ": " + std::strerror(errno);
+    std::string error;
+    if (!files::CreateNewFile(fs::path(temp) / files::kProblemFileName, *text))
+        error = "cannot write " + std::string(files::kProblemFileName);
+    else if (!files::EnsureProgressFile(temp))
+        error = "cannot write " + std::string(files::kProgressFileName);
+    // rename(2) puts a folder in the place of an empty one in one step.
+    else if (std::rename(temp.c_str(), target.c_str()) != 0)
+        error = "cannot make " + target.string() + ": " + std::strerror(errno);
+    if (!error.empty()) {
+        fs::remove_all(temp, ec);
+        return error;
+    }
+    files::SyncFolder(parent);
+    return {};
+}
+
+}  // namespace compose
