@@ -53,8 +53,9 @@ void TProgressBox::Close() { impl_->dialog.reset(); }
 
 void TProgressBox::Cancel()
 {
+    // What the cancel button does: the signal, not the bare slot.
     if (impl_->dialog)
-        impl_->dialog->cancel();
+        Q_EMIT impl_->dialog->canceled();
 }
 
 std::optional<ChoiceAndNumber> AskChoiceAndNumber(TForm* owner, const std::string& caption,

@@ -50,6 +50,7 @@ TForm1::TForm1(std::filesystem::path folder, const std::string& settingsFile) : 
 
     CreateControls();
     CreateMenus(settingsFile);
+    CreatePackMaking();
     FormCreate();
 }
 

@@ -19,12 +19,15 @@
 #include "platform/Settings.h"
 #include "platform/Timer.h"
 #include "play/Attempt.h"
+#include "compose/Pack.h"
+#include "platform/ProgressBox.h"
 #include "play/Editor.h"
 #include "play/Explanation.h"
 #include "play/Help.h"
 #include "rules/GameState.h"
 #include "ui/Geometry.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -47,6 +50,8 @@ public:
     // folder (the working folder in the game).
     // settingsFile empty: the player's own settings file.
     explicit TForm1(std::filesystem::path folder = ".", const std::string& settingsFile = {});
+    // A pack being made is given up: its worker ends before the window goes.
+    ~TForm1() override;
 
     // Controls, in creation order. Image1 starts as an empty picture and
     // then refers to the face that is shown.
@@ -77,6 +82,7 @@ public:
     porkar::TMenuItem* kaisetsu = nullptr;
     porkar::TMenuItem* korekushon = nullptr;
     porkar::TMenuItem* hiraku = nullptr;
+    porkar::TMenuItem* atarashii = nullptr;
     std::vector<porkar::TMenuItem*> recentItems;
     // Composing a problem; all but the first shown only while composing.
     porkar::TMenuItem* tsukuru = nullptr;
@@ -84,6 +90,11 @@ public:
     porkar::TMenuItem* kakidasu = nullptr;
     porkar::TMenuItem* yameru = nullptr;
     porkar::TWorker* Worker1 = nullptr;  // the composer's verdicts
+    // Making a new pack: its worker, its progress box and the timer that
+    // brings the worker's count to the box.
+    porkar::TWorker* PackWorker = nullptr;
+    porkar::TProgressBox* Progress1 = nullptr;
+    porkar::TTimer* PackTimer = nullptr;
     porkar::TMenuItem* modosu = nullptr;
     porkar::TMenuItem* seiseki = nullptr;
     // The board's optional marks, remembered in the settings file.
@@ -122,6 +133,7 @@ public:
     void kaitouClick();
     void kaisetsuClick();
     void hirakuClick();
+    void atarashiiClick();
     // Plays the collection in folder from now on: the current one saved as
     // the way out saves it, the folder's lock taken, its files loaded. False,
     // with the reason told and the current collection kept, when it cannot.
@@ -164,6 +176,11 @@ public:
     std::function<std::string()> chooseFolder;
     std::function<std::optional<std::string>(const std::string& question, const std::string& start)> askText;
     std::function<std::string()> chooseSaveFile;
+    std::function<std::optional<porkar::ChoiceAndNumber>()> askPack;
+    std::function<std::optional<std::vector<compose::Problem>>(const compose::PackRequest&, const compose::Progress&)>
+        makePack;
+    // Where new packs are made, one folder each.
+    std::filesystem::path packsFolder;
     std::function<void(const std::string& path)> playSound;
     std::function<std::string()> today;
 
@@ -206,6 +223,9 @@ private:
     void EndUnfinishedAttempt();
     void CreateMenus(const std::string& settingsFile);
     void CreateRecentItems(porkar::TMenuItem* menu);
+    void CreatePackMaking();
+    void FinishPack(bool made, const std::string& failure, const std::filesystem::path& folder);
+    void StopWorkers();
     void RefreshRecent(const std::filesystem::path& opened = {});
     void UpdateEditorMenu();
     void EditPress(int x, int y, bool white);
@@ -245,4 +265,7 @@ private:
     play::Composition composition_;
     std::optional<play::Verdict> verdict_;  // of composition_, once the worker has it
     int verdictRequest_ = 0;                // the newest verdict asked for
+    // Shared with the pack's worker: the cancel request and the problems made.
+    std::shared_ptr<std::atomic<bool>> packCancel_;
+    std::shared_ptr<std::atomic<int>> packDone_;
 };

@@ -31,6 +31,7 @@ constexpr MenuRow kMenuBar[] = {
     {1, &TForm1::kopii, "手順をコピー(&C)", &TForm1::kopiiClick, "Ctrl+C"},
     {0, &TForm1::korekushon, "コレクション(&C)"},
     {1, &TForm1::hiraku, "開く…(&O)", &TForm1::hirakuClick},
+    {1, &TForm1::atarashii, "新しい問題集…(&N)", &TForm1::atarashiiClick},
     {1, nullptr},
     {1, &TForm1::tsukuru, "問題を作る(&M)", &TForm1::tsukuruClick},
     {1, &TForm1::kuwaeru, "問題集に加える…(&A)", &TForm1::kuwaeruClick},

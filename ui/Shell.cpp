@@ -75,7 +75,7 @@ void TForm1::SaveChange()
 void TForm1::Quit()
 {
     // No job may run on while the process ends.
-    Worker1->Stop();
+    StopWorkers();
     EndUnfinishedAttempt();
     if (progressChanged == 1 && !SaveProgress())
         return;

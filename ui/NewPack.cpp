@@ -1,0 +1,143 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// New problems on demand: a level and a number are asked for, the generator
+// makes the pack on worker threads while a progress box offers to cancel,
+// and the pack is written as a new collection folder and opened. A cancel
+// writes nothing.
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <random>
+#include <thread>
+
+#include "platform/ProgressBox.h"
+#include "platform/Timer.h"
+#include "platform/Worker.h"
+#include "ui/MainWindow.h"
+
+using namespace porkar;
+
+namespace {
+
+constexpr int kDefaultPackSize = 10;
+
+// Today as YYYY-MM-DD, local time: the start of a new pack's folder name.
+std::string IsoToday()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+std::filesystem::path PacksFolder()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        return std::filesystem::path(data) / "porkar21" / "collections";
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        return std::filesystem::path(home) / ".local" / "share" / "porkar21" / "collections";
+    return {};
+}
+
+// A folder name not taken yet: the date and the level, then -2, -3, ...
+std::filesystem::path NewPackFolder(const std::filesystem::path& packs, const std::string& level)
+{
+    std::error_code ec;
+    if (packs.empty())
+        return {};
+    std::filesystem::create_directories(packs, ec);
+    const std::string base = IsoToday() + "-" + level;
+    for (int n = 1; n < 1000; ++n) {
+        const std::filesystem::path folder = packs / (n == 1 ? base : base + "-" + std::to_string(n));
+        if (!std::filesystem::exists(folder, ec) && !ec)
+            return folder;
+    }
+    return {};
+}
+
+}  // namespace
+
+void TForm1::CreatePackMaking()
+{
+    askPack = [this] {
+        return AskChoiceAndNumber(this, "新しい問題集", "レベル",
+                                  {compose::LevelName(compose::Level::kEasy), compose::LevelName(compose::Level::kMedium),
+                                   compose::LevelName(compose::Level::kHard)},
+                                  "問題の数", 1, kMaxProblems, kDefaultPackSize);
+    };
+    makePack = [](const compose::PackRequest& request, const compose::Progress& progress) {
+        return compose::MakePack(request, progress, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    };
+    packsFolder = PacksFolder();
+    PackWorker = new TWorker(this);
+    Progress1 = new TProgressBox(this);
+    PackTimer = new TTimer(this);
+    PackTimer->SetEnabled(false);
+    PackTimer->SetInterval(100);
+    PackTimer->OnTimer = [this] {
+        if (packDone_)
+            Progress1->SetValue(*packDone_);
+    };
+}
+
+void TForm1::atarashiiClick()
+{
+    StopPlayback();
+    if (Busy() || packCancel_)
+        return;
+    const std::optional<ChoiceAndNumber> asked = askPack();
+    if (!asked)
+        return;
+    const auto level = static_cast<compose::Level>(asked->choice + 1);
+    const std::filesystem::path folder = NewPackFolder(packsFolder, compose::LevelName(level));
+    if (folder.empty()) {
+        showMessage("問題集のフォルダが作れません");
+        return;
+    }
+    auto cancel = packCancel_ = std::make_shared<std::atomic<bool>>(false);
+    auto done = packDone_ = std::make_shared<std::atomic<int>>(0);
+    Progress1->OnCancel = [cancel] { *cancel = true; };
+    Progress1->Open("新しい問題集", std::string(compose::LevelName(level)) + "の問題を作っています", asked->number);
+    PackTimer->SetEnabled(true);
+    const compose::PackRequest request{level, asked->number, std::random_device{}()};
+    PackWorker->Post([this, request, folder, cancel, done, make = makePack] {
+        const auto made = make(request, [cancel, done](int doneNow, int) {
+            *done = doneNow;
+            return !*cancel;
+        });
+        const std::string failure = made ? compose::WritePack(*made, folder.string()) : std::string();
+        return std::function<void()>([this, made = made.has_value(), failure, folder] { FinishPack(made, failure, folder); });
+    });
+}
+
+// The pack is made, or the making was cancelled: the box goes, and a made
+// pack is opened as the collection to play.
+void TForm1::FinishPack(bool made, const std::string& failure, const std::filesystem::path& folder)
+{
+    PackTimer->SetEnabled(false);
+    Progress1->Close();
+    packCancel_.reset();
+    packDone_.reset();
+    if (!made)
+        return;
+    if (!failure.empty())
+        return showMessage("問題集が書き込めません (" + failure + ")");
+    OpenCollection(folder);
+}
+
+TForm1::~TForm1()
+{
+    if (packCancel_)
+        *packCancel_ = true;
+}
+
+// The way out: a pack being made is given up, and nothing runs on.
+void TForm1::StopWorkers()
+{
+    if (packCancel_)
+        *packCancel_ = true;
+    PackWorker->Stop();
+    Worker1->Stop();
+}
