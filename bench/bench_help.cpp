@@ -7,9 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -113,7 +113,8 @@ void BM_HintEveryPosition(benchmark::State& state)
     if (std::getenv("PORKAR_HINT_SLOWEST"))
         for (size_t i = 0; i < positions.size(); ++i)
             if (us[i] > sorted[sorted.size() * 99 / 100])
-                std::fprintf(stderr, "problem %d stones %zu: %.0f us\n", positions[i].problem, positions[i].stones.size(), us[i]);
+                std::fprintf(stderr, "problem %d stones %zu: %.0f us\n", positions[i].problem,
+                             positions[i].stones.size(), us[i]);
 }
 BENCHMARK(BM_HintEveryPosition)->Unit(benchmark::kMillisecond)->Iterations(3);
 

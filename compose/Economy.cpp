@@ -15,7 +15,10 @@ namespace compose {
 
 namespace {
 
-bool Inside(int x, int y, int margin) { return x >= 1 + margin && x <= kBoardSize - margin && y >= 1 + margin && y <= kBoardSize - margin; }
+bool Inside(int x, int y, int margin)
+{
+    return x >= 1 + margin && x <= kBoardSize - margin && y >= 1 + margin && y <= kBoardSize - margin;
+}
 
 }  // namespace
 
@@ -64,7 +67,8 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
                 continue;
             gs_.board[c.x][c.y] = ceWhite;
             bool four = false;
-            ForEachPoint([&](int x, int y) { four = four || (gs_.board[x][y] == ceEmpty && gs_.CheckWhiteFive(x, y, 0) == 1); });
+            ForEachPoint(
+                [&](int x, int y) { four = four || (gs_.board[x][y] == ceEmpty && gs_.CheckWhiteFive(x, y, 0) == 1); });
             FullWidth trial(gs_);
             trial.PrepareBoard();
             stopped = !four && !trial.ProveFirstStone(other.first).sound && trial.ProveFirstStone(key).sound;
@@ -124,7 +128,9 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
     };
     auto counts = [&] {
         int balance = 0;
-        ForEachPoint([&](int x, int y) { balance += pos.cell[x][y] == ceBlack ? 1 : pos.cell[x][y] == ceWhite ? -1 : 0; });
+        ForEachPoint([&](int x, int y) {
+            balance += pos.cell[x][y] == ceBlack ? 1 : pos.cell[x][y] == ceWhite ? -1 : 0;
+        });
         return balance;
     };
     for (bool removed = true; removed;) {
@@ -237,7 +243,9 @@ bool Generator::Stretch(Position& pos, TPoint key, std::vector<TPoint>& added,
         if (!Narrow(trial, k))
             continue;
         int balance = 0;
-        ForEachPoint([&](int x, int y) { balance += trial.cell[x][y] == ceBlack ? 1 : trial.cell[x][y] == ceWhite ? -1 : 0; });
+        ForEachPoint([&](int x, int y) {
+            balance += trial.cell[x][y] == ceBlack ? 1 : trial.cell[x][y] == ceWhite ? -1 : 0;
+        });
         if (balance == 0 && accept(trial)) {
             stats_ = counted;
             ++stats_.stretched;

@@ -17,7 +17,10 @@ namespace {
 constexpr int kStepX[8] = {1, 1, 0, -1, -1, -1, 0, 1};
 constexpr int kStepY[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 
-bool Inside(int x, int y, int margin) { return x >= 1 + margin && x <= kBoardSize - margin && y >= 1 + margin && y <= kBoardSize - margin; }
+bool Inside(int x, int y, int margin)
+{
+    return x >= 1 + margin && x <= kBoardSize - margin && y >= 1 + margin && y <= kBoardSize - margin;
+}
 
 // A run of five or more stones of one colour anywhere on the board.
 bool HasFiveOnBoard(const GameState& gs)
@@ -62,7 +65,8 @@ Position Generator::Candidate()
     if (shape >= 25 && shape < 65) {
         const int d = dir(rng_), gap = pick(rng_) < 50 ? 3 : 2;
         const TPoint b = blacks[0];
-        const TPoint line[] = {{b.x + kStepX[d], b.y + kStepY[d]}, {b.x + gap * kStepX[d], b.y + gap * kStepY[d]},
+        const TPoint line[] = {{b.x + kStepX[d], b.y + kStepY[d]},
+                               {b.x + gap * kStepX[d], b.y + gap * kStepY[d]},
                                {b.x - kStepX[d], b.y - kStepY[d]}};
         if (Inside(line[0].x, line[0].y, 1) && Inside(line[1].x, line[1].y, 1) && Inside(line[2].x, line[2].y, 1)) {
             pos.cell[line[0].x][line[0].y] = pos.cell[line[1].x][line[1].y] = ceBlack;
@@ -73,7 +77,7 @@ Position Generator::Candidate()
     // Black grows in lines (stones one or two points apart), White sits
     // close to Black, the way renju shapes stand; in a third of the
     // positions two of White's stones make lines of their own, so that its
-    // answers may make fours Black has to see. 
+    // answers may make fours Black has to see.
     auto grow = [&](int32_t code, int reach, int count, const std::vector<TPoint>& near) {
         for (int placed = 0, tries = 0; placed < count && tries < 200 && !near.empty(); ++tries) {
             const TPoint from = near[std::uniform_int_distribution<size_t>(0, near.size() - 1)(rng_)];
@@ -90,7 +94,10 @@ Position Generator::Candidate()
     grow(ceBlack, 2, k - static_cast<int>(blacks.size()), blacks);
     const bool ownLines = pick(rng_) < 33;
     // Half of White's stones come later, each one stopping a second key.
-    grow(ceWhite, 3, static_cast<int>(blacks.size() / 2 - whites.size()) - (ownLines ? 2 : 0) - (aims_.quick ? aims_.fewerWhite : 0), blacks);
+    grow(ceWhite, 3,
+         static_cast<int>(blacks.size() / 2 - whites.size()) - (ownLines ? 2 : 0) -
+             (aims_.quick ? aims_.fewerWhite : 0),
+         blacks);
     if (ownLines)
         grow(ceWhite, 2, 2, whites.empty() ? blacks : std::vector<TPoint>(whites));
     return pos;
@@ -174,7 +181,8 @@ bool Generator::Accept(Position& pos, TPoint& key, SolverLine& line)
     bool threat = HasFiveOnBoard(gs_);
     for (int x = 1; x <= kBoardSize && !threat; ++x)
         for (int y = 1; y <= kBoardSize && !threat; ++y)
-            threat = gs_.board[x][y] == ceEmpty && (gs_.CheckBlackFive(x, y, 0) == 1 || gs_.CheckWhiteFive(x, y, 0) == 1);
+            threat =
+                gs_.board[x][y] == ceEmpty && (gs_.CheckBlackFive(x, y, 0) == 1 || gs_.CheckWhiteFive(x, y, 0) == 1);
     if (threat) {
         ++stats_.rejectedShape;
         return false;
@@ -184,7 +192,8 @@ bool Generator::Accept(Position& pos, TPoint& key, SolverLine& line)
     // far more often.
     if (aims_.quick && key.x != 0) {
         gs_.ConvertProblemCodes();
-        if (IsFourThree(gs_, key.x, key.y) || !Solver(gs_, {.secondStoneFourThree = true}).FirstStoneWins(1, key, nullptr)) {
+        if (IsFourThree(gs_, key.x, key.y) ||
+            !Solver(gs_, {.secondStoneFourThree = true}).FirstStoneWins(1, key, nullptr)) {
             ++stats_.noFourThree;
             return false;
         }

@@ -23,17 +23,17 @@ struct Position {
 
 struct Problem {
     Position position;
-    TPoint first;            // the one sound first stone
-    SolverLine line;         // its line against the program's White; the second stone is a four-three
+    TPoint first;     // the one sound first stone
+    SolverLine line;  // its line against the program's White; the second stone is a four-three
     KeyKind kind = KeyKind::kThree;
     Motif motif = Motif::kThreeAside;
     bool counterFour = false;  // a White defence makes a four Black has to block
     Reading reading;           // a player's reading up to the proof of the key
     int difficulty = 0;
-    std::vector<TPoint> idle;         // stones the problem stays sound without
-    std::vector<std::string> roles;   // "G8 the key needs it", one per stone
-    std::vector<TPoint> added;        // the stones that even the counts
-    int scripted = 0;                 // reply markers
+    std::vector<TPoint> idle;        // stones the problem stays sound without
+    std::vector<std::string> roles;  // "G8 the key needs it", one per stone
+    std::vector<TPoint> added;       // the stones that even the counts
+    int scripted = 0;                // reply markers
     int stones = 0;
 };
 
@@ -44,14 +44,14 @@ struct GeneratorStats {
     int64_t severalSound = 0;   // more than one does
     int64_t noFourThree = 0;    // no line against the program's White with a four-three second stone
     int64_t firstIsFourThree = 0;
-    int64_t programOnly = 0;    // another first stone beats the program's White, no script helps
-    int64_t repaired = 0;       // kept thanks to a scripted answer
+    int64_t programOnly = 0;  // another first stone beats the program's White, no script helps
+    int64_t repaired = 0;     // kept thanks to a scripted answer
     int64_t duplicates = 0;
-    int64_t unbalanced = 0;     // the counts cannot be made equal with a few stones more
-    int64_t pruned = 0;         // stones taken away because they played no part
-    int64_t idle = 0;           // kept with more than one stone without a part
-    int64_t outOfRange = 0;     // a difficulty outside the one asked for
-    int64_t stretched = 0;      // counts evened by one black stone more and white stoppers
+    int64_t unbalanced = 0;  // the counts cannot be made equal with a few stones more
+    int64_t pruned = 0;      // stones taken away because they played no part
+    int64_t idle = 0;        // kept with more than one stone without a part
+    int64_t outOfRange = 0;  // a difficulty outside the one asked for
+    int64_t stretched = 0;   // counts evened by one black stone more and white stoppers
     // Where the time goes: seconds narrowing to one key, proving it, pruning,
     // measuring the difficulty and naming the stones' roles.
     double narrowing = 0, accepting = 0, pruning = 0, measuring = 0, naming = 0;

@@ -64,12 +64,9 @@ LevelRange RangeOf(Level level)
     // Difficulty of the shipped sections: 初級 10 to 40, 中級 40 to 55,
     // 上級 55 to 116 (neighbouring sections share their boundary figure).
     switch (level) {
-    case Level::kEasy:
-        return {10, 40};
-    case Level::kMedium:
-        return {40, 55};
-    case Level::kHard:
-        break;
+    case Level::kEasy: return {10, 40};
+    case Level::kMedium: return {40, 55};
+    case Level::kHard: break;
     }
     return {55, 116};
 }
@@ -158,7 +155,8 @@ std::optional<std::vector<Problem>> MakePack(const PackRequest& request, const P
     }
     if (cancelled)
         return std::nullopt;
-    std::stable_sort(made.begin(), made.end(), [](const Problem& a, const Problem& b) { return a.difficulty < b.difficulty; });
+    std::stable_sort(made.begin(), made.end(),
+                     [](const Problem& a, const Problem& b) { return a.difficulty < b.difficulty; });
     return made;
 }
 
@@ -168,7 +166,8 @@ std::string WritePack(const std::vector<Problem>& problems, const std::string& f
         return "a collection holds 1 to " + std::to_string(kMaxProblems) + " problems";
     const fs::path target = fs::path(folder).lexically_normal();
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(target, ec)) && !(fs::is_directory(fs::symlink_status(target, ec)) && fs::is_empty(target, ec)))
+    if (fs::exists(fs::symlink_status(target, ec)) &&
+        !(fs::is_directory(fs::symlink_status(target, ec)) && fs::is_empty(target, ec)))
         return target.string() + " exists and is not an empty folder";
     const std::optional<std::string> text = files::Utf8ToCp932(CollectionText(problems));
     if (!text)

@@ -25,7 +25,8 @@ std::string AppendProblem(const std::filesystem::path& folder, GameState& gs, bo
     gs.solved[n] = 0;
     gs.problemCount = n;
     std::string failure;
-    if (const SaveResult saved = SaveProgress(folder / kProgressFileName, gs, soundOn, {}, lock); saved != SaveResult::Ok)
+    if (const SaveResult saved = SaveProgress(folder / kProgressFileName, gs, soundOn, {}, lock);
+        saved != SaveResult::Ok)
         failure = SaveMessage(saved);
     else {
         if (!problems->empty() && problems->back() != '\n')

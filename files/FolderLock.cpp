@@ -28,10 +28,7 @@ int TryLock(int fd)
     return rc;
 }
 
-bool IsTemplateChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+bool IsTemplateChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 // Removes one leftover when it is this user's regular file, no save holds it
 // and the name still leads to the file that was checked.
@@ -40,11 +37,11 @@ bool RemoveIfStale(int folderFd, const char* name)
     const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat info {};
-    struct stat now {};
-    const bool stale = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
-        && TryLock(fd) == 0 && ::fstatat(folderFd, name, &now, AT_SYMLINK_NOFOLLOW) == 0
-        && now.st_dev == info.st_dev && now.st_ino == info.st_ino;
+    struct stat info { };
+    struct stat now { };
+    const bool stale = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+                       TryLock(fd) == 0 && ::fstatat(folderFd, name, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       now.st_dev == info.st_dev && now.st_ino == info.st_ino;
     const bool removed = stale && ::unlinkat(folderFd, name, 0) == 0;
     ::close(fd);
     return removed;
@@ -55,7 +52,7 @@ bool RemoveIfStale(int folderFd, const char* name)
 FolderLock::FolderLock(const std::filesystem::path& folder) : folder_(folder)
 {
     OpenStatus opened = OpenStatus::Missing;
-    struct stat info {};
+    struct stat info { };
     fd_ = OpenRegularFile(folder / kProgressFileName, O_RDWR, opened, info);
     if (fd_ < 0)
         return;
@@ -99,8 +96,9 @@ bool FolderLock::IsTemporaryName(const std::string& name)
 
 bool FolderLock::Locks(const struct stat& info) const
 {
-    struct stat held {};
-    return state_ == State::Held && ::fstat(fd_, &held) == 0 && held.st_dev == info.st_dev && held.st_ino == info.st_ino;
+    struct stat held { };
+    return state_ == State::Held && ::fstat(fd_, &held) == 0 && held.st_dev == info.st_dev &&
+           held.st_ino == info.st_ino;
 }
 
 void FolderLock::Adopt(int fd)

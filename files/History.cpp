@@ -93,11 +93,11 @@ bool AppendAttempt(const fs::path& file, const Attempt& attempt)
         fs::create_directories(folder.parent_path(), ec);
         ::mkdir(folder.c_str(), 0700);
     }
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                          0600);
+    const int fd =
+        ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    struct stat info {};
+    struct stat info { };
     const std::string line = AttemptLine(attempt) + "\n";
     // One write: an appended line lands whole, whatever else writes.
     const bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
@@ -123,7 +123,7 @@ std::vector<Attempt> ReadHistory(const fs::path& file)
 std::string NowText()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     char text[32] = {};
     if (::localtime_r(&now, &local) == nullptr || std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local) == 0)
         return "0000-00-00T00:00:00";

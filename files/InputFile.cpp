@@ -14,11 +14,11 @@ namespace {
 
 bool MayFollow(const std::filesystem::path& path)
 {
-    struct stat link {};
+    struct stat link { };
     if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode) || link.st_uid == ::geteuid())
         return true;
     const std::filesystem::path parent = path.parent_path();
-    struct stat folder {};
+    struct stat folder { };
     return ::stat(parent.empty() ? "." : parent.c_str(), &folder) == 0 && folder.st_uid == link.st_uid;
 }
 
@@ -63,7 +63,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 
 InputFile::InputFile(const std::filesystem::path& path, std::uintmax_t maxBytes) : stream_(this)
 {
-    struct stat info {};
+    struct stat info { };
     fd_ = OpenRegularFile(path, O_RDONLY, status_, info);
     if (fd_ >= 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         ::close(fd_);

@@ -116,7 +116,7 @@ SaveResult SaveProgress(const std::filesystem::path& file, const GameState& gs, 
                         FolderLock* lock)
 {
     if (gs.problemCount < 0 || gs.problemCount > kMaxProblems) {
-        struct stat info {};
+        struct stat info { };
         return ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? SaveResult::Corrupt : SaveResult::NotFound;
     }
     return ReplaceFile(file, ProgressText(gs, soundOn), io, lock);
@@ -124,7 +124,7 @@ SaveResult SaveProgress(const std::filesystem::path& file, const GameState& gs, 
 
 bool EnsureProgressFile(const std::filesystem::path& folder)
 {
-    struct stat entry {};
+    struct stat entry { };
     if (::lstat((folder / kProgressFileName).c_str(), &entry) == 0)
         return true;
     auto gs = std::make_unique<GameState>();
@@ -138,7 +138,7 @@ bool EnsureProgressFile(const std::filesystem::path& folder)
 std::string TodayText()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     char text[16] = {};
     if (::localtime_r(&now, &local) == nullptr || std::strftime(text, sizeof text, "%y/%m/%d", &local) != kLineBytes)
         return "00/00/00";

@@ -86,7 +86,7 @@ bool Finish(Temporary& temp, bool ok)
 SaveResult RewriteInPlace(const SaveIo& io, const fs::path& file, std::string_view content)
 {
     OpenStatus opened = OpenStatus::Missing;
-    struct stat info {};
+    struct stat info { };
     const int fd = OpenRegularFile(file, O_WRONLY, opened, info);
     if (fd < 0)
         return opened == OpenStatus::NotRegular ? SaveResult::NotFound : SaveResult::CannotWrite;
@@ -112,7 +112,7 @@ SaveResult ReplaceFile(const fs::path& file, std::string_view content, const Sav
 {
     const SaveIo io = WithDefaults(hooks);
     OpenStatus opened = OpenStatus::Missing;
-    struct stat info {};
+    struct stat info { };
     const int existing = OpenRegularFile(file, O_RDONLY, opened, info);
     if (existing < 0)
         return SaveResult::NotFound;
@@ -168,7 +168,7 @@ bool CreateNewFile(const fs::path& file, std::string_view content)
 
 bool ReplaceEntry(const fs::path& file, std::string_view content)
 {
-    struct stat old {};
+    struct stat old { };
     const mode_t mode = ::lstat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? old.st_mode : 0600;
     Temporary temp;
     bool ok = WriteTemporary(WithDefaults({}), file, content, mode, temp);

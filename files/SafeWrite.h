@@ -21,10 +21,10 @@ enum class SaveResult { Ok, NotFound, Corrupt, CannotWrite };
 // The system calls of a save. Tests replace one to make it fail.
 // The temporary file's name is the file's name and ".XXXXXX".
 struct SaveIo {
-    std::function<int(std::string& pathTemplate)> createTemp;                   // mkstemp
-    std::function<ssize_t(int fd, const char* data, size_t size)> write;       // ::write
-    std::function<int(int fd)> sync;                                            // fsync
-    std::function<int(const char* from, const char* to)> rename;               // ::rename
+    std::function<int(std::string& pathTemplate)> createTemp;             // mkstemp
+    std::function<ssize_t(int fd, const char* data, size_t size)> write;  // ::write
+    std::function<int(int fd)> sync;                                      // fsync
+    std::function<int(const char* from, const char* to)> rename;          // ::rename
 };
 
 // Replaces the content of an existing regular file. A symbolic link that the

@@ -13,7 +13,7 @@ constexpr std::string_view kReplacement = "\xef\xbf\xbd";
 
 class Converter {
 public:
-    Converter() : cd_(iconv_open("UTF-8", "CP932")) {}
+    Converter() : cd_(iconv_open("UTF-8", "CP932")) { }
     ~Converter()
     {
         if (cd_ != Invalid())

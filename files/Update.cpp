@@ -27,14 +27,14 @@ constexpr std::size_t kMaxJournalBytes = kMaxProblemFileBytes + kMaxProgressFile
 
 bool Exists(const fs::path& entry)
 {
-    struct stat info {};
+    struct stat info { };
     return ::lstat(entry.c_str(), &info) == 0;
 }
 
 std::string JournalText(const std::string& progress, const std::string& problems)
 {
-    return kJournalHeading + std::to_string(progress.size()) + " " + std::to_string(problems.size()) + "\n" +
-           progress + problems;
+    return kJournalHeading + std::to_string(progress.size()) + " " + std::to_string(problems.size()) + "\n" + progress +
+           problems;
 }
 
 bool WholeNumber(std::string_view text, std::size_t& value)
@@ -112,8 +112,7 @@ void CarryDates(const GameState& before, GameState& after, UpdateResult& result)
 }
 
 // Copies of the player's two files under the first pair of free names.
-bool KeepCopies(const fs::path& folder, const std::string& problems, const std::string& progress,
-                UpdateResult& result)
+bool KeepCopies(const fs::path& folder, const std::string& problems, const std::string& progress, UpdateResult& result)
 {
     for (int i = 1; i < 1000; ++i) {
         const std::string suffix = i == 1 ? ".old" : ".old." + std::to_string(i);

@@ -31,10 +31,10 @@ struct UpdateResult {
         Failed,      // the live files are left as they were
     };
     Outcome outcome = Outcome::Unchanged;
-    int carried = 0;       // solved dates carried to the new collection
-    int solvedBefore = 0;  // solved dates in the old one
+    int carried = 0;                         // solved dates carried to the new collection
+    int solvedBefore = 0;                    // solved dates in the old one
     std::string keptProblems, keptProgress;  // names of the kept copies
-    std::string reason;    // why it failed
+    std::string reason;                      // why it failed
 };
 
 // Takes the folder's lock without waiting for it (a held folder is

@@ -15,7 +15,7 @@ namespace files {
 
 class WordReader {
 public:
-    explicit WordReader(std::istream& in) : in_(in) {}
+    explicit WordReader(std::istream& in) : in_(in) { }
 
     // "%s": skips whitespace, then takes every byte up to the next whitespace
     // byte or the end. False when the end comes before any byte of a word,

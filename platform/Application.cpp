@@ -25,8 +25,8 @@
 
 #include "files/InputFile.h"
 #include "platform/Fonts.h"
-#include "platform/Strings.h"
 #include "platform/Form.h"
+#include "platform/Strings.h"
 
 #ifndef PORKAR_DATA_DIR
 #define PORKAR_DATA_DIR ""
@@ -57,7 +57,8 @@ public:
         if (!url.isLocalFile() && !url.scheme().isEmpty())
             return QTextBrowser::loadResource(type, name);
         const QString path = url.isLocalFile() ? url.toLocalFile() : url.path();
-        const std::optional<std::string> bytes = files::ReadWholeFile(QFile::encodeName(path).toStdString(), kMaxHelpFileBytes);
+        const std::optional<std::string> bytes =
+            files::ReadWholeFile(QFile::encodeName(path).toStdString(), kMaxHelpFileBytes);
         // Never nothing: for no answer, or a picture that does not decode, the
         // document would open the file by itself.
         if (!bytes && type == QTextDocument::ImageResource) {
@@ -82,10 +83,12 @@ void Box(const std::string& text, const std::string& caption, QMessageBox::Icon 
 std::string InstalledDataDir(const QString& exeDir)
 {
     const QString data = QString::fromUtf8(PORKAR_DATA_DIR);
-    if (data.isEmpty() || QDir::isAbsolutePath(data)) return data.toStdString();
+    if (data.isEmpty() || QDir::isAbsolutePath(data))
+        return data.toStdString();
     const int depth = int(QString::fromUtf8(PORKAR_BIN_DIR).split('/', Qt::SkipEmptyParts).size());
     QDir prefix(exeDir);
-    for (int i = 0; i < depth; ++i) prefix.cdUp();
+    for (int i = 0; i < depth; ++i)
+        prefix.cdUp();
     return QDir::cleanPath(prefix.filePath(data)).toStdString();
 }
 
@@ -105,7 +108,8 @@ public:
         } catch (const std::exception& e) {
             if (Application)
                 Application->RunAfterEvent([error = std::runtime_error(e.what())] {
-                    if (Application) Application->ShowException(error);
+                    if (Application)
+                        Application->ShowException(error);
                 });
         }
         return false;
@@ -113,8 +117,7 @@ public:
 };
 
 TApplication::TApplication(int& argc, char** argv)
-    : app_(std::make_unique<PorkarQApplication>(argc, argv)),
-      title_(DefaultTitle(argc > 0 && argv[0] ? argv[0] : ""))
+    : app_(std::make_unique<PorkarQApplication>(argc, argv)), title_(DefaultTitle(argc > 0 && argv[0] ? argv[0] : ""))
 {
     // After Qt's own setlocale(LC_ALL, ""), before any window has a title.
     UseUtf8CharacterType();
@@ -125,7 +128,8 @@ TApplication::TApplication(int& argc, char** argv)
 TApplication::~TApplication()
 {
     delete helpWindow_;
-    if (Application == this) Application = nullptr;
+    if (Application == this)
+        Application = nullptr;
 }
 
 void TApplication::SetTitle(const std::string& title)
@@ -155,7 +159,7 @@ bool TApplication::Ask(const std::string& text, const std::string& caption)
 }
 
 std::optional<std::string> TApplication::AskText(const std::string& text, const std::string& caption,
-                                                const std::string& start)
+                                                 const std::string& start)
 {
     QWidget* owner = mainForm_ ? mainForm_->Window() : nullptr;
     bool ok = false;
@@ -182,19 +186,22 @@ bool TApplication::UseUtf8CharacterType()
         const char* codeset = nl_langinfo(CODESET);
         return std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0;
     };
-    if (isUtf8()) return true;
+    if (isUtf8())
+        return true;
     // Keep the language of the environment where a UTF-8 twin exists.
     std::string name = std::setlocale(LC_CTYPE, nullptr);
     name = name.substr(0, name.find_first_of(".@"));
     for (const std::string& candidate : {name + ".UTF-8", std::string("C.UTF-8")})
-        if (std::setlocale(LC_CTYPE, candidate.c_str()) && isUtf8()) return true;
+        if (std::setlocale(LC_CTYPE, candidate.c_str()) && isUtf8())
+            return true;
     return false;
 }
 
 std::string TApplication::DefaultTitle(const std::string& executablePath)
 {
     QString name = QFileInfo(Q(executablePath)).completeBaseName();
-    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    if (name.size() > 1)
+        name = name.left(1) + name.mid(1).toLower();
     return name.toUtf8().toStdString();
 }
 
@@ -202,20 +209,24 @@ std::string TApplication::FindHelpFile(const std::string& helpFile, const std::s
                                        const std::string& dataDir)
 {
     namespace fs = std::filesystem;
-    if (helpFile.empty()) return {};
+    if (helpFile.empty())
+        return {};
     const fs::path html = fs::path(helpFile).filename().replace_extension(".html");
     std::error_code ec;
     for (const fs::path& dir : {fs::current_path(ec), fs::path(exeDir), fs::path(dataDir)}) {
-        if (dir.empty()) continue;
+        if (dir.empty())
+            continue;
         const fs::path candidate = dir / html;
-        if (fs::is_regular_file(candidate, ec)) return fs::absolute(candidate, ec).string();
+        if (fs::is_regular_file(candidate, ec))
+            return fs::absolute(candidate, ec).string();
     }
     return {};
 }
 
 bool TApplication::HelpCommand(int command, int)
 {
-    if (command != HELP_CONTENTS) return false;
+    if (command != HELP_CONTENTS)
+        return false;
     QWidget* owner = mainForm_ ? mainForm_->Window() : nullptr;
     if (!helpWindow_) {
         auto* browser = new HelpBrowser(owner);
@@ -246,13 +257,11 @@ bool TApplication::HelpCommand(int command, int)
 
 int TApplication::Run()
 {
-    if (mainForm_) mainForm_->Show();
+    if (mainForm_)
+        mainForm_->Show();
     return QApplication::exec();
 }
 
-void TApplication::RunAfterEvent(std::function<void()> fn)
-{
-    QTimer::singleShot(0, app_.get(), std::move(fn));
-}
+void TApplication::RunAfterEvent(std::function<void()> fn) { QTimer::singleShot(0, app_.get(), std::move(fn)); }
 
 }  // namespace porkar

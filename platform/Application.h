@@ -74,8 +74,7 @@ public:
     static std::string DefaultTitle(const std::string& executablePath);
     // The help file's HTML twin ("X.hlp" -> "X.html") in the working folder,
     // then the executable's folder, then dataDir; empty when none exists.
-    static std::string FindHelpFile(const std::string& helpFile, const std::string& exeDir,
-                                    const std::string& dataDir);
+    static std::string FindHelpFile(const std::string& helpFile, const std::string& exeDir, const std::string& dataDir);
 
 private:
     std::unique_ptr<PorkarQApplication> app_;

@@ -22,21 +22,25 @@ QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 // Normalises a box to left < right, top < bottom; false when it is empty.
 bool NormalBox(int& l, int& t, int& r, int& b)
 {
-    if (r < l) std::swap(l, r);
-    if (b < t) std::swap(t, b);
+    if (r < l)
+        std::swap(l, r);
+    if (b < t)
+        std::swap(t, b);
     return r > l && b > t;
 }
 
 void SetPixel(QImage& img, int x, int y, QRgb rgb)
 {
-    if (x >= 0 && y >= 0 && x < img.width() && y < img.height()) img.setPixel(x, y, rgb);
+    if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
+        img.setPixel(x, y, rgb);
 }
 
 // Screen angle of the ray from the centre to (x, y) in degrees, counted
 // counter-clockwise from three o'clock as Qt's arc angles are.
 double RayAngle(double cx, double cy, int x, int y)
 {
-    if (x == cx && y == cy) return 0.0;
+    if (x == cx && y == cy)
+        return 0.0;
     return std::atan2(cy - y, x - cx) * 180.0 / std::numbers::pi;
 }
 
@@ -45,12 +49,14 @@ double RayAngle(double cx, double cy, int x, int y)
 void TCanvas::Changed()
 {
     ClientWidget* client = form_.client_;
-    if (!client->painting) client->update();
+    if (!client->painting)
+        client->update();
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
 {
-    if (!NormalBox(left, top, right, bottom)) return;
+    if (!NormalBox(left, top, right, bottom))
+        return;
     QImage& img = form_.Image();
     QPainter p(&img);
     if (Brush.Style == TBrushStyle::bsSolid)
@@ -72,7 +78,8 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom)
 {
-    if (!NormalBox(left, top, right, bottom)) return;
+    if (!NormalBox(left, top, right, bottom))
+        return;
     QPainter p(&form_.Image());
     p.setRenderHint(QPainter::Antialiasing, false);
     if (Brush.Style == TBrushStyle::bsSolid)
@@ -93,12 +100,14 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom)
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
-    if (Pen.Style != TPenStyle::psSolid || !NormalBox(x1, y1, x2, y2)) return;
+    if (Pen.Style != TPenStyle::psSolid || !NormalBox(x1, y1, x2, y2))
+        return;
     const double cx = (x1 + x2) / 2.0;
     const double cy = (y1 + y2) / 2.0;
     const double start = RayAngle(cx, cy, x3, y3);
     double span = RayAngle(cx, cy, x4, y4) - start;
-    while (span <= 0) span += 360.0;
+    while (span <= 0)
+        span += 360.0;
     QPainter p(&form_.Image());
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(ToQColor(Pen.Color), 0));
@@ -156,7 +165,8 @@ void TCanvas::LineTo(int x, int y)
 TColor TCanvas::Pixel(int x, int y) const
 {
     const QImage& img = form_.client_->image;
-    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return clWhite;
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
+        return clWhite;
     const QRgb c = img.pixel(x, y);
     return RGBColor(qRed(c), qGreen(c), qBlue(c));
 }

@@ -26,8 +26,7 @@ constexpr int GreenOf(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int BlueOf(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
 constexpr TColor RGBColor(int r, int g, int b)
 {
-    return static_cast<TColor>(r & 0xFF) | (static_cast<TColor>(g & 0xFF) << 8) |
-           (static_cast<TColor>(b & 0xFF) << 16);
+    return static_cast<TColor>(r & 0xFF) | (static_cast<TColor>(g & 0xFF) << 8) | (static_cast<TColor>(b & 0xFF) << 16);
 }
 
 enum class TPenStyle { psSolid, psClear };
@@ -49,7 +48,7 @@ struct TBrush {
 // leaves out its end point; pens are one pixel wide; nothing is antialiased.
 class TCanvas {
 public:
-    explicit TCanvas(TForm& form) : form_(form) {}
+    explicit TCanvas(TForm& form) : form_(form) { }
 
     TPen Pen;
     TBrush Brush;

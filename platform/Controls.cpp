@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Controls.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -127,7 +127,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override
     {
-        if (owner_.OnMouseDown) owner_.OnMouseDown(ToMouseButton(e->button()));
+        if (owner_.OnMouseDown)
+            owner_.OnMouseDown(ToMouseButton(e->button()));
         QPushButton::mousePressEvent(e);
     }
 
@@ -140,7 +141,8 @@ private:
 TButton::TButton(TForm* owner) : TControl(owner, new ButtonWidget(*this, owner->Client()))
 {
     QObject::connect(static_cast<QPushButton*>(widget_), &QPushButton::clicked, [this] {
-        if (OnClick) OnClick();
+        if (OnClick)
+            OnClick();
     });
 }
 
@@ -159,7 +161,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (picture.isNull()) return;
+        if (picture.isNull())
+            return;
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.drawImage(rect(), picture);
@@ -168,12 +171,13 @@ protected:
 
 }  // namespace
 
-TImage::TImage(TForm* owner) : TControl(owner, new ImageWidget(owner->Client())) {}
+TImage::TImage(TForm* owner) : TControl(owner, new ImageWidget(owner->Client())) { }
 
 bool TImage::LoadFromFile(const std::string& path)
 {
     QImage img(Q(path));
-    if (img.isNull()) return false;
+    if (img.isNull())
+        return false;
     static_cast<ImageWidget*>(widget_)->picture = img.convertToFormat(QImage::Format_RGB32);
     widget_->update();
     return true;
@@ -187,14 +191,15 @@ namespace {
 
 class ListWidget : public QListWidget {
 public:
-    ListWidget(TListBox& owner, QWidget* parent) : QListWidget(parent), owner_(owner) {}
+    ListWidget(TListBox& owner, QWidget* parent) : QListWidget(parent), owner_(owner) { }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
         const int before = currentRow();
         QListWidget::keyPressEvent(e);
-        if (currentRow() != before && currentRow() >= 0 && owner_.OnClick) owner_.OnClick();
+        if (currentRow() != before && currentRow() >= 0 && owner_.OnClick)
+            owner_.OnClick();
     }
 
 private:
@@ -208,7 +213,8 @@ TListBox::TListBox(TForm* owner) : TControl(owner, new ListWidget(*this, owner->
     auto* list = static_cast<QListWidget*>(widget_);
     list->setUniformItemSizes(true);
     QObject::connect(list, &QListWidget::itemClicked, [this] {
-        if (OnClick) OnClick();
+        if (OnClick)
+            OnClick();
     });
 }
 

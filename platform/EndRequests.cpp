@@ -51,8 +51,7 @@ public:
         socket_ = std::make_unique<QSocketNotifier>(fds_[0], QSocketNotifier::Read);
         QObject::connect(socket_.get(), &QSocketNotifier::activated, [this, &owner] {
             char bytes[64];
-            while (::read(fds_[0], bytes, sizeof bytes) > 0) {
-            }
+            while (::read(fds_[0], bytes, sizeof bytes) > 0) { }
             owner.Deliver();
         });
         if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -60,7 +59,7 @@ public:
             session_ = QObject::connect(gui, &QGuiApplication::commitDataRequest,
                                         [&owner](QSessionManager&) { owner.Deliver(); });
         }
-        struct sigaction action {};
+        struct sigaction action { };
         action.sa_handler = OnSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
@@ -86,13 +85,12 @@ private:
     int fds_[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> socket_;
     QMetaObject::Connection session_;
-    std::array<struct sigaction, kSignals.size()> previous_ {};
+    std::array<struct sigaction, kSignals.size()> previous_{};
 };
 
 EndRequests::EndRequests(std::function<void()> onRequest)
     : onRequest_(std::move(onRequest)), notifier_(std::make_unique<Notifier>(*this))
-{
-}
+{ }
 
 EndRequests::~EndRequests() = default;
 
@@ -107,7 +105,7 @@ void EndRequests::Deliver()
     struct Reset {
         bool& flag;
         ~Reset() { flag = false; }
-    } reset {running_};
+    } reset{running_};
     onRequest_();
 }
 

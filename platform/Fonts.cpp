@@ -10,7 +10,8 @@ namespace porkar {
 void InstallFontSubstitutes()
 {
     static bool done = false;
-    if (done) return;
+    if (done)
+        return;
     done = true;
     QFont::insertSubstitutions(QString::fromUtf8(kWindowFontFamily),
                                {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,8 +24,10 @@ namespace porkar {
 
 TMouseButton ToMouseButton(Qt::MouseButton b)
 {
-    if (b == Qt::RightButton) return TMouseButton::mbRight;
-    if (b == Qt::MiddleButton) return TMouseButton::mbMiddle;
+    if (b == Qt::RightButton)
+        return TMouseButton::mbRight;
+    if (b == Qt::MiddleButton)
+        return TMouseButton::mbMiddle;
     return TMouseButton::mbLeft;
 }
 
@@ -73,7 +75,8 @@ void ClientWidget::resizeEvent(QResizeEvent*)
     form_.clientWidth_ = width();
     form_.clientHeight_ = height();
     needsFullPaint = true;
-    if (form_.OnResize) form_.OnResize();
+    if (form_.OnResize)
+        form_.OnResize();
 }
 
 void ClientWidget::mousePressEvent(QMouseEvent* e)
@@ -150,7 +153,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e)
 void FormWindow::closeEvent(QCloseEvent* e)
 {
     bool canClose = true;
-    if (form_.OnCloseQuery) form_.OnCloseQuery(canClose);
+    if (form_.OnCloseQuery)
+        form_.OnCloseQuery(canClose);
     if (canClose)
         e->accept();
     else
@@ -165,13 +169,15 @@ TForm::TForm() : window_(std::make_unique<FormWindow>(*this))
     QPalette pal = window_->palette();
     pal.setColor(QPalette::Window, Qt::white);
     window_->setPalette(pal);
-    if (Application && !Application->MainForm()) Application->SetMainForm(this);
+    if (Application && !Application->MainForm())
+        Application->SetMainForm(this);
 }
 
 TForm::~TForm()
 {
     components_.clear();
-    if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
+    if (Application && Application->MainForm() == this)
+        Application->SetMainForm(nullptr);
 }
 
 std::string TForm::Caption() const { return S(window_->windowTitle()); }
@@ -203,14 +209,16 @@ void TForm::SetClientSize(int width, int height)
 void TForm::ApplyClientSize()
 {
     int menuHeight = 0;
-    if (window_->menuWidget()) menuHeight = window_->menuWidget()->sizeHint().height();
+    if (window_->menuWidget())
+        menuHeight = window_->menuWidget()->sizeHint().height();
     window_->resize(clientWidth_, clientHeight_ + menuHeight);
 }
 
 bool TForm::SetIcon(const std::string& path)
 {
     const QImage image(Q(path));
-    if (image.isNull()) return false;
+    if (image.isNull())
+        return false;
     window_->setWindowIcon(QIcon(QPixmap::fromImage(image)));
     return true;
 }
@@ -219,10 +227,12 @@ void TForm::SetFontHeight(int pixels) { window_->setFont(UiFont(pixels)); }
 
 void TForm::Show()
 {
-    if (!window_->isVisible()) ApplyClientSize();
+    if (!window_->isVisible())
+        ApplyClientSize();
     window_->show();
     for (TControl* c : controls_)
-        if (c->TabOrder() == 0 && c->Visible() && c->Enabled()) c->Widget()->setFocus();
+        if (c->TabOrder() == 0 && c->Visible() && c->Enabled())
+            c->Widget()->setFocus();
 }
 
 bool TForm::Visible() const { return window_->isVisible(); }
@@ -235,7 +245,8 @@ void TForm::Invalidate()
 
 void TForm::Repaint()
 {
-    if (client_->isVisible()) client_->repaint();
+    if (client_->isVisible())
+        client_->repaint();
 }
 
 void TForm::Close() { window_->close(); }
@@ -251,7 +262,8 @@ void TForm::ApplyTabOrder()
 {
     std::vector<TControl*> ordered;
     for (TControl* c : controls_)
-        if (c->TabOrder() >= 0) ordered.push_back(c);
+        if (c->TabOrder() >= 0)
+            ordered.push_back(c);
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
     for (size_t i = 1; i < ordered.size(); ++i)

@@ -14,7 +14,7 @@ namespace porkar {
 
 class TileWidget : public QWidget {
 public:
-    TileWidget(TTileGrid& grid, QWidget* parent) : QWidget(parent), grid_(grid) {}
+    TileWidget(TTileGrid& grid, QWidget* parent) : QWidget(parent), grid_(grid) { }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -19,12 +19,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // The user's own folder that nobody else may enter.
-bool IsPrivate(const struct stat& info) { return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0; }
+bool IsPrivate(const struct stat& info)
+{
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
 
 fs::path PrivateFolder()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    struct stat info {};
+    struct stat info { };
     // A folder of the game's own: "AppMutex" is no name of this game alone.
     if (runtime && *runtime == '/' && ::stat(runtime, &info) == 0 && IsPrivate(info))
         return fs::path(runtime) / "porkar21";
@@ -55,7 +58,7 @@ int OpenLockFile(const fs::path& folder, const std::string& file)
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (dir < 0)
         return -1;
-    struct stat info {};
+    struct stat info { };
     int fd = -1;
     if (::fstat(dir, &info) == 0 && IsPrivate(info))
         fd = ::openat(dir, file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
@@ -97,7 +100,8 @@ InstanceGuard::InstanceGuard(const std::string& name) : path_(LockPath(name))
 
 InstanceGuard::~InstanceGuard()
 {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 }  // namespace porkar

@@ -3,10 +3,10 @@
 #include "platform/Menus.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QKeySequence>
 
 #include "platform/Strings.h"
 
@@ -23,7 +23,8 @@ TMenuItem::TMenuItem(TForm* owner) : TComponent(owner), impl_(std::make_unique<I
     QObject::connect(impl_->action, &QAction::triggered, [this] {
         // Qt toggles a checkable action by itself; the handler decides instead.
         impl_->action->setChecked(checked_);
-        if (OnClick) OnClick();
+        if (OnClick)
+            OnClick();
     });
 }
 
@@ -38,7 +39,8 @@ std::string TMenuItem::Caption() const { return S(impl_->action->text()); }
 void TMenuItem::SetCaption(const std::string& text)
 {
     impl_->action->setText(Q(text));
-    if (impl_->menu) impl_->menu->setTitle(Q(text));
+    if (impl_->menu)
+        impl_->menu->setTitle(Q(text));
 }
 
 void TMenuItem::SetShortcut(const std::string& keys)
@@ -65,7 +67,8 @@ void TMenuItem::Add(TMenuItem* child)
         impl_->menu = new QMenu(impl_->action->text());
         impl_->action->setMenu(impl_->menu);
         QObject::connect(impl_->menu, &QMenu::aboutToShow, [this] {
-            if (OnClick) OnClick();
+            if (OnClick)
+                OnClick();
         });
     }
     impl_->menu->addAction(child->impl_->action);
@@ -90,7 +93,8 @@ void TMainMenu::Add(TMenuItem* item)
 {
     static_cast<QMainWindow*>(owner_.Window())->menuBar()->addAction(item->impl_->action);
     items_.push_back(item);
-    if (!owner_.Visible()) owner_.ApplyClientSize();
+    if (!owner_.Visible())
+        owner_.ApplyClientSize();
 }
 
 }  // namespace porkar

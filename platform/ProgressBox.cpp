@@ -17,7 +17,7 @@ struct TProgressBox::Impl {
     std::unique_ptr<QProgressDialog> dialog;
 };
 
-TProgressBox::TProgressBox(TForm* owner) : TComponent(owner), impl_(std::make_unique<Impl>()), owner_(owner) {}
+TProgressBox::TProgressBox(TForm* owner) : TComponent(owner), impl_(std::make_unique<Impl>()), owner_(owner) { }
 
 TProgressBox::~TProgressBox() = default;
 

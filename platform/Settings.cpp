@@ -27,11 +27,11 @@ std::string StandardFile()
 // No file yet, or a regular one of sensible size that the user may follow to.
 bool Usable(const std::string& file)
 {
-    struct stat entry {};
+    struct stat entry { };
     if (::lstat(file.c_str(), &entry) != 0)
         return errno == ENOENT;
     files::OpenStatus status = files::OpenStatus::Missing;
-    struct stat info {};
+    struct stat info { };
     const int fd = files::OpenRegularFile(file, O_RDONLY, status, info);
     if (fd < 0)
         return false;

@@ -72,11 +72,8 @@ void OnContextState(pa_context* c, void* userdata)
         probe->done = true;
         break;
     case PA_CONTEXT_FAILED:
-    case PA_CONTEXT_TERMINATED:
-        probe->done = true;
-        break;
-    default:
-        break;
+    case PA_CONTEXT_TERMINATED: probe->done = true; break;
+    default: break;
     }
 }
 
@@ -90,7 +87,8 @@ void OnTimeout(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* us
 bool ServerAnswers()
 {
     pa_mainloop* loop = pa_mainloop_new();
-    if (!loop) return false;
+    if (!loop)
+        return false;
     pa_mainloop_api* api = pa_mainloop_get_api(loop);
     pa_context* context = pa_context_new(api, "porkar-probe");
     Probe probe;
@@ -100,9 +98,9 @@ bool ServerAnswers()
             struct timeval deadline;
             pa_timeval_add(pa_gettimeofday(&deadline), kConnectTimeout);
             pa_time_event* timer = api->time_new(api, &deadline, OnTimeout, &probe);
-            while (!probe.done && pa_mainloop_iterate(loop, 1, nullptr) >= 0) {
-            }
-            if (timer) api->time_free(timer);
+            while (!probe.done && pa_mainloop_iterate(loop, 1, nullptr) >= 0) { }
+            if (timer)
+                api->time_free(timer);
             pa_context_disconnect(context);
         }
         pa_context_unref(context);
@@ -116,21 +114,24 @@ bool ServerAnswers()
 void PlayWaveSync(const std::string& path)
 {
     const std::optional<std::string> bytes = files::ReadWholeFile(path, kMaxSoundFileBytes);
-    if (!bytes) return;
+    if (!bytes)
+        return;
     Memory memory{*bytes};
     SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
     SF_INFO info{};
     SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
-    if (!file) return;
+    if (!file)
+        return;
     std::vector<int16_t> samples;
-    if (info.channels > 0 && info.channels <= static_cast<int>(PA_CHANNELS_MAX) && info.samplerate > 0 && info.frames > 0 &&
-        info.frames < (int64_t{1} << 26)) {
+    if (info.channels > 0 && info.channels <= static_cast<int>(PA_CHANNELS_MAX) && info.samplerate > 0 &&
+        info.frames > 0 && info.frames < (int64_t{1} << 26)) {
         samples.resize(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
         const sf_count_t got = sf_readf_short(file, samples.data(), info.frames);
         samples.resize(static_cast<size_t>(got > 0 ? got : 0) * static_cast<size_t>(info.channels));
     }
     sf_close(file);
-    if (samples.empty() || !ServerAnswers()) return;
+    if (samples.empty() || !ServerAnswers())
+        return;
 
     pa_sample_spec spec{};
     spec.format = PA_SAMPLE_S16NE;
@@ -139,7 +140,8 @@ void PlayWaveSync(const std::string& path)
     int error = 0;
     pa_simple* stream =
         pa_simple_new(nullptr, "Porkar", PA_STREAM_PLAYBACK, nullptr, "stone", &spec, nullptr, nullptr, &error);
-    if (!stream) return;
+    if (!stream)
+        return;
     if (pa_simple_write(stream, samples.data(), samples.size() * sizeof(int16_t), &error) >= 0)
         pa_simple_drain(stream, &error);
     pa_simple_free(stream);

@@ -13,7 +13,8 @@ struct TTimer::Impl {
 TTimer::TTimer(TForm* owner) : TComponent(owner), impl_(std::make_unique<Impl>())
 {
     QObject::connect(&impl_->timer, &QTimer::timeout, [this] {
-        if (OnTimer) OnTimer();
+        if (OnTimer)
+            OnTimer();
     });
     Restart();
 }
@@ -22,14 +23,16 @@ TTimer::~TTimer() = default;
 
 void TTimer::SetEnabled(bool v)
 {
-    if (v == enabled_) return;
+    if (v == enabled_)
+        return;
     enabled_ = v;
     Restart();
 }
 
 void TTimer::SetInterval(int ms)
 {
-    if (ms == interval_) return;
+    if (ms == interval_)
+        return;
     interval_ = ms;
     Restart();
 }

@@ -50,7 +50,8 @@ std::string ListLine(const GameState& gs, int n)
 {
     char number[16];
     std::snprintf(number, sizeof number, "%03d", n);
-    return std::string("第") + number + "問:" + files::Cp932ToUtf8(gs.solvedDate[n]) + AuthorPart(gs.problemAuthor[n], "");
+    return std::string("第") + number + "問:" + files::Cp932ToUtf8(gs.solvedDate[n]) +
+           AuthorPart(gs.problemAuthor[n], "");
 }
 
 void ResetAttempt(GameState& gs)

@@ -52,7 +52,8 @@ bool FiveInOneStone(GameState& gs)
 {
     bool five = false;
     ForEachPoint([&](int x, int y) {
-        five = five || (gs.board[x][y] == ceEmpty && (gs.CheckBlackFive(x, y, 0) == 1 || gs.CheckWhiteFive(x, y, 0) == 1));
+        five =
+            five || (gs.board[x][y] == ceEmpty && (gs.CheckBlackFive(x, y, 0) == 1 || gs.CheckWhiteFive(x, y, 0) == 1));
     });
     return five;
 }

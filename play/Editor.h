@@ -26,11 +26,11 @@ Composition CompositionOf(const GameState& gs, int n);
 void EditPoint(Composition& c, int x, int y, bool white);
 
 enum class VerdictKind {
-    kSound,         // one first stone wins against every defence
-    kSeveralKeys,   // more than one does
-    kProgramOnly,   // none does, but one beats the program's White
+    kSound,        // one first stone wins against every defence
+    kSeveralKeys,  // more than one does
+    kProgramOnly,  // none does, but one beats the program's White
     kNoWin,
-    kImpossible,    // no game reaches it, or Black wins at once
+    kImpossible,  // no game reaches it, or Black wins at once
 };
 
 struct Verdict {

@@ -82,10 +82,7 @@ std::string LosesByItself(GameState& gs, TPoint p)
 }
 
 // A first stone a player reaches for: one that makes a four or a three.
-bool Tempting(GameState& gs, TPoint p)
-{
-    return gs.CountFours(p.x, p.y, 0) > 0 || gs.JudgeMove(p.x, p.y) == jdThree;
-}
+bool Tempting(GameState& gs, TPoint p) { return gs.CountFours(p.x, p.y, 0) > 0 || gs.JudgeMove(p.x, p.y) == jdThree; }
 
 }  // namespace
 
@@ -133,7 +130,8 @@ Explanation Explain(const GameState& state, std::optional<TPoint> tried)
         if (proof.refutation.x == 0)
             result.entries.push_back({LosesByItself(*gs, p), {{p, ceBlack}}});
         else
-            result.entries.push_back({Refutation(*gs, p, proof.refutation), {{p, ceBlack}, {proof.refutation, ceWhite}}});
+            result.entries.push_back(
+                {Refutation(*gs, p, proof.refutation), {{p, ceBlack}, {proof.refutation, ceWhite}}});
     }
     return result;
 }

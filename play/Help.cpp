@@ -62,7 +62,6 @@ std::string ProgressTitle(const GameState& gs)
     return "解いた問題 " + std::to_string(solved) + " / " + std::to_string(gs.problemCount);
 }
 
-
 void History::Push(const GameState& gs, std::string message, Face face)
 {
     Undo u{};

@@ -7,7 +7,6 @@
 #include "play/Help.h"
 #include "solver/Coordinates.h"
 
-
 namespace play {
 
 std::vector<TPoint> ForbiddenPoints(const GameState& gs)

@@ -45,7 +45,8 @@ std::vector<Section> Sections(int problemCount)
     const int full = std::end(kSections)[-1].last, half = full / 2;
     const int first = (problemCount * kSections[0].last + half) / full;
     const int second = (problemCount * kSections[1].last + half) / full;
-    return {{kSections[0].name, 1, first}, {kSections[1].name, first + 1, second},
+    return {{kSections[0].name, 1, first},
+            {kSections[1].name, first + 1, second},
             {kSections[2].name, second + 1, problemCount}};
 }
 

@@ -46,12 +46,12 @@ struct Bounds {
 // Where everything goes at one client height. A label's width follows its
 // caption, so its bounds carry no width.
 struct Layout {
-    int grid = 0;         // wi
+    int grid = 0;  // wi
     int stoneRadius = 0;
     int starRadius = 0;
-    Bounds board;         // the yellow square under the grid
-    Bounds whiteBox;      // White's stones in hand, above the controls
-    Bounds blackBox;      // Black's, below them
+    Bounds board;     // the yellow square under the grid
+    Bounds whiteBox;  // White's stones in hand, above the controls
+    Bounds blackBox;  // Black's, below them
     Bounds button1, button2, button3, button4;
     Bounds label1, label2;
     Bounds face;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help for a stuck player: a hint marked on the board, the solution
 // played out, one stone taken back, and a view of the progress.
-#include "files/ProblemFile.h"
 #include "play/Help.h"
+#include "files/ProblemFile.h"
 #include "play/Record.h"
 #include "ui/Geometry.h"
 #include "ui/MainWindow.h"

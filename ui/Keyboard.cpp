@@ -26,15 +26,9 @@ void TForm1::FormKeyDown(TKey key, bool& handled)
     if (ListBox1->Visible())
         return;
     switch (key) {
-    case TKey::F1:
-        handled = true;
-        return herupuClick();
-    case TKey::PageUp:
-        handled = true;
-        return Button1MouseDown(TMouseButton::mbLeft);
-    case TKey::PageDown:
-        handled = true;
-        return Button2MouseDown(TMouseButton::mbLeft);
+    case TKey::F1: handled = true; return herupuClick();
+    case TKey::PageUp: handled = true; return Button1MouseDown(TMouseButton::mbLeft);
+    case TKey::PageDown: handled = true; return Button2MouseDown(TMouseButton::mbLeft);
     case TKey::W:
     case TKey::Delete:
         // W sets a white stone, Delete clears the point; only while composing.
@@ -58,8 +52,7 @@ void TForm1::FormKeyDown(TKey key, bool& handled)
         if (!Timer1->Enabled() && wi != 0 && play::TakesBlackStone(*this, cursor_->x, cursor_->y))
             PutBlackStone(cursor_->x, cursor_->y);
         return;
-    default:
-        break;
+    default: break;
     }
     handled = true;
     if (Timer1->Enabled())

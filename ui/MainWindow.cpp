@@ -89,7 +89,6 @@ void TForm1::CreateControls()
     ListBox1->SetVisible(false);
     ListBox1->SetTabOrder(4);
 
-
     Timer1 = new TTimer(this);
     Timer1->SetEnabled(false);
     Timer1->SetInterval(600);

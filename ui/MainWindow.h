@@ -10,17 +10,17 @@
 // handlers are play/'s.
 #pragma once
 
+#include "compose/Pack.h"
 #include "files/FolderLock.h"
 #include "files/History.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
 #include "platform/Menus.h"
+#include "platform/ProgressBox.h"
 #include "platform/Settings.h"
 #include "platform/Timer.h"
 #include "play/Attempt.h"
-#include "compose/Pack.h"
-#include "platform/ProgressBox.h"
 #include "play/Editor.h"
 #include "play/Explanation.h"
 #include "play/Help.h"
@@ -240,7 +240,7 @@ private:
     bool loadReported_ = false;
     Layout layout_;  // of the last full redraw
     play::History history_;
-    std::optional<TPoint> hint_;  // marked on the board until the next press
+    std::optional<TPoint> hint_;   // marked on the board until the next press
     std::vector<TPoint> watched_;  // Black's stones of the solution being shown
     size_t watchedNext_ = 0;
     bool watchStonePending_ = false;
@@ -252,7 +252,7 @@ private:
     std::optional<TPoint> cursor_;  // shown once the keyboard is used
     TPoint cursorAt_{8, 8};         // where it comes back
     std::chrono::steady_clock::time_point attemptStart_;
-    std::string helpSeen_;  // letters of the history's help field
+    std::string helpSeen_;        // letters of the history's help field
     bool explainEarned_ = false;  // solved, watched or lost since the problem was chosen
     play::Explanation explanation_;
     std::unique_ptr<porkar::TForm> explanationForm_;
@@ -260,7 +260,7 @@ private:
     std::vector<play::Stone> shown_;  // the explained line on the board
     size_t shownNext_ = 0;
     bool shownMarker_ = false;
-    int helpProblem_ = 0;   // the problem helpSeen_ is about
+    int helpProblem_ = 0;  // the problem helpSeen_ is about
     bool editing_ = false;
     play::Composition composition_;
     std::optional<play::Verdict> verdict_;  // of composition_, once the worker has it

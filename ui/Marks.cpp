@@ -37,8 +37,9 @@ void TForm1::OptionClick(TMenuItem* option)
 bool TForm1::AnyMarkShown() const
 {
     const auto& rows = MenuBar();
-    return cursor_ ||
-           std::any_of(rows.begin(), rows.end(), [this](const MenuRow& row) { return row.settingsKey && (this->*row.item)->Checked(); });
+    return cursor_ || std::any_of(rows.begin(), rows.end(), [this](const MenuRow& row) {
+               return row.settingsKey && (this->*row.item)->Checked();
+           });
 }
 
 void TForm1::kopiiClick() { SetClipboardText(play::AttemptText(currentProblem, history_.Moves())); }

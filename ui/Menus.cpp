@@ -3,8 +3,8 @@
 // The whole menu bar from one table, in the order it shows. A new command is
 // one row here and its handler; a new board mark one row with its settings
 // key and its drawing.
-#include "ui/MainWindow.h"
 #include "ui/Menus.h"
+#include "ui/MainWindow.h"
 
 using namespace porkar;
 

@@ -63,12 +63,14 @@ void TForm1::CreatePackMaking()
 {
     askPack = [this] {
         return AskChoiceAndNumber(this, "新しい問題集", "レベル",
-                                  {compose::LevelName(compose::Level::kEasy), compose::LevelName(compose::Level::kMedium),
+                                  {compose::LevelName(compose::Level::kEasy),
+                                   compose::LevelName(compose::Level::kMedium),
                                    compose::LevelName(compose::Level::kHard)},
                                   "問題の数", 1, kMaxProblems, kDefaultPackSize);
     };
     makePack = [](const compose::PackRequest& request, const compose::Progress& progress) {
-        return compose::MakePack(request, progress, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+        return compose::MakePack(request, progress,
+                                 static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     };
     packsFolder = PacksFolder();
     PackWorker = new TWorker(this);
@@ -108,7 +110,8 @@ void TForm1::atarashiiClick()
             return !*cancel;
         });
         const std::string failure = made ? compose::WritePack(*made, folder.string()) : std::string();
-        return std::function<void()>([this, made = made.has_value(), failure, folder] { FinishPack(made, failure, folder); });
+        return std::function<void()>(
+            [this, made = made.has_value(), failure, folder] { FinishPack(made, failure, folder); });
     });
 }
 

@@ -66,9 +66,8 @@ bool TForm1::SaveProgress()
 // again, and only the way out tells of a failure.
 void TForm1::SaveChange()
 {
-    if (progressChanged == 1 &&
-        files::SaveProgress(folder_ / files::kProgressFileName, *this, son->Checked(), {}, folderLock.get()) ==
-            files::SaveResult::Ok)
+    if (progressChanged == 1 && files::SaveProgress(folder_ / files::kProgressFileName, *this, son->Checked(), {},
+                                                    folderLock.get()) == files::SaveResult::Ok)
         progressChanged = 0;
 }
 

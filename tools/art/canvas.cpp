@@ -9,8 +9,7 @@ namespace porkar::art {
 
 Canvas::Canvas(int width, int height, Colour ground)
     : img_{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height), ground)}
-{
-}
+{ }
 
 template <typename Inside>
 void Canvas::fill(double left, double top, double right, double bottom, Colour c, Inside inside)
@@ -53,8 +52,7 @@ void Canvas::polygon(const std::vector<Point>& corners, Colour c)
     fill(left, top, right, bottom, c, [&](double x, double y) {
         bool in = false;
         for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-            if ((p[i].y > y) != (p[j].y > y) &&
-                x < (p[j].x - p[i].x) * (y - p[i].y) / (p[j].y - p[i].y) + p[i].x)
+            if ((p[i].y > y) != (p[j].y > y) && x < (p[j].x - p[i].x) * (y - p[i].y) / (p[j].y - p[i].y) + p[i].x)
                 in = !in;
         }
         return in;

@@ -31,9 +31,8 @@ std::vector<Point> arc(Point centre, double rx, double ry, double fromDeg, doubl
 
 void robe(Canvas& c)
 {
-    c.outlinedPolygon({{38, 58}, {62, 58}, {80, 64}, {90, 72}, {95, 86}, {97, 101},
-                       {3, 101}, {5, 86}, {10, 72}, {20, 64}},
-                      Green);
+    c.outlinedPolygon(
+        {{38, 58}, {62, 58}, {80, 64}, {90, 72}, {95, 86}, {97, 101}, {3, 101}, {5, 86}, {10, 72}, {20, 64}}, Green);
     // The collar crosses left over right, showing a white under-collar.
     c.polygon({{43, 58}, {57, 58}, {50, 67}}, Yellow);
     c.line({41, 58}, {50, 70}, 3.5, White);
@@ -60,8 +59,8 @@ void head(Canvas& c, bool angry)
     c.outlinedEllipse(centre, 15, 18, Yellow);
 
     std::vector<Point> hair = arc(centre, 16.3, 19.3, 180, 360, 24);
-    for (const Point& p : std::vector<Point>{{65.5, 41}, {63.5, 41}, {62.5, 31}, {57, 26}, {50, 25},
-                                              {43, 26}, {37.5, 31}, {36.5, 41}, {34.5, 41}})
+    for (const Point& p : std::vector<Point>{
+             {65.5, 41}, {63.5, 41}, {62.5, 31}, {57, 26}, {50, 25}, {43, 26}, {37.5, 31}, {36.5, 41}, {34.5, 41}})
         hair.push_back(p);
     c.polygon(hair, Black);
 
@@ -113,8 +112,7 @@ void refusingHand(Canvas& c)
 
 void bowing(Canvas& c)
 {
-    c.outlinedPolygon({{3, 101}, {5, 76}, {13, 60}, {28, 52}, {50, 50}, {72, 52}, {87, 60}, {95, 76},
-                       {97, 101}},
+    c.outlinedPolygon({{3, 101}, {5, 76}, {13, 60}, {28, 52}, {50, 50}, {72, 52}, {87, 60}, {95, 76}, {97, 101}},
                       Green);
     // Wide sleeves meeting in front, the hands joined between them.
     const std::vector<Point> sleeve{{8, 101}, {11, 78}, {24, 71}, {44, 84}, {42, 100}, {30, 101}};

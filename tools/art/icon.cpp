@@ -9,7 +9,8 @@ namespace porkar::art {
 
 Image drawIcon()
 {
-    // K black, G green, Y yellow, . white.
+    // K black, G green, Y yellow, . white; one row of the picture to a line.
+    // clang-format off
     static constexpr std::array<std::string_view, 32> rows{
         "................................",
         "..............KKKK..............",
@@ -44,12 +45,16 @@ Image drawIcon()
         "YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY",
         "YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY",
     };
+    // clang-format on
     Canvas c(32, 32, White);
     for (std::size_t y = 0; y < rows.size(); ++y)
         for (std::size_t x = 0; x < rows[y].size(); ++x) {
             const char ch = rows[y][x];
             c.pixel(static_cast<int>(x), static_cast<int>(y),
-                    ch == 'K' ? Black : ch == 'G' ? Green : ch == 'Y' ? Yellow : White);
+                    ch == 'K'   ? Black
+                    : ch == 'G' ? Green
+                    : ch == 'Y' ? Yellow
+                                : White);
         }
     return c.image();
 }

@@ -38,8 +38,7 @@ int main(int argc, char** argv)
                     save(dir / "face2.bmp", encodeBmp4(drawFace(Pose::HandRight))) &&
                     save(dir / "face3.bmp", encodeBmp4(drawFace(Pose::Refusing))) &&
                     save(dir / "face4.bmp", encodeBmp4(drawFace(Pose::Bowing))) &&
-                    save(dir / "porkar21.bmp", encodeBmp4(icon)) &&
-                    save(dir / "porkar21.png", encodePng4(icon)) &&
+                    save(dir / "porkar21.bmp", encodeBmp4(icon)) && save(dir / "porkar21.png", encodePng4(icon)) &&
                     save(dir / "porkar21-256.png", encodePng4(scaled(icon, 8))) &&
                     save(dir / "PORKAR21.wav", encodeWav(stoneSoundSamples(), stoneSoundRate));
     return ok ? 0 : 1;

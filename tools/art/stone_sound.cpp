@@ -20,8 +20,7 @@ std::vector<std::int16_t> stoneSoundSamples()
     };
     // The high modes are the stone, the low ones the board under it.
     constexpr Mode modes[] = {
-        {3150.0, 0.30, 0.006}, {4870.0, 0.18, 0.004}, {1720.0, 0.22, 0.012},
-        {620.0, 0.28, 0.030},  {235.0, 0.35, 0.045},
+        {3150.0, 0.30, 0.006}, {4870.0, 0.18, 0.004}, {1720.0, 0.22, 0.012}, {620.0, 0.28, 0.030}, {235.0, 0.35, 0.045},
     };
 
     std::vector<std::int16_t> out(static_cast<std::size_t>(n));

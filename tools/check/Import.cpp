@@ -35,7 +35,8 @@ bool ReadRow(const std::string& text, int line, Board& board, std::string& error
     const int y = board.rows + 1;
     const std::string label = RowName(y);
     size_t at = text.find_first_not_of(' ');
-    if (text.compare(at, label.size(), label) != 0 || (text.size() > at + label.size() && text[at + label.size()] != ' ')) {
+    if (text.compare(at, label.size(), label) != 0 ||
+        (text.size() > at + label.size() && text[at + label.size()] != ' ')) {
         error = Where(line, at, "row " + label + " expected");
         return false;
     }
@@ -100,7 +101,8 @@ std::string Record(const Board& board, std::string& error)
 
 bool IsColumnLabels(std::string_view text)
 {
-    return text.find_first_not_of(" ABCDEFGHIJKLMNO") == std::string_view::npos && text.find('A') != std::string_view::npos;
+    return text.find_first_not_of(" ABCDEFGHIJKLMNO") == std::string_view::npos &&
+           text.find('A') != std::string_view::npos;
 }
 
 }  // namespace

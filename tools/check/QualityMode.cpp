@@ -53,8 +53,7 @@ Figures Measure(GameState& gs, int n)
     f.counterFour = WhiteCounterFour(gs, wins);
     f.motif = MotifOf(gs, line, seconds, f.counterFour);
     f.reading = ReadUntilKey(gs, f.key);
-    f.difficulty = Difficulty({f.reading, f.kind == KeyKind::kQuiet, f.counterFour,
-                               f.motif == Motif::kForbiddenTurn});
+    f.difficulty = Difficulty({f.reading, f.kind == KeyKind::kQuiet, f.counterFour, f.motif == Motif::kForbiddenTurn});
     f.idle = IdleStones(gs, n, f.key);
     return f;
 }
@@ -77,8 +76,9 @@ int QualityMode(GameState& gs, bool wholeBar, std::FILE* out, std::FILE* err)
             all.push_back(f);
             continue;
         }
-        std::fprintf(out, "problem %d: black %d white %d, key %s (%s), %s%s, read %lld positions over %d tries, "
-                          "difficulty %d, idle stones %zu%s\n",
+        std::fprintf(out,
+                     "problem %d: black %d white %d, key %s (%s), %s%s, read %lld positions over %d tries, "
+                     "difficulty %d, idle stones %zu%s\n",
                      n, f.stones.black, f.stones.white, PointName(f.key).c_str(), KeyKindName(f.kind),
                      MotifName(f.motif), f.counterFour && f.motif != Motif::kCounterFour ? ", white counter-four" : "",
                      static_cast<long long>(f.reading.positions), f.reading.tries, f.difficulty, f.idle.size(),
@@ -129,7 +129,7 @@ int QualityMode(GameState& gs, bool wholeBar, std::FILE* out, std::FILE* err)
             int least = 1 << 30, most = 0;
             for (int n = s.first; n <= s.last; ++n)
                 sum += all[n - 1].difficulty, least = std::min(least, all[n - 1].difficulty),
-                    most = std::max(most, all[n - 1].difficulty);
+                                              most = std::max(most, all[n - 1].difficulty);
             const double mean = sum / (s.last - s.first + 1);
             std::fprintf(out, "section %s, problems %d-%d: difficulty %d to %d, mean %.1f\n", s.name, s.first, s.last,
                          least, most, mean);

@@ -48,7 +48,6 @@ constexpr const char* kModeHelp =
     "white counter-four, no motif is in more than 20 problems and the three sections rise in difficulty.\n"
     "Points are written in renju notation: column A-O from the left, row 1-15 from the bottom (H8 the centre).\n";
 
-
 bool ParseInt(std::string_view text, int& value)
 {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -62,11 +61,8 @@ std::unique_ptr<GameState> Load(const char* file)
     gs->InitBoard();
     gs->InitDirections();
     switch (ReadProblemFile(file, *gs)) {
-    case lsOk:
-        return gs;
-    case lsNoProblemFile:
-        std::fprintf(stderr, "porkar21-check: cannot open %s\n", file);
-        return nullptr;
+    case lsOk: return gs;
+    case lsNoProblemFile: std::fprintf(stderr, "porkar21-check: cannot open %s\n", file); return nullptr;
     default:
         std::fprintf(stderr,
                      "porkar21-check: %s is not a valid problem file (a record is cut short, a cell value is not "
@@ -103,8 +99,7 @@ int ImportMode(const char* file, std::FILE* out, std::FILE* err)
 }
 
 // FILE: the problem file a mode reads; 2 when it cannot be read.
-template <typename Run>
-int WithFile(const char* file, Run&& run)
+template <typename Run> int WithFile(const char* file, Run&& run)
 {
     const auto gs = Load(file);
     return gs ? run(*gs) : 2;
@@ -126,8 +121,7 @@ int RunReply(Args a)
 }
 
 // FILE N: problem N of FILE.
-template <typename Run>
-int WithProblem(Args a, Run&& run)
+template <typename Run> int WithProblem(Args a, Run&& run)
 {
     if (a.size() != 2)
         return kWrongArguments;
@@ -171,14 +165,10 @@ int RunQuality(Args a)
 }
 
 constexpr Mode kModes[] = {
-    {"judge", "FILE", RunJudge},
-    {"reply", "[--move-count M] FILE", RunReply},
-    {"show", "FILE N", RunShow},
-    {"solve", "FILE [N]", RunSolve},
-    {"verify", "FILE", RunVerify},
-    {"proof", "FILE N", RunProof},
-    {"import", "BOARDS", RunImport},
-    {"quality", "[--bar] FILE", RunQuality},
+    {"judge", "FILE", RunJudge},     {"reply", "[--move-count M] FILE", RunReply},
+    {"show", "FILE N", RunShow},     {"solve", "FILE [N]", RunSolve},
+    {"verify", "FILE", RunVerify},   {"proof", "FILE N", RunProof},
+    {"import", "BOARDS", RunImport}, {"quality", "[--bar] FILE", RunQuality},
 };
 
 int Usage(const char* problem)

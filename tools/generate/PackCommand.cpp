@@ -70,7 +70,8 @@ int PackCommand(int argc, char** argv)
     if (!count || !level || out.empty())
         return Usage("--count, --level and --out are needed");
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(out, ec)) && !(fs::is_directory(fs::symlink_status(out, ec)) && fs::is_empty(out, ec))) {
+    if (fs::exists(fs::symlink_status(out, ec)) &&
+        !(fs::is_directory(fs::symlink_status(out, ec)) && fs::is_empty(out, ec))) {
         std::fprintf(stderr, "porkar21-generate: %s exists and is not an empty folder\n", out.c_str());
         return 1;
     }

@@ -57,7 +57,8 @@ std::vector<Problem> Select(const std::vector<Problem>& pool, int wanted, const 
     std::vector<size_t> order(pool.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return pool[a].idle.size() < pool[b].idle.size(); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return pool[a].idle.size() < pool[b].idle.size(); });
     std::vector<Problem> chosen;
     std::vector<bool> taken(pool.size());
     int motifs[kMotifCount] = {}, kinds[3] = {}, idle = 0, counter = 0;
@@ -65,10 +66,12 @@ std::vector<Problem> Select(const std::vector<Problem>& pool, int wanted, const 
         const Problem& p = pool[i];
         const int idleHere = static_cast<int>(p.idle.size());
         if (taken[i] || std::ssize(chosen) >= wanted || motifs[static_cast<int>(p.motif)] >= q.motif ||
-            idleHere > q.idleEach || idle + idleHere > q.idle || (p.kind == KeyKind::kThree && kinds[static_cast<int>(KeyKind::kThree)] >= q.threes))
+            idleHere > q.idleEach || idle + idleHere > q.idle ||
+            (p.kind == KeyKind::kThree && kinds[static_cast<int>(KeyKind::kThree)] >= q.threes))
             return;
         taken[i] = true;
-        ++motifs[static_cast<int>(p.motif)], ++kinds[static_cast<int>(p.kind)], idle += idleHere, counter += p.counterFour;
+        ++motifs[static_cast<int>(p.motif)], ++kinds[static_cast<int>(p.kind)], idle += idleHere,
+            counter += p.counterFour;
         chosen.push_back(p);
     };
     for (const size_t i : order)
@@ -109,7 +112,8 @@ int main(int argc, char** argv)
     // And after this many seconds, at the end of a round: the report names
     // the candidates examined, which as the limit above gives the same
     // collection again.
-    const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(argc > 5 ? Number(argv[5], 86400) : 86400);
+    const auto stop =
+        std::chrono::steady_clock::now() + std::chrono::seconds(argc > 5 ? Number(argv[5], 86400) : 86400);
     const Quotas quotas(wanted);
 
     // Each worker has its own generator and seed and examines the candidates
@@ -167,7 +171,8 @@ int main(int argc, char** argv)
         std::vector<std::vector<Problem>> found(static_cast<size_t>(workers));
         std::vector<std::thread> threads;
         for (int w = 0; w < workers; ++w)
-            threads.emplace_back([&, w] { generators[static_cast<size_t>(w)]->Examine(kRound, found[static_cast<size_t>(w)]); });
+            threads.emplace_back(
+                [&, w] { generators[static_cast<size_t>(w)]->Examine(kRound, found[static_cast<size_t>(w)]); });
         for (std::thread& t : threads)
             t.join();
         join(found);
@@ -176,8 +181,9 @@ int main(int argc, char** argv)
         for (const Problem& p : pool)
             ++kinds[static_cast<int>(p.kind)], counter += p.counterFour;
         const GeneratorStats& g = generators[0]->stats();
-        std::fprintf(stderr, "%zu problems after %lld candidates: %d four keys, %d quiet, %d white counter-fours "
-                             "(worker 1: not sound %lld, several keys %lld, counts not evened %lld, idle %lld)\n",
+        std::fprintf(stderr,
+                     "%zu problems after %lld candidates: %d four keys, %d quiet, %d white counter-fours "
+                     "(worker 1: not sound %lld, several keys %lld, counts not evened %lld, idle %lld)\n",
                      pool.size(), static_cast<long long>(examined + workers * kRound), kinds[0], kinds[2], counter,
                      static_cast<long long>(g.noSound), static_cast<long long>(g.severalSound),
                      static_cast<long long>(g.unbalanced), static_cast<long long>(g.idle));
@@ -240,8 +246,9 @@ int main(int argc, char** argv)
         s.programOnly += t.programOnly, s.repaired += t.repaired, s.duplicates += t.duplicates;
         s.unbalanced += t.unbalanced, s.pruned += t.pruned, s.idle += t.idle;
     }
-    std::fprintf(stderr, "kept %zu of %zu: keys %d fours, %d threes, %d quiet; white counter-fours %d; idle stones %d; "
-                         "scripted %d\nmotifs:",
+    std::fprintf(stderr,
+                 "kept %zu of %zu: keys %d fours, %d threes, %d quiet; white counter-fours %d; idle stones %d; "
+                 "scripted %d\nmotifs:",
                  problems.size(), pool.size(), kinds[0], kinds[1], kinds[2], counter, idle, scripted);
     for (int m = 0; m < kMotifCount; ++m)
         std::fprintf(stderr, "%s %s %d", m == 0 ? "" : ",", MotifName(static_cast<Motif>(m)), motifs[m]);

@@ -17,8 +17,7 @@ int main(int argc, char** argv)
     using Outcome = files::UpdateResult::Outcome;
     const files::UpdateResult result = files::UpdateCollection(argv[1], argv[2]);
     switch (result.outcome) {
-    case Outcome::Unchanged:
-        return 0;
+    case Outcome::Unchanged: return 0;
     case Outcome::FolderBusy:
         std::fprintf(stderr, "porkar21-update: a game is running on %s; its files are left alone\n", argv[2]);
         return 0;
@@ -28,8 +27,7 @@ int main(int argc, char** argv)
                      "are kept as %s and %s\n",
                      result.carried, result.solvedBefore, result.keptProblems.c_str(), result.keptProgress.c_str());
         return 0;
-    case Outcome::Failed:
-        break;
+    case Outcome::Failed: break;
     }
     std::fprintf(stderr, "porkar21-update: %s; the problem and progress files are left as they were\n",
                  result.reason.c_str());
