@@ -83,9 +83,12 @@ public:
     // cells that differ from the last state are rewritten.
     void Sync(const int32_t (&board)[17][17])
     {
-        // A search changes a stone or two between syncs: whole columns are
-        // compared, in a loop the compiler turns into vector code, and only
-        // a column that differs is walked.
+        // Most syncs find nothing to do; a search changes a stone or two
+        // between the others: whole columns are compared first, in a loop
+        // the compiler turns into vector code.
+        constexpr size_t kBytes = sizeof(int32_t) * 15 * 17;
+        if (std::memcmp(&board[1][0], &shadow_[1][0], kBytes) == 0)
+            return;
         for (int x = 1; x <= 15; ++x) {
             int32_t differ = 0;
             for (int y = 0; y <= 16; ++y)
