@@ -160,7 +160,9 @@ std::vector<TPoint> FullWidth::FivePoints(int32_t colour, size_t most)
     return found;
 }
 
-bool FullWidth::Wins(int left, SolverLine* line)
+bool FullWidth::Wins(int left, SolverLine* line) { return Wins(left, line, nullptr); }
+
+bool FullWidth::Wins(int left, SolverLine* line, const Lines* measured)
 {
     if (const std::vector<TPoint> f = FivePoints(ceBlack, 1); !f.empty()) {
         if (line)
@@ -172,10 +174,15 @@ bool FullWidth::Wins(int left, SolverLine* line)
     const std::vector<TPoint> whiteFives = FivePoints(ceWhite, 2);
     if (whiteFives.size() >= 2)
         return false;
-    const Lines lines = MeasureLines(gs_, Blacks(), left >= 3);
+    // Without a six of need black stones Black cannot win in time: told
+    // from the lines at once, before the windows are measured.
     const int need = 5 - left;
-    if (left <= 3 && lines.mostSix < need)
+    if (left <= 3 && !HasSix(gs_, need))
         return false;
+    Lines measuredHere;
+    if (measured == nullptr)
+        measuredHere = MeasureLines(gs_, Blacks(), left >= 3), measured = &measuredHere;
+    const Lines& lines = *measured;
     if (whiteFives.size() == 1)
         return TryBlack(whiteFives[0], left, line);
 
@@ -270,7 +277,8 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
         return refuted(k);
     AddPointTables(gs_, Blacks(), lines);
     SolverLine passLine;
-    const bool passWin = !hopeless && Wins(left, &passLine);
+    // The pass leaves the board as it is: its search reuses these lines.
+    const bool passWin = !hopeless && Wins(left, &passLine, &lines);
     std::vector<TPoint> order, rest;
     bool listed[kBoardCells][kBoardCells] = {};
     auto add = [&](TPoint p) {

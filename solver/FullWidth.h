@@ -30,6 +30,8 @@ struct FirstStoneProof {
                          // win; (0, 0) when the stone loses by itself
 };
 
+struct Lines;
+
 class FullWidth {
 public:
     explicit FullWidth(GameState& gs) : gs_(gs) {}
@@ -59,6 +61,9 @@ public:
     int64_t nodes() const { return nodes_; }
 
 private:
+    // Wins with the lines of the board already measured, with the tables
+    // (when left >= 3 reads them).
+    bool Wins(int left, SolverLine* line, const Lines* measured);
     bool TryBlack(TPoint p, int left, SolverLine* line);
     bool WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refutation);
     std::vector<TPoint> FivePoints(int32_t colour, size_t most);
