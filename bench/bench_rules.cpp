@@ -57,7 +57,8 @@ std::unique_ptr<GameState> Dense(int stones, unsigned seed)
 // Google Benchmark times the whole sweep over every empty point; worst_us is
 // the slowest single call, each point's time taken as its best of a few runs
 // so that a preemption does not pose as a slow position.
-template <typename Call> void TimeEveryEmptyPoint(benchmark::State& state, GameState& gs, Call call)
+template <typename Call>
+void TimeEveryEmptyPoint(benchmark::State& state, GameState& gs, Call call)
 {
     for (auto _ : state)
         ForEachPoint([&](int x, int y) {

@@ -52,10 +52,8 @@ int32_t GameState::BoardCode(int32_t stored)
     case ceEmpty:
     case ceBlack:
     case ceWhite:
-    case cePresetWhite:
-        return stored;
-    default:
-        return IsReplyMarker(stored) ? stored : ceEmpty;
+    case cePresetWhite: return stored;
+    default: return IsReplyMarker(stored) ? stored : ceEmpty;
     }
 }
 

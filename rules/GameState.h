@@ -106,8 +106,16 @@ inline constexpr FixedAnswer kSeventhProblemAnswer{7, 2, {9, 8}, {6, 11}};
 struct PointSet {
     uint64_t word[4] = {};
     static int Index(int x, int y) { return (x - 1) * kBoardSize + (y - 1); }
-    void Add(int x, int y) { const int i = Index(x, y); word[i >> 6] |= uint64_t{1} << (i & 63); }
-    bool Has(int x, int y) const { const int i = Index(x, y); return (word[i >> 6] >> (i & 63) & 1u) != 0; }
+    void Add(int x, int y)
+    {
+        const int i = Index(x, y);
+        word[i >> 6] |= uint64_t{1} << (i & 63);
+    }
+    bool Has(int x, int y) const
+    {
+        const int i = Index(x, y);
+        return (word[i >> 6] >> (i & 63) & 1u) != 0;
+    }
     bool Empty() const { return (word[0] | word[1] | word[2] | word[3]) == 0; }
     // Calls f(x, y) for every point of the set in scan order.
     template <typename F>

@@ -18,7 +18,6 @@
 
 using namespace rules;
 
-
 int GameState::BlackFiveAt(int x, int y, int dir) const
 {
     int result = 0;
@@ -156,12 +155,9 @@ int GameState::JudgeAt(int x, int y)
         return jdPlain;
     }
     switch (BlackFiveAt(x, y, 0)) {
-    case 1:
-        return jdFive;
-    case 2:
-        return jdOverline;
-    default:
-        break;
+    case 1: return jdFive;
+    case 2: return jdOverline;
+    default: break;
     }
     lastFourDir = 0;
     const int f = FoursAt(x, y, 0);

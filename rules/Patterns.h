@@ -45,8 +45,8 @@ struct LineMap {
     {
         for (int x = 1; x <= 15; ++x)
             for (int y = 1; y <= 15; ++y) {
-                at[1][x][y] = {static_cast<uint8_t>(y), static_cast<uint8_t>(x + 8)};       // (1, 0)
-                at[2][x][y] = {static_cast<uint8_t>(x), static_cast<uint8_t>(y + 8)};       // (0, 1)
+                at[1][x][y] = {static_cast<uint8_t>(y), static_cast<uint8_t>(x + 8)};           // (1, 0)
+                at[2][x][y] = {static_cast<uint8_t>(x), static_cast<uint8_t>(y + 8)};           // (0, 1)
                 at[3][x][y] = {static_cast<uint8_t>(x - y + 15), static_cast<uint8_t>(x + 8)};  // (1, 1)
                 at[4][x][y] = {static_cast<uint8_t>(x + y - 1), static_cast<uint8_t>(x + 8)};   // (1, -1)
                 for (int d = 1; d <= 4; ++d)

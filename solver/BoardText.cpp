@@ -54,9 +54,8 @@ std::string BoardText(GameState& gs, int n, const std::string& author)
         }
         text += '\n';
     }
-    text +=
-        "\nX black  O white  . empty  * empty with a scripted White answer to a first stone there\n"
-        "5 Black makes five  3 double three  4 double four  6 overline (3, 4, 6 are forbidden for Black)\n";
+    text += "\nX black  O white  . empty  * empty with a scripted White answer to a first stone there\n"
+            "5 Black makes five  3 double three  4 double four  6 overline (3, 4, 6 are forbidden for Black)\n";
     if (!scripted.empty())
         text += "Scripted answers:" + scripted + "\n";
     return text;

@@ -192,7 +192,8 @@ bool FullWidth::Wins(int left, SolverLine* line, const Lines* measured)
         for (const Lines::Six& six : lines.sixes)
             for (int k = 1; k < 5 && six.blacks >= need; ++k) {
                 const TPoint p{six.start.x + k * gs_.dirX[six.d], six.start.y + k * gs_.dirY[six.d]};
-                if (gs_.board[p.x][p.y] == ceEmpty && std::find(candidates.begin(), candidates.end(), p) == candidates.end())
+                if (gs_.board[p.x][p.y] == ceEmpty &&
+                    std::find(candidates.begin(), candidates.end(), p) == candidates.end())
                     candidates.push_back(p);
             }
     } else {
@@ -272,8 +273,8 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
     if (const TPoint c = hopeless ? TPoint{} : CommonPoint(gs_, lines, 5 - left); c.x != 0)
         return refuted(c);
     // The answer that refuted the last stone often refutes this one too.
-    if (const TPoint k = refutationKiller_[left]; !hopeless && k.x != 0 &&
-                                                  gs_.board[k.x][k.y] == ceEmpty && !answer(k, nullptr))
+    if (const TPoint k = refutationKiller_[left];
+        !hopeless && k.x != 0 && gs_.board[k.x][k.y] == ceEmpty && !answer(k, nullptr))
         return refuted(k);
     AddPointTables(gs_, Blacks(), lines);
     SolverLine passLine;

@@ -25,16 +25,16 @@
 struct FirstStoneProof {
     TPoint first;
     bool sound = false;
-    SolverLine line;     // sound: one winning line
-    TPoint refutation;   // not sound: a White answer after which Black has no
-                         // win; (0, 0) when the stone loses by itself
+    SolverLine line;    // sound: one winning line
+    TPoint refutation;  // not sound: a White answer after which Black has no
+                        // win; (0, 0) when the stone loses by itself
 };
 
 struct Lines;
 
 class FullWidth {
 public:
-    explicit FullWidth(GameState& gs) : gs_(gs) {}
+    explicit FullWidth(GameState& gs) : gs_(gs) { }
 
     // Puts problem n on the board as the full-width game starts it: preset
     // white stones white, reply markers empty.

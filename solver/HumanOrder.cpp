@@ -17,7 +17,8 @@ std::vector<TPoint> PlayerOrder(GameState& gs)
     });
     const Lines lines = MeasureLines(gs, blacks, true);
     auto near = [&](int x, int y) {
-        return std::any_of(blacks.begin(), blacks.end(), [&](TPoint b) { return std::abs(b.x - x) <= 2 && std::abs(b.y - y) <= 2; });
+        return std::any_of(blacks.begin(), blacks.end(),
+                           [&](TPoint b) { return std::abs(b.x - x) <= 2 && std::abs(b.y - y) <= 2; });
     };
     std::vector<TPoint> fours, threes, quiet;
     ForEachPoint([&](int x, int y) {

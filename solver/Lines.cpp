@@ -70,8 +70,7 @@ Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoi
 {
     Lines l;
     ForEachWindow(
-        gs, stones, perPoint,
-        [&](const Window& w) { RaiseFive(l, w); },
+        gs, stones, perPoint, [&](const Window& w) { RaiseFive(l, w); },
         [&](const Window& w) {
             l.mostSix = std::max<int>(l.mostSix, w.blacks);
             l.sixes.push_back({w.At(w.start), w.d, w.blacks});
@@ -83,10 +82,12 @@ Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoi
 
 void AddPointTables(GameState& gs, const std::vector<TPoint>& stones, Lines& lines)
 {
-    ForEachWindow(gs, stones, true, [&](const Window& w) { RaiseFive(lines, w); }, [](const Window&) {});
+    ForEachWindow(
+        gs, stones, true, [&](const Window& w) { RaiseFive(lines, w); }, [](const Window&) {});
     for (const Lines::Six& six : lines.sixes)
         for (int k = 1; k < 5; ++k)
-            Raise(lines.six[six.start.x + k * kDX[six.d]][six.start.y + k * kDY[six.d]], static_cast<int8_t>(six.blacks));
+            Raise(lines.six[six.start.x + k * kDX[six.d]][six.start.y + k * kDY[six.d]],
+                  static_cast<int8_t>(six.blacks));
 }
 
 bool HasSix(GameState& gs, int need)

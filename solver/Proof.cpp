@@ -29,7 +29,8 @@ std::vector<AnswerGroup> GroupAnswers(const std::vector<SolverLine>& wins, const
         if (line.empty())
             continue;
         const std::string text = LineText(line, fiveWord).substr(LineText({line[0]}, fiveWord).size());
-        auto g = std::find_if(groups.begin(), groups.end(), [&](const AnswerGroup& e) { return e.continuation == text; });
+        auto g =
+            std::find_if(groups.begin(), groups.end(), [&](const AnswerGroup& e) { return e.continuation == text; });
         if (g == groups.end())
             g = groups.insert(groups.end(), AnswerGroup{{}, line, text});
         g->answers.push_back(line[0].white);

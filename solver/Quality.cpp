@@ -87,7 +87,8 @@ bool WhiteCounterFour(GameState& gs, const std::vector<SolverLine>& wins)
 {
     auto whiteFour = [&] {
         bool four = false;
-        ForEachPoint([&](int x, int y) { four = four || (gs.board[x][y] == ceEmpty && gs.CheckWhiteFive(x, y, 0) == 1); });
+        ForEachPoint(
+            [&](int x, int y) { four = four || (gs.board[x][y] == ceEmpty && gs.CheckWhiteFive(x, y, 0) == 1); });
         return four;
     };
     bool threat = false;
@@ -145,7 +146,8 @@ std::string RoleOfStone(GameState& gs, int n, TPoint key, TPoint p)
     cell = ceEmpty;
     const Soundness s = ExamineProblem(gs, n);
     cell = kept;
-    const auto other = std::find_if(s.sound.begin(), s.sound.end(), [&](const FirstStoneProof& q) { return q.first != key; });
+    const auto other =
+        std::find_if(s.sound.begin(), s.sound.end(), [&](const FirstStoneProof& q) { return q.first != key; });
     if (std::none_of(s.sound.begin(), s.sound.end(), [&](const FirstStoneProof& q) { return q.first == key; }))
         return "the key needs it";
     if (other != s.sound.end())

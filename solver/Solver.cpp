@@ -37,8 +37,8 @@ struct Snapshot {
     TPoint fourPoint, threePoint, whiteMove;
 
     explicit Snapshot(const GameState& gs)
-        : moveCount(gs.moveCount), gameOver(gs.gameOver), moveOutcome(gs.moveOutcome),
-          lastFourDir(gs.lastFourDir), fourPoint(gs.fourPoint), threePoint(gs.threePoint), whiteMove(gs.whiteMove)
+        : moveCount(gs.moveCount), gameOver(gs.gameOver), moveOutcome(gs.moveOutcome), lastFourDir(gs.lastFourDir),
+          fourPoint(gs.fourPoint), threePoint(gs.threePoint), whiteMove(gs.whiteMove)
     {
         std::memcpy(board, gs.board, sizeof board);
     }

@@ -40,7 +40,7 @@ bool IsFourThree(GameState& gs, int x, int y);
 
 class Solver {
 public:
-    explicit Solver(GameState& gs, SolverOptions options = {}) : gs_(gs), options_(options) {}
+    explicit Solver(GameState& gs, SolverOptions options = {}) : gs_(gs), options_(options) { }
 
     // Puts problem n on the board as a fresh attempt and returns its winning
     // first stones (up to maxWins), in the order of the board scan.

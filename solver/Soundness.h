@@ -12,9 +12,9 @@
 #include "solver/Solver.h"
 
 struct Soundness {
-    std::vector<FirstStoneProof> sound;         // first stones winning against every defence
-    std::vector<FirstStoneWin> programWins;     // first stones winning against the program's White
-    std::vector<FirstStoneProof> programOnly;   // of those, the ones some defence refutes
+    std::vector<FirstStoneProof> sound;        // first stones winning against every defence
+    std::vector<FirstStoneWin> programWins;    // first stones winning against the program's White
+    std::vector<FirstStoneProof> programOnly;  // of those, the ones some defence refutes
     // Empty when the problem is sound; else why not, naming the refuting
     // White answers.
     std::string fault;

@@ -44,7 +44,8 @@ public:
     const Image& image() const { return img_; }
 
 private:
-    template <typename Inside> void fill(double left, double top, double right, double bottom, Colour c, Inside inside);
+    template <typename Inside>
+    void fill(double left, double top, double right, double bottom, Colour c, Inside inside);
 
     Image img_;
 };

@@ -99,7 +99,8 @@ int ImportMode(const char* file, std::FILE* out, std::FILE* err)
 }
 
 // FILE: the problem file a mode reads; 2 when it cannot be read.
-template <typename Run> int WithFile(const char* file, Run&& run)
+template <typename Run>
+int WithFile(const char* file, Run&& run)
 {
     const auto gs = Load(file);
     return gs ? run(*gs) : 2;
@@ -121,7 +122,8 @@ int RunReply(Args a)
 }
 
 // FILE N: problem N of FILE.
-template <typename Run> int WithProblem(Args a, Run&& run)
+template <typename Run>
+int WithProblem(Args a, Run&& run)
 {
     if (a.size() != 2)
         return kWrongArguments;
