@@ -6,7 +6,7 @@
 #include <array>
 #include <chrono>
 
-#include "solver/Coordinates.h"
+#include "rules/Notation.h"
 #include "solver/FullWidth.h"
 #include "solver/Soundness.h"
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "rules/Notation.h"
 #include "solver/BoardText.h"
-#include "solver/Coordinates.h"
 #include "solver/Soundness.h"
 
 namespace play {

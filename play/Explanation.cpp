@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "play/Help.h"
-#include "solver/Coordinates.h"
+#include "rules/Notation.h"
 #include "solver/FullWidth.h"
 #include "solver/Proof.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "play/Help.h"
-#include "solver/Coordinates.h"
+#include "rules/Notation.h"
 
 namespace play {
 

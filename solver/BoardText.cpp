@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "solver/Coordinates.h"
+#include "rules/Notation.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "solver/Coordinates.h"
+#include "rules/Notation.h"
 
 std::string LineText(const SolverLine& line, const std::string& fiveWord)
 {

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "play/Marks.h"
-#include "solver/Coordinates.h"
+#include "rules/Notation.h"
 #include "ui/Geometry.h"
 #include "ui/MainWindow.h"
 #include "ui/Menus.h"

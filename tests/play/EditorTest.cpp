@@ -11,7 +11,7 @@
 
 #include "common/SoundProblem.h"
 #include "files/ProblemFile.h"
-#include "solver/Coordinates.h"
+#include "rules/Notation.h"
 
 namespace {
 

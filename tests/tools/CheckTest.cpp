@@ -16,7 +16,7 @@
 
 #include "common/Diagram.h"
 #include "files/ProblemFile.h"
-#include "solver/Coordinates.h"
+#include "rules/Notation.h"
 #include "solver/FullWidth.h"
 #include "solver/Solver.h"
 

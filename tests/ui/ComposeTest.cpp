@@ -15,7 +15,7 @@
 #include "files/Processes.h"
 #include "files/ProgressFile.h"
 #include "platform/Worker.h"
-#include "solver/Coordinates.h"
+#include "rules/Notation.h"
 
 using namespace porkar;
 

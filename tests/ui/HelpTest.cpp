@@ -10,7 +10,7 @@
 
 #include "play/Explanation.h"
 #include "play/Help.h"
-#include "solver/Coordinates.h"
+#include "rules/Notation.h"
 
 using namespace porkar;
 

@@ -6,7 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Settings.h"
 #include "play/Marks.h"
-#include "solver/Coordinates.h"
+#include "rules/Notation.h"
 
 #include <QImage>
 

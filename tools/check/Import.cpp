@@ -8,7 +8,7 @@
 #include "files/ProblemFile.h"
 #include "files/TextCodec.h"
 #include "rules/GameState.h"
-#include "solver/Coordinates.h"
+#include "rules/Notation.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "files/TextCodec.h"
+#include "rules/Notation.h"
 #include "solver/BoardText.h"
-#include "solver/Coordinates.h"
 #include "solver/FullWidth.h"
 #include "solver/Proof.h"
 #include "solver/Solver.h"

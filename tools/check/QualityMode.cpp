@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Modes.h"
-#include "solver/Coordinates.h"
+#include "rules/Notation.h"
 #include "solver/FullWidth.h"
 #include "solver/HumanOrder.h"
 #include "solver/Quality.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "compose/Pack.h"
-#include "solver/Coordinates.h"
+#include "rules/Notation.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "PackCommand.h"
 #include "compose/Generator.h"
 #include "files/ProblemFile.h"
-#include "solver/Coordinates.h"
+#include "rules/Notation.h"
 #include "solver/Sections.h"
 
 using namespace compose;

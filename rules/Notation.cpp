@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solver/Coordinates.h"
+#include "rules/Notation.h"
 
 #include <charconv>
 

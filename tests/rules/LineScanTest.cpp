@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The board itself: the border ring around the playing area and the line
+// scans that the rules walk.
 #include "common/Diagram.h"
 
 #include <gtest/gtest.h>
