@@ -45,8 +45,6 @@ void TProgressBox::SetValue(int value)
         impl_->dialog->setValue(value);
 }
 
-int TProgressBox::Value() const { return impl_->dialog ? impl_->dialog->value() : 0; }
-
 bool TProgressBox::Visible() const { return impl_->dialog && impl_->dialog->isVisible(); }
 
 void TProgressBox::Close() { impl_->dialog.reset(); }

@@ -21,7 +21,6 @@ public:
 
     void Open(const std::string& caption, const std::string& text, int maximum);
     void SetValue(int value);
-    int Value() const;
     bool Visible() const;
     void Close();
     // Presses the cancel button, as a test or the window system would.

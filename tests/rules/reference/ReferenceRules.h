@@ -114,7 +114,7 @@ class GameState {
 public:
     GameState() = default;
 
-    // Fields, in the designed order. Per-problem arrays are indexed by the
+    // The game state's fields, in the order the game declares them. Per-problem arrays are indexed by the
     // problem number 1..101; slot 0 is never used.
     int32_t lastFourDir = 0;  // hand-over from CountFours to its JudgeMove caller
     int32_t board[kBoardCells][kBoardCells] = {};
