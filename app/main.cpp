@@ -1,33 +1,78 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: one instance at a time, then the application and its window.
-//   porkar21 [FOLDER]   plays the collection in FOLDER, the working folder
-//                       when none is given
+//   porkar21 [--language ja|en] [FOLDER]
+//     FOLDER      plays the collection in FOLDER, the working folder when
+//                 none is given
+//     --language  the language of this run, over the one chosen in the game
 #include "files/FolderLock.h"
 #include "files/ProgressFile.h"
 #include "files/Update.h"
 #include "platform/Application.h"
 #include "platform/EndRequests.h"
 #include "platform/InstanceGuard.h"
+#include "platform/Language.h"
 #include "ui/MainWindow.h"
 
+#include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Options {
+    std::optional<std::string> language;
+    std::optional<std::string> folder;
+    bool bad = false;
+};
+
+// What is left of the command line once Qt took its own options.
+Options ReadOptions(int argc, char** argv)
+{
+    Options options;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--language" && i + 1 < args.size())
+            options.language = args[++i];
+        else if (a.rfind("--language=", 0) == 0)
+            options.language = a.substr(11);
+        else if (a.rfind("--", 0) == 0 || options.folder)
+            options.bad = true;
+        else
+            options.folder = a;
+    }
+    if (options.language && !porkar::IsLanguage(*options.language))
+        options.bad = true;
+    return options;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     porkar::InstanceGuard guard("AppMutex");
     porkar::TApplication app(argc, argv);  // takes Qt's own options out of argv
-    const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
+    const Options options = ReadOptions(argc, argv);
+    if (options.bad) {
+        std::fputs("usage: porkar21 [--language ja|en] [FOLDER]\n", stderr);
+        return 2;
+    }
+    if (options.language)
+        porkar::SetLanguage(*options.language);
+    const std::filesystem::path folder = options.folder.value_or(".");
     // A folder given by name is a collection, which may come without its
     // progress file; the working folder has its files as they are.
-    if (argc > 1)
+    if (options.folder)
         files::EnsureProgressFile(folder);
     // The session's guard cannot see a game of another session on the same
     // files; the folder's own lock can, and is taken before they are read.
     auto folderLock = std::make_unique<files::FolderLock>(folder);
     if (!guard.Acquired() || folderLock->HeldElsewhere()) {
-        app.ShowMessage("ポルカラはすでに起動されています");
+        app.ShowMessage(lang::Tr("Window", "ポルカラはすでに起動されています").Str());
         return 0;
     }
     folderLock->RemoveStaleTemporaries();
@@ -35,10 +80,12 @@ int main(int argc, char** argv)
     // before they are read.
     files::FinishInterruptedUpdate(folder, *folderLock);
     try {
-        app.SetTitle(kGameTitle);
+        app.SetTitle(GameTitle());
         app.SetHelpFile("Porkar21.hlp");
-        app.SetHelpTitle("ポルカラ ヘルプ");
+        app.SetHelpTitle(lang::Tr("Window", "ポルカラ ヘルプ"));
         TForm1 form(folder);
+        if (options.language)
+            form.UseLanguage(*options.language);
         form.folderLock = std::move(folderLock);
         app.SetMainForm(&form);
         // A signal or the end of the session closes the window: the same way

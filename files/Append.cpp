@@ -10,21 +10,21 @@
 
 namespace files {
 
-std::string AppendProblem(const std::filesystem::path& folder, GameState& gs, bool soundOn,
+lang::Text AppendProblem(const std::filesystem::path& folder, GameState& gs, bool soundOn,
                           const int32_t (&record)[16][16], const std::string& author, FolderLock* lock)
 {
     if (gs.problemCount >= kMaxProblems)
-        return "この問題集はいっぱいです (" + std::to_string(kMaxProblems) + " 問)";
+        return lang::Tr("Files", "この問題集はいっぱいです (%1 問)").Arg(kMaxProblems);
     std::optional<std::string> problems = ReadWholeFile(folder / kProblemFileName, kMaxProblemFileBytes);
     if (!problems)
-        return "問題ファイルが読めません";
+        return lang::Tr("Files", "問題ファイルが読めません");
     const int n = gs.problemCount + 1;
     std::memcpy(gs.problemBoard[n], record, sizeof record);
     gs.problemAuthor[n] = author;
     gs.solvedDate[n] = kUnsolvedText;
     gs.solved[n] = 0;
     gs.problemCount = n;
-    std::string failure;
+    lang::Text failure;
     if (const SaveResult saved = SaveProgress(folder / kProgressFileName, gs, soundOn, {}, lock);
         saved != SaveResult::Ok)
         failure = SaveMessage(saved);
@@ -32,9 +32,9 @@ std::string AppendProblem(const std::filesystem::path& folder, GameState& gs, bo
         if (!problems->empty() && problems->back() != '\n')
             *problems += '\n';
         if (ReplaceFile(folder / kProblemFileName, *problems + ProblemRecordText(record, author)) != SaveResult::Ok)
-            failure = "問題ファイルが書き込めません";
+            failure = lang::Tr("Files", "問題ファイルが書き込めません");
     }
-    if (!failure.empty()) {
+    if (!failure.Empty()) {
         gs.problemCount = n - 1;
         return failure;
     }

@@ -78,15 +78,15 @@ int LoadProblems(const std::filesystem::path& folder, GameState& gs, bool& sound
     return status;
 }
 
-const char* SaveMessage(SaveResult result)
+lang::Text SaveMessage(SaveResult result)
 {
     switch (result) {
-    case SaveResult::Ok: return "";
-    case SaveResult::NotFound: return "PORKAR21.DATが見つかりません";
-    case SaveResult::Corrupt: return "ファイルが異常です";
-    case SaveResult::CannotWrite: return "ファイルが書き込めません";
+    case SaveResult::Ok: return {};
+    case SaveResult::NotFound: return lang::Tr("Files", "PORKAR21.DATが見つかりません");
+    case SaveResult::Corrupt: return lang::Tr("Files", "ファイルが異常です");
+    case SaveResult::CannotWrite: return lang::Tr("Files", "ファイルが書き込めません");
     }
-    return "";
+    return {};
 }
 
 std::string ProgressLine(const GameState& gs, int n)

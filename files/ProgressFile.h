@@ -10,6 +10,7 @@
 #include <string>
 
 #include "files/SafeWrite.h"
+#include "lang/Text.h"
 #include "rules/GameState.h"
 
 namespace files {
@@ -38,7 +39,7 @@ int ReadProgressFile(std::istream& in, GameState& gs, bool& soundOn);
 int LoadProblems(const std::filesystem::path& folder, GameState& gs, bool& soundOn);
 
 // The UTF-8 message for a failed save; empty for Ok.
-const char* SaveMessage(SaveResult result);
+lang::Text SaveMessage(SaveResult result);
 
 // The 8 bytes a problem's line holds. A solved date keeps its first 8 bytes;
 // whitespace among them becomes '_' and a shorter date is padded with '_', so

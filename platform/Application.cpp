@@ -117,7 +117,7 @@ public:
 };
 
 TApplication::TApplication(int& argc, char** argv)
-    : app_(std::make_unique<PorkarQApplication>(argc, argv)), title_(DefaultTitle(argc > 0 && argv[0] ? argv[0] : ""))
+    : app_(std::make_unique<PorkarQApplication>(argc, argv)), title_(lang::Text::Verbatim(DefaultTitle(argc > 0 && argv[0] ? argv[0] : "")))
 {
     // After Qt's own setlocale(LC_ALL, ""), before any window has a title.
     UseUtf8CharacterType();
@@ -132,7 +132,7 @@ TApplication::~TApplication()
         Application = nullptr;
 }
 
-void TApplication::SetTitle(const std::string& title)
+void TApplication::SetTitle(const lang::Text& title)
 {
     // Only our own field: Qt's display name would be appended to every
     // window title, the message boxes' captions included.
@@ -176,9 +176,9 @@ std::string TApplication::ChooseSaveFile(const std::string& caption, const std::
     return file.isEmpty() ? std::string() : QFile::encodeName(file).toStdString();
 }
 
-void TApplication::ShowMessage(const std::string& text) { Box(text, title_, QMessageBox::NoIcon); }
+void TApplication::ShowMessage(const std::string& text) { Box(text, title_.Str(), QMessageBox::NoIcon); }
 
-void TApplication::ShowException(const std::exception& e) { Box(e.what(), title_, QMessageBox::Critical); }
+void TApplication::ShowException(const std::exception& e) { Box(e.what(), title_.Str(), QMessageBox::Critical); }
 
 bool TApplication::UseUtf8CharacterType()
 {
@@ -239,11 +239,11 @@ bool TApplication::HelpCommand(int command, int)
     }
     auto* browser = static_cast<QTextBrowser*>(helpWindow_);
     const QString exeDir = QCoreApplication::applicationDirPath();
-    browser->setWindowTitle(Q(helpTitle_.empty() ? title_ : helpTitle_));
+    browser->setWindowTitle(Q((helpTitle_.Empty() ? title_ : helpTitle_).Str()));
     const std::string path = FindHelpFile(helpFile_, exeDir.toStdString(), InstalledDataDir(exeDir));
     if (path.empty()) {
         browser->setSource(QUrl());
-        browser->setPlainText(Q("ヘルプファイル " + helpFile_ + " が見つかりません"));
+        browser->setPlainText(Q(lang::Tr("Application", "ヘルプファイル %1 が見つかりません").Arg(helpFile_).Str()));
     } else {
         browser->setSource(QUrl::fromLocalFile(Q(path)));
         browser->home();

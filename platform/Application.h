@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "lang/Text.h"
+
 class QWidget;
 
 namespace porkar {
@@ -29,12 +31,13 @@ public:
 
     // Until SetTitle, the executable's name without directory and extension,
     // every letter after the first in lower case ("Porkar21").
-    std::string Title() const { return title_; }
-    void SetTitle(const std::string& title);
+    std::string Title() const { return title_.Str(); }
+    void SetTitle(const lang::Text& title);
+    void SetTitle(const std::string& title) { SetTitle(lang::Text::Verbatim(title)); }
     std::string HelpFile() const { return helpFile_; }
     void SetHelpFile(const std::string& name) { helpFile_ = name; }
     // The help window's caption; the application's title when empty.
-    void SetHelpTitle(const std::string& title) { helpTitle_ = title; }
+    void SetHelpTitle(const lang::Text& title) { helpTitle_ = title; }
 
     TForm* MainForm() const { return mainForm_; }
     void SetMainForm(TForm* form) { mainForm_ = form; }
@@ -78,9 +81,9 @@ public:
 
 private:
     std::unique_ptr<PorkarQApplication> app_;
-    std::string title_;
+    lang::Text title_;
     std::string helpFile_;
-    std::string helpTitle_;
+    lang::Text helpTitle_;
     TForm* mainForm_ = nullptr;
     QWidget* helpWindow_ = nullptr;
 };

@@ -90,11 +90,14 @@ TLabel::TLabel(TForm* owner) : TControl(owner, NewLabel(owner->Client())) { Fit(
 
 std::string TLabel::Caption() const { return S(static_cast<QLabel*>(widget_)->text()); }
 
-void TLabel::SetCaption(const std::string& text)
+void TLabel::SetCaption(const lang::Text& text)
 {
-    static_cast<QLabel*>(widget_)->setText(Q(text));
+    text_ = text;
+    static_cast<QLabel*>(widget_)->setText(Q(text.Str()));
     Fit();
 }
+
+void TLabel::Retranslate() { SetCaption(lang::Text(text_)); }
 
 void TLabel::SetFontHeight(int pixels)
 {
@@ -147,7 +150,13 @@ TButton::TButton(TForm* owner) : TControl(owner, new ButtonWidget(*this, owner->
 }
 
 std::string TButton::Caption() const { return S(static_cast<QPushButton*>(widget_)->text()); }
-void TButton::SetCaption(const std::string& text) { static_cast<QPushButton*>(widget_)->setText(Q(text)); }
+void TButton::SetCaption(const lang::Text& text)
+{
+    text_ = text;
+    static_cast<QPushButton*>(widget_)->setText(Q(text.Str()));
+}
+
+void TButton::Retranslate() { SetCaption(lang::Text(text_)); }
 
 // Image
 
@@ -218,13 +227,28 @@ TListBox::TListBox(TForm* owner) : TControl(owner, new ListWidget(*this, owner->
     });
 }
 
-void TListBox::Clear() { static_cast<QListWidget*>(widget_)->clear(); }
+void TListBox::Clear()
+{
+    static_cast<QListWidget*>(widget_)->clear();
+    items_.clear();
+}
 
-void TListBox::Add(const std::string& item)
+void TListBox::Add(const lang::Text& item)
 {
     auto* list = static_cast<QListWidget*>(widget_);
-    auto* it = new QListWidgetItem(Q(item), list);
+    auto* it = new QListWidgetItem(Q(item.Str()), list);
     it->setSizeHint(QSize(list->fontMetrics().horizontalAdvance(it->text()) + 4, itemHeight_));
+    items_.push_back(item);
+}
+
+void TListBox::Retranslate()
+{
+    auto* list = static_cast<QListWidget*>(widget_);
+    for (int i = 0; i < list->count() && i < static_cast<int>(items_.size()); ++i) {
+        QListWidgetItem* it = list->item(i);
+        it->setText(Q(items_[static_cast<size_t>(i)].Str()));
+        it->setSizeHint(QSize(list->fontMetrics().horizontalAdvance(it->text()) + 4, itemHeight_));
+    }
 }
 
 int TListBox::Count() const { return static_cast<QListWidget*>(widget_)->count(); }

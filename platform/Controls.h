@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Form.h"
 
@@ -54,14 +55,18 @@ public:
     explicit TLabel(TForm* owner);
 
     std::string Caption() const;
-    void SetCaption(const std::string& text);
+    const lang::Text& Text() const { return text_; }
+    void SetCaption(const lang::Text& text);
+    void SetCaption(const std::string& text) { SetCaption(lang::Text::Verbatim(text)); }
     void SetFontHeight(int pixels);
     void SetWidth(int v) override;
     void SetHeight(int v) override;
+    void Retranslate() override;
 
 private:
     void Fit();
     int height_ = 13;
+    lang::Text text_;
 };
 
 class TButton : public TControl {
@@ -69,12 +74,17 @@ public:
     explicit TButton(TForm* owner);
 
     std::string Caption() const;
-    void SetCaption(const std::string& text);
+    void SetCaption(const lang::Text& text);
+    void SetCaption(const std::string& text) { SetCaption(lang::Text::Verbatim(text)); }
+    void Retranslate() override;
 
     // Mouse click, or Space/Enter while the button has the focus.
     std::function<void()> OnClick;
     // Press of any mouse button; the keyboard never raises it.
     std::function<void(TMouseButton)> OnMouseDown;
+
+private:
+    lang::Text text_;
 };
 
 // Shows a picture stretched to the control, nearest neighbour. Mouse presses
@@ -93,7 +103,9 @@ public:
     explicit TListBox(TForm* owner);
 
     void Clear();
-    void Add(const std::string& item);
+    void Add(const lang::Text& item);
+    void Add(const std::string& item) { Add(lang::Text::Verbatim(item)); }
+    void Retranslate() override;
     int Count() const;
     std::string Item(int index) const;
     // -1 when nothing is selected.
@@ -107,6 +119,7 @@ public:
 
 private:
     int itemHeight_ = 12;
+    std::vector<lang::Text> items_;
 };
 
 }  // namespace porkar

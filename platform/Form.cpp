@@ -161,8 +161,20 @@ void FormWindow::closeEvent(QCloseEvent* e)
         e->ignore();
 }
 
+namespace {
+
+// The forms that exist, for a change of language; all live on the GUI thread.
+std::vector<TForm*>& LiveForms()
+{
+    static std::vector<TForm*> forms;
+    return forms;
+}
+
+}  // namespace
+
 TForm::TForm() : window_(std::make_unique<FormWindow>(*this))
 {
+    LiveForms().push_back(this);
     client_ = new ClientWidget(*this, window_.get());
     window_->setCentralWidget(client_);
     window_->setFont(UiFont(12));
@@ -175,13 +187,32 @@ TForm::TForm() : window_(std::make_unique<FormWindow>(*this))
 
 TForm::~TForm()
 {
+    std::erase(LiveForms(), this);
     components_.clear();
     if (Application && Application->MainForm() == this)
         Application->SetMainForm(nullptr);
 }
 
 std::string TForm::Caption() const { return S(window_->windowTitle()); }
-void TForm::SetCaption(const std::string& text) { window_->setWindowTitle(Q(text)); }
+
+void TForm::SetCaption(const lang::Text& text)
+{
+    caption_ = text;
+    window_->setWindowTitle(Q(text.Str()));
+}
+
+void TForm::Retranslate()
+{
+    window_->setWindowTitle(Q(caption_.Str()));
+    for (const auto& component : components_)
+        component->Retranslate();
+}
+
+void TForm::RetranslateAll()
+{
+    for (TForm* form : LiveForms())
+        form->Retranslate();
+}
 int TForm::Left() const { return window_->x(); }
 int TForm::Top() const { return window_->y(); }
 void TForm::SetLeft(int v) { window_->move(v, window_->y()); }

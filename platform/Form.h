@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/Text.h"
 #include "platform/Canvas.h"
 
 class QWidget;
@@ -32,6 +33,9 @@ public:
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
 
+    // Shows its texts again in the language chosen now.
+    virtual void Retranslate() {}
+
 protected:
     // Registers the component with its owner, which takes ownership. Create
     // components with new.
@@ -48,7 +52,8 @@ public:
     TForm& operator=(const TForm&) = delete;
 
     std::string Caption() const;
-    void SetCaption(const std::string& text);
+    void SetCaption(const lang::Text& text);
+    void SetCaption(const std::string& text) { SetCaption(lang::Text::Verbatim(text)); }
     int Left() const;
     int Top() const;
     void SetLeft(int v);
@@ -71,6 +76,10 @@ public:
     void Repaint();
     // Sends a close request, as the window's close box does.
     void Close();
+    // The caption and every component's texts again, in the language chosen
+    // now; RetranslateAll does it for every form there is.
+    void Retranslate();
+    static void RetranslateAll();
 
     TCanvas* Canvas() { return &canvas_; }
     const QImage& Picture() const;
@@ -109,6 +118,7 @@ private:
     TCanvas canvas_{*this};
     int clientWidth_ = 0;
     int clientHeight_ = 0;
+    lang::Text caption_;
 };
 
 }  // namespace porkar

@@ -36,12 +36,15 @@ TMenuItem::~TMenuItem()
 
 std::string TMenuItem::Caption() const { return S(impl_->action->text()); }
 
-void TMenuItem::SetCaption(const std::string& text)
+void TMenuItem::SetCaption(const lang::Text& text)
 {
-    impl_->action->setText(Q(text));
+    text_ = text;
+    impl_->action->setText(Q(text.Str()));
     if (impl_->menu)
-        impl_->menu->setTitle(Q(text));
+        impl_->menu->setTitle(Q(text.Str()));
 }
+
+void TMenuItem::Retranslate() { SetCaption(lang::Text(text_)); }
 
 void TMenuItem::SetShortcut(const std::string& keys)
 {

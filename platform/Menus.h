@@ -21,7 +21,9 @@ public:
     ~TMenuItem() override;
 
     std::string Caption() const;
-    void SetCaption(const std::string& text);  // "&" marks the access key
+    void SetCaption(const lang::Text& text);  // "&" marks the access key
+    void SetCaption(const std::string& text) { SetCaption(lang::Text::Verbatim(text)); }
+    void Retranslate() override;
     // A key combination such as "Ctrl+H" that chooses the item from anywhere
     // in its window.
     void SetShortcut(const std::string& keys);
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<Impl> impl_;
     std::vector<TMenuItem*> children_;
     bool checked_ = false;
+    lang::Text text_;
 };
 
 class TMainMenu : public TComponent {

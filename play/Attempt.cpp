@@ -12,12 +12,14 @@ namespace {
 
 // What follows the solved text: nothing without an author, the anonymous
 // author alone, anyone else with 作; blank separates it from the date.
-std::string AuthorPart(const std::string& author, const char* blank)
+lang::Text AuthorPart(const std::string& author, const char* blank)
 {
     if (author.empty())
         return {};
-    const std::string name = blank + files::Cp932ToUtf8(author);
-    return author == files::kAnonymousAuthor ? name : name + " 作";
+    const std::string name = files::Cp932ToUtf8(author);
+    if (author == files::kAnonymousAuthor)
+        return lang::Text::Verbatim(blank + name);
+    return lang::Tr("Attempt", "%1%2 作").Arg(std::string(blank)).Arg(name);
 }
 
 // The problem k steps from n, around a collection of count problems.
@@ -37,21 +39,24 @@ int NeighbourProblem(const GameState& gs, Way way, bool nearestUnsolved)
     return Around(gs.currentProblem, step, count);
 }
 
-std::string ProblemLine(const GameState& gs, int n)
+lang::Text ProblemLine(const GameState& gs, int n)
 {
-    const bool stored = n >= 1 && n <= kMaxProblems;
-    std::string line = "第" + std::to_string(n) + "問:";
-    if (stored)
-        line += files::Cp932ToUtf8(gs.solvedDate[n]) + AuthorPart(gs.problemAuthor[n], " ");
-    return line;
+    if (n < 1 || n > kMaxProblems)
+        return lang::Tr("Attempt", "第%1問:").Arg(n);
+    return lang::Tr("Attempt", "第%1問:%2%3")
+        .Arg(n)
+        .Arg(files::Cp932ToUtf8(gs.solvedDate[n]))
+        .Arg(AuthorPart(gs.problemAuthor[n], " "));
 }
 
-std::string ListLine(const GameState& gs, int n)
+lang::Text ListLine(const GameState& gs, int n)
 {
     char number[16];
     std::snprintf(number, sizeof number, "%03d", n);
-    return std::string("第") + number + "問:" + files::Cp932ToUtf8(gs.solvedDate[n]) +
-           AuthorPart(gs.problemAuthor[n], "");
+    return lang::Tr("Attempt", "第%1問:%2%3")
+        .Arg(std::string(number))
+        .Arg(files::Cp932ToUtf8(gs.solvedDate[n]))
+        .Arg(AuthorPart(gs.problemAuthor[n], ""));
 }
 
 void ResetAttempt(GameState& gs)
@@ -86,11 +91,11 @@ void SettleBlackStone(GameState& gs, int x, int y, const std::string& today, boo
 TickShow ReplyTick(const GameState& gs, int tick)
 {
     switch (gs.moveOutcome) {
-    case moSolved: return {.message = "正解です", .face = Face::Solved, .stop = true};
-    case moOutOfStones: return {.message = "珠数オーバーです", .face = Face::Lost, .stop = true};
-    case moDoubleThree: return {.message = "三々禁です", .face = Face::Lost, .stop = true};
-    case moDoubleFour: return {.message = "四々禁です", .face = Face::Lost, .stop = true};
-    case moOverline: return {.message = "長連禁です", .face = Face::Lost, .stop = true};
+    case moSolved: return {.message = lang::TrNoop("Attempt", "正解です"), .face = Face::Solved, .stop = true};
+    case moOutOfStones: return {.message = lang::TrNoop("Attempt", "珠数オーバーです"), .face = Face::Lost, .stop = true};
+    case moDoubleThree: return {.message = lang::TrNoop("Attempt", "三々禁です"), .face = Face::Lost, .stop = true};
+    case moDoubleFour: return {.message = lang::TrNoop("Attempt", "四々禁です"), .face = Face::Lost, .stop = true};
+    case moOverline: return {.message = lang::TrNoop("Attempt", "長連禁です"), .face = Face::Lost, .stop = true};
     default: break;
     }
     const bool whitePlayed = gs.whiteMove.x != 0;
@@ -100,10 +105,10 @@ TickShow ReplyTick(const GameState& gs, int tick)
         return {};
     TickShow show{.whiteStone = whitePlayed, .stop = true};
     if (gs.moveOutcome == moContinue) {
-        show.message = "次はどこかな？";
+        show.message = lang::TrNoop("Attempt", "次はどこかな？");
         show.face = gs.moveCount == 1 || gs.moveCount == 3 ? Face::Reply : Face::Start;
     } else if (gs.moveOutcome == moWhiteFive) {
-        show.message = "白五連です";
+        show.message = lang::TrNoop("Attempt", "白五連です");
         show.face = Face::Lost;
     }
     return show;
@@ -119,12 +124,14 @@ TickShow WatchedTick(const GameState& gs, int tick)
     return show;
 }
 
-const char* LoadFailureMessage(int loadStatus)
+lang::Text Message(const char* source) { return lang::Translate("Attempt", source); }
+
+lang::Text LoadFailureMessage(int loadStatus)
 {
     switch (loadStatus) {
-    case lsOk: return "";
-    case lsNoProblemFile: return "問題ファイルが見つかりません";
-    default: return "データファイルが異常です";
+    case lsOk: return {};
+    case lsNoProblemFile: return lang::Tr("Attempt", "問題ファイルが見つかりません");
+    default: return lang::Tr("Attempt", "データファイルが異常です");
     }
 }
 

@@ -8,11 +8,12 @@
 
 #include <string>
 
+#include "lang/Text.h"
 #include "rules/GameState.h"
 
 namespace play {
 
-inline constexpr const char* kPrompt = "黒二手で四三勝ちは？";
+inline constexpr const char* kPrompt = lang::TrNoop("Attempt", "黒二手で四三勝ちは？");
 
 // The opponent's faces, in the window's order Image2..Image5.
 enum class Face { None, Start, Reply, Lost, Solved };
@@ -27,9 +28,9 @@ int NeighbourProblem(const GameState& gs, Way way, bool nearestUnsolved);
 
 // The problem line, "第n問:" then the solved text and the author. n need not
 // be a stored problem (no date or author then).
-std::string ProblemLine(const GameState& gs, int n);
+lang::Text ProblemLine(const GameState& gs, int n);
 // Entry n (1..problemCount) of the problem list: "第nnn問:" date author.
-std::string ListLine(const GameState& gs, int n);
+lang::Text ListLine(const GameState& gs, int n);
 
 // Empties the attempt and puts problem currentProblem on the board.
 void ResetAttempt(GameState& gs);
@@ -59,14 +60,16 @@ struct TickShow {
 // no point at all.
 TickShow ReplyTick(const GameState& gs, int tick);
 
-inline constexpr const char* kWatching = "解答を再生中";
-inline constexpr const char* kWatched = "これが解答です";
-inline constexpr const char* kExplaining = "解説の手順です";
+inline constexpr const char* kWatching = lang::TrNoop("Attempt", "解答を再生中");
+inline constexpr const char* kWatched = lang::TrNoop("Attempt", "これが解答です");
+inline constexpr const char* kExplaining = lang::TrNoop("Attempt", "解説の手順です");
+// The messages above and the tick's, in the language chosen now.
+lang::Text Message(const char* source);
 // The same ticks while a solution is watched: watching is not solving, so the
 // messages say what is shown, and its end keeps the thinking face.
 TickShow WatchedTick(const GameState& gs, int tick);
 
 // The message of a failed load, told before the program ends.
-const char* LoadFailureMessage(int loadStatus);
+lang::Text LoadFailureMessage(int loadStatus);
 
 }  // namespace play

@@ -66,19 +66,19 @@ std::string Names(const std::vector<TPoint>& points)
     return names;
 }
 
-std::string Impossible(const Composition& c, int blacks, int whites)
+lang::Text Impossible(const Composition& c, int blacks, int whites)
 {
     if (blacks != whites)
-        return "石の数が違います (黒" + std::to_string(blacks) + " 白" + std::to_string(whites) + ")";
+        return lang::Tr("Editor", "石の数が違います (黒%1 白%2)").Arg(blacks).Arg(whites);
     if (HasFive(c))
-        return "盤上に五があります";
+        return lang::Tr("Editor", "盤上に五があります");
     int32_t record[16][16];
     std::memcpy(record, c.cell, sizeof record);
     if (blacks == 0)
-        return "黒石を置いてください";
+        return lang::Tr("Editor", "黒石を置いてください");
     auto gs = Collection(record, 1);
     if (FiveInOneStone(*gs))
-        return "一手で五ができます";
+        return lang::Tr("Editor", "一手で五ができます");
     return {};
 }
 
@@ -109,7 +109,7 @@ Verdict JudgeComposition(const Composition& c, int slot)
     std::memcpy(v.record, c.cell, sizeof v.record);
     int blacks = 0, whites = 0;
     ForEachPoint([&](int x, int y) { blacks += c.cell[x][y] == ceBlack, whites += c.cell[x][y] == ceWhite; });
-    if (std::string why = Impossible(c, blacks, whites); !why.empty()) {
+    if (lang::Text why = Impossible(c, blacks, whites); !why.Empty()) {
         v.kind = VerdictKind::kImpossible;
         v.text = why;
         return v;
@@ -122,7 +122,7 @@ Verdict JudgeComposition(const Composition& c, int slot)
         v.keys.push_back(p.first);
     if (sound.size() > 1) {
         v.kind = VerdictKind::kSeveralKeys;
-        v.text = "初手が複数: " + Names(v.keys);
+        v.text = lang::Tr("Editor", "初手が複数: %1").Arg(Names(v.keys));
         return v;
     }
     Soundness s = ExamineProblem(*gs, slot);
@@ -138,7 +138,7 @@ Verdict JudgeComposition(const Composition& c, int slot)
     }
     if (sound.size() == 1 && s.fault.empty()) {
         v.kind = VerdictKind::kSound;
-        v.text = "初手 " + PointName(sound[0].first) + " だけが勝ち";
+        v.text = lang::Tr("Editor", "初手 %1 だけが勝ち").Arg(PointName(sound[0].first));
         return v;
     }
     std::memcpy(v.record, c.cell, sizeof v.record);
@@ -146,13 +146,14 @@ Verdict JudgeComposition(const Composition& c, int slot)
                                       [](const FirstStoneProof& p) { return p.refutation.x != 0; });
     if (refuted == s.programOnly.end()) {
         v.kind = VerdictKind::kNoWin;
-        v.text = sound.empty() ? "黒の勝ちはありません" : PointName(sound[0].first) + " はこの白に勝てません";
+        v.text = sound.empty() ? lang::Tr("Editor", "黒の勝ちはありません")
+                               : lang::Tr("Editor", "%1 はこの白に勝てません").Arg(PointName(sound[0].first));
         return v;
     }
     v.kind = VerdictKind::kProgramOnly;
     v.tempting = refuted->first;
     v.refutation = refuted->refutation;
-    v.text = PointName(v.tempting) + " は白 " + PointName(v.refutation) + " で止まる";
+    v.text = lang::Tr("Editor", "%1 は白 %2 で止まる").Arg(PointName(v.tempting)).Arg(PointName(v.refutation));
     return v;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/Text.h"
 #include "rules/GameState.h"
 
 namespace play {
@@ -41,10 +42,10 @@ struct Verdict {
     // kSound: the problem's record, white stones and the scripted answers
     // that keep the program's White from losing to a tempting first stone.
     int32_t record[16][16] = {};
-    std::string text;  // one line for the window
+    lang::Text text;  // one line for the window
 };
 
-inline constexpr const char* kJudging = "判定中…";
+inline constexpr const char* kJudging = lang::TrNoop("Editor", "判定中…");
 
 // The verdict on c as problem `slot` of a collection (White's reply rules
 // depend on the slot). Takes a few milliseconds to some tens of them.

@@ -13,7 +13,9 @@ namespace play {
 
 namespace {
 
-constexpr const char* kFiveWord = "五連";
+// The solver's lines name the five with this placeholder, filled with the
+// word in the language shown.
+constexpr const char* kFiveWord = "%1";
 
 std::vector<Stone> Stones(const SolverLine& line)
 {
@@ -55,9 +57,8 @@ std::string WhiteFour(GameState& gs, TPoint w)
 }
 
 // Why White's answer w beats Black's first stone p, in words the board gives.
-std::string Refutation(GameState& gs, TPoint p, TPoint w)
+lang::Text Refutation(GameState& gs, TPoint p, TPoint w)
 {
-    const std::string tried = PointName(p) + "? 白 " + PointName(w);
     gs.board[p.x][p.y] = ceBlack;
     const bool blocksFour = gs.CheckBlackFive(w.x, w.y, 0) == 1;
     gs.board[w.x][w.y] = ceWhite;
@@ -65,19 +66,22 @@ std::string Refutation(GameState& gs, TPoint p, TPoint w)
     gs.board[w.x][w.y] = ceEmpty;
     gs.board[p.x][p.y] = ceEmpty;
     if (!four.empty())
-        return tried + " で白の四 (" + four + ")。黒が止めた後、四三が残りません";
+        return lang::Tr("Explanation", "%1? 白 %2 で白の四 (%3)。黒が止めた後、四三が残りません")
+            .Arg(PointName(p))
+            .Arg(PointName(w))
+            .Arg(four);
     if (blocksFour)
-        return tried + " が四を止め、四三が残りません";
-    return tried + " で止められ、どう打っても勝てません";
+        return lang::Tr("Explanation", "%1? 白 %2 が四を止め、四三が残りません").Arg(PointName(p)).Arg(PointName(w));
+    return lang::Tr("Explanation", "%1? 白 %2 で止められ、どう打っても勝てません").Arg(PointName(p)).Arg(PointName(w));
 }
 
-std::string LosesByItself(GameState& gs, TPoint p)
+lang::Text LosesByItself(GameState& gs, TPoint p)
 {
     switch (gs.JudgeMove(p.x, p.y)) {
-    case jdDoubleThree: return PointName(p) + "? 三々禁です";
-    case jdDoubleFour: return PointName(p) + "? 四々禁です";
-    case jdOverline: return PointName(p) + "? 長連禁です";
-    default: return PointName(p) + "? 白のどの手にも勝てません";
+    case jdDoubleThree: return lang::Tr("Explanation", "%1? 三々禁です").Arg(PointName(p));
+    case jdDoubleFour: return lang::Tr("Explanation", "%1? 四々禁です").Arg(PointName(p));
+    case jdOverline: return lang::Tr("Explanation", "%1? 長連禁です").Arg(PointName(p));
+    default: return lang::Tr("Explanation", "%1? 白のどの手にも勝てません").Arg(PointName(p));
     }
 }
 
@@ -106,15 +110,21 @@ Explanation Explain(const GameState& state, std::optional<TPoint> tried)
     if (keyProof.sound) {
         const TPoint key = keyProof.first;
         result.key = key;
-        result.entries.push_back({"正解 " + PointName(key), Stones(keyProof.line)});
+        result.entries.push_back({lang::Tr("Explanation", "正解 %1").Arg(PointName(key)), Stones(keyProof.line)});
         for (const AnswerGroup& g : GroupAnswers(full.WinsAgainstEachAnswer(key), kFiveWord)) {
-            std::string answers;
-            if (g.answers.size() > 8)
-                answers = "ほか " + std::to_string(g.answers.size()) + " 手";
-            else
+            lang::Text answers;
+            if (g.answers.size() > 8) {
+                answers = lang::Tr("Explanation", "ほか %1 手").Arg(static_cast<int>(g.answers.size()));
+            } else {
+                std::string names;
                 for (const TPoint w : g.answers)
-                    answers += (answers.empty() ? "" : " ") + PointName(w);
-            result.entries.push_back({"白 " + answers + ":" + g.continuation, Stones(g.line)});
+                    names += (names.empty() ? "" : " ") + PointName(w);
+                answers = lang::Text::Verbatim(names);
+            }
+            lang::Text continuation = lang::Text::Verbatim(g.continuation).Arg(lang::Tr("Explanation", "五連"));
+            result.entries.push_back(
+                {lang::Tr("Explanation", "白 %1:%2").Arg(std::move(answers)).Arg(std::move(continuation)),
+                 Stones(g.line)});
         }
     }
     std::vector<TPoint> tries;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/Text.h"
 #include "rules/GameState.h"
 
 namespace play {
@@ -20,7 +21,7 @@ struct Stone {
 };
 
 struct Entry {
-    std::string text;
+    lang::Text text;
     std::vector<Stone> stones;  // the line it plays, in order
 };
 

@@ -54,15 +54,15 @@ SolverLine SolutionLine(const GameState& gs)
     return line;
 }
 
-std::string ProgressTitle(const GameState& gs)
+lang::Text ProgressTitle(const GameState& gs)
 {
     int solved = 0;
     for (int n = 1; n <= gs.problemCount; ++n)
         solved += gs.solved[n] == 1;
-    return "解いた問題 " + std::to_string(solved) + " / " + std::to_string(gs.problemCount);
+    return lang::Tr("Help", "解いた問題 %1 / %2").Arg(solved).Arg(gs.problemCount);
 }
 
-void History::Push(const GameState& gs, std::string message, Face face)
+void History::Push(const GameState& gs, lang::Text message, Face face)
 {
     Undo u{};
     std::memcpy(u.board, gs.board, sizeof u.board);
@@ -74,7 +74,7 @@ void History::Push(const GameState& gs, std::string message, Face face)
     undos_.push_back(std::move(u));
 }
 
-bool History::Pop(GameState& gs, std::string& message, Face& face)
+bool History::Pop(GameState& gs, lang::Text& message, Face& face)
 {
     if (undos_.empty())
         return false;
@@ -114,7 +114,7 @@ bool UndoWins(const GameState& gs, const History& history)
         return false;
     auto s = Scratch(gs);
     History back = history;
-    std::string message;
+    lang::Text message;
     Face face = Face::None;
     back.Pop(*s, message, face);
     return HintStone(*s).has_value();

@@ -16,8 +16,8 @@
 
 namespace play {
 
-inline constexpr const char* kNoWinLeft = "もう勝てません。やり直しましょう";
-inline constexpr const char* kUndoWins = "一手戻せば勝てます (Ctrl+Z)";
+inline constexpr const char* kNoWinLeft = lang::TrNoop("Attempt", "もう勝てません。やり直しましょう");
+inline constexpr const char* kUndoWins = lang::TrNoop("Attempt", "一手戻せば勝てます (Ctrl+Z)");
 
 // A state of its own for a search or judgement that works in place: the
 // attempt's board, problem and counts, nothing the window shows.
@@ -33,14 +33,14 @@ std::optional<TPoint> HintStone(const GameState& gs);
 SolverLine SolutionLine(const GameState& gs);
 
 // The progress view's title: "解いた問題 37 / 101".
-std::string ProgressTitle(const GameState& gs);
+lang::Text ProgressTitle(const GameState& gs);
 
 // What one black stone changed, so that it can be taken back.
 struct Undo {
     int32_t board[kBoardCells][kBoardCells];
     int32_t moveCount, gameOver, moveOutcome, lastFourDir;
     TPoint fourPoint, threePoint, whiteMove;
-    std::string message;
+    lang::Text message;
     Face face;
     TPoint black, white;  // the stone and White's answer, (0, 0) for none
 };
@@ -50,10 +50,10 @@ class History {
 public:
     // Records the state before Black's next stone, with the message and the
     // face on show.
-    void Push(const GameState& gs, std::string message, Face face);
+    void Push(const GameState& gs, lang::Text message, Face face);
     // Takes back Black's last stone and White's answer to it; false (and gs
     // untouched) when there is none.
-    bool Pop(GameState& gs, std::string& message, Face& face);
+    bool Pop(GameState& gs, lang::Text& message, Face& face);
     // Notes the stone just settled and White's answer to it.
     void Settled(TPoint black, TPoint white);
     // The stones of the attempt so far, in order.

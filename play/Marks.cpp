@@ -52,13 +52,13 @@ std::optional<std::array<TPoint, 5>> WinningFive(const GameState& gs, TPoint bla
     return std::nullopt;
 }
 
-std::string AttemptText(int problem, const std::vector<std::pair<TPoint, TPoint>>& moves)
+lang::Text AttemptText(int problem, const std::vector<std::pair<TPoint, TPoint>>& moves)
 {
-    std::string text = "第" + std::to_string(problem) + "問";
+    lang::Text text = lang::Tr("Marks", "第%1問").Arg(problem);
     for (const auto& [black, white] : moves) {
-        text += " 黒" + PointName(black);
+        text = lang::Text::Verbatim("%1%2").Arg(std::move(text)).Arg(lang::Tr("Marks", " 黒%1").Arg(PointName(black)));
         if (white.x != 0)
-            text += " 白" + PointName(white);
+            text = lang::Text::Verbatim("%1%2").Arg(std::move(text)).Arg(lang::Tr("Marks", " 白%1").Arg(PointName(white)));
     }
     return text;
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "lang/Text.h"
 #include "rules/GameState.h"
 
 namespace play {
@@ -24,6 +25,6 @@ std::vector<TPoint> ForbiddenPoints(const GameState& gs);
 std::optional<std::array<TPoint, 5>> WinningFive(const GameState& gs, TPoint black);
 
 // "第12問 黒H8 白J9 黒K10": the problem and the stones played so far.
-std::string AttemptText(int problem, const std::vector<std::pair<TPoint, TPoint>>& moves);
+lang::Text AttemptText(int problem, const std::vector<std::pair<TPoint, TPoint>>& moves);
 
 }  // namespace play

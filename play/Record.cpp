@@ -50,9 +50,17 @@ std::vector<Section> Sections(int problemCount)
             {kSections[2].name, second + 1, problemCount}};
 }
 
-std::string SectionTotals(const std::vector<ProblemRecord>& records, int problemCount)
+lang::Text SectionName(const char* name)
 {
-    std::string text;
+    // The names as the solver's sections spell them, for the translators.
+    [[maybe_unused]] static constexpr const char* kNames[] = {
+        lang::TrNoop("Record", "初級"), lang::TrNoop("Record", "中級"), lang::TrNoop("Record", "上級")};
+    return lang::Translate("Record", name);
+}
+
+lang::Text SectionTotals(const std::vector<ProblemRecord>& records, int problemCount)
+{
+    lang::Text text = lang::Text::Verbatim("");
     int helped = 0;
     for (const Section& s : Sections(problemCount)) {
         int solved = 0;
@@ -62,17 +70,20 @@ std::string SectionTotals(const std::vector<ProblemRecord>& records, int problem
             helped += st == Standing::SolvedWithHelp;
         }
         if (s.last >= s.first)
-            text += std::string(text.empty() ? "" : "  ") + s.name + " " + std::to_string(solved) + "/" +
-                    std::to_string(s.last - s.first + 1);
+            text = lang::Text::Verbatim(text.Source() == "" ? "%1%2 %3/%4" : "%1  %2 %3/%4")
+                       .Arg(std::move(text))
+                       .Arg(SectionName(s.name))
+                       .Arg(solved)
+                       .Arg(s.last - s.first + 1);
     }
-    return text + "  (助けあり " + std::to_string(helped) + ")";
+    return lang::Tr("Record", "%1  (助けあり %2)").Arg(std::move(text)).Arg(helped);
 }
 
-std::string RecordHint(const std::string& problemLine, const ProblemRecord& record)
+lang::Text RecordHint(lang::Text problemLine, const ProblemRecord& record)
 {
-    std::string hint = problemLine + "\n挑戦 " + std::to_string(record.attempts) + " 回";
+    lang::Text hint = lang::Tr("Record", "%1\n挑戦 %2 回").Arg(std::move(problemLine)).Arg(record.attempts);
     if (record.bestSeconds)
-        hint += "  最短 " + std::to_string(*record.bestSeconds) + " 秒";
+        hint = lang::Tr("Record", "%1  最短 %2 秒").Arg(std::move(hint)).Arg(*record.bestSeconds);
     return hint;
 }
 

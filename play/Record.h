@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/History.h"
+#include "lang/Text.h"
 #include "rules/GameState.h"
 
 namespace play {
@@ -38,10 +39,12 @@ std::vector<Section> Sections(int problemCount);
 
 // "初級 12/30  中級 3/40  上級 0/31  (助けあり 4)": solves per section, and how
 // many of them needed help.
-std::string SectionTotals(const std::vector<ProblemRecord>& records, int problemCount);
+lang::Text SectionTotals(const std::vector<ProblemRecord>& records, int problemCount);
+// A section's name (初級, 中級, 上級) in the language shown.
+lang::Text SectionName(const char* name);
 
 // The tile's hint: the problem line, attempts and the best time.
-std::string RecordHint(const std::string& problemLine, const ProblemRecord& record);
+lang::Text RecordHint(lang::Text problemLine, const ProblemRecord& record);
 
 // The history's word for an attempt that ended with moveOutcome.
 const char* OutcomeWord(int moveOutcome);

@@ -7,7 +7,8 @@
 # view), screenshot-marks.png (every board option on, the keyboard cursor
 # shown and one stone played), screenshot-explanation.png (the
 # explanation's window) and screenshot-editor.png (problem 1 being composed,
-# its white stone on G5 moved to A1, with the solver's verdict).
+# its white stone on G5 moved to A1, with the solver's verdict) and
+# screenshot-en.png (the window in English, a hint shown).
 #   tools/screenshot.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,7 +25,7 @@ cleanup() {
 trap cleanup EXIT
 
 mkdir -m 700 "$work/run" "$work/game"
-cp "$top/assets/PORKAR21.REN" "$top/assets/PORKAR21.wav" "$top/assets/Porkar21.html" "$work/game/"
+cp "$top/assets/PORKAR21.REN" "$top/assets/PORKAR21.wav" "$top/assets/Porkar21.html" "$top/assets/Porkar21.en.html" "$work/game/"
 # Problem 1 unsolved, so the game opens it; a few later ones solved, for the
 # progress view.
 count=$(($(wc -w < "$top/assets/PORKAR21.REN") / 226))
@@ -43,8 +44,10 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$work/display")
 export XDG_RUNTIME_DIR=$work/run
 
-start_game() {  # config folder
-    (cd "$work/game" && XDG_CONFIG_HOME=$1 XDG_STATE_HOME=$work/state exec "$game") > /dev/null 2>"$work/game.err" &
+start_game() {  # config folder, the game's options...
+    local config=$1
+    shift
+    (cd "$work/game" && XDG_CONFIG_HOME=$config XDG_STATE_HOME=$work/state exec "$game" "$@") > /dev/null 2>"$work/game.err" &
     game_pid=$!
     pids+=("$game_pid")
     window=
@@ -130,4 +133,9 @@ sleep 1
 xdotool mousemove --window "$window" 152 244 click 3 mousemove --window "$window" 38 321 click 3
 sleep 1
 shoot "$window" screenshot-editor.png
+stop_game
+
+start_game "$work/plain" --language en
+xdotool key --window "$window" ctrl+h
+shoot "$window" screenshot-en.png
 stop_game

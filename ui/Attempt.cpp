@@ -23,7 +23,7 @@ void TForm1::SetupProblem()
     Timer1->SetEnabled(false);
     Label2->Hide();
     Label1->Hide();
-    Label2->SetCaption(play::kPrompt);
+    Label2->SetCaption(play::Message(play::kPrompt));
     Label1->SetCaption(play::ProblemLine(*this, currentProblem));
     Image1->Hide();
     Image1 = Image2;
@@ -137,7 +137,7 @@ void TForm1::FormMouseDown(TMouseButton button, int X, int Y)
 void TForm1::PutBlackStone(int x, int y)
 {
     ClearHint();
-    history_.Push(*this, Label2->Caption(), FaceOf(Image1));
+    history_.Push(*this, Label2->Text(), FaceOf(Image1));
 
     DrawBlackStone(x, y);
     ++moveCount;
@@ -178,7 +178,7 @@ void TForm1::Timer1Timer()
         PlayStoneSound();
     }
     if (show.message) {
-        Label2->SetCaption(show.message);
+        Label2->SetCaption(play::Message(show.message));
         SwitchFace(FaceImage(show.face));
     }
     if (!show.stop)

@@ -73,7 +73,7 @@ bool TForm1::OpenCollection(const std::filesystem::path& chosen)
     files::EnsureProgressFile(folder);
     auto lock = std::make_unique<files::FolderLock>(folder);
     if (lock->HeldElsewhere()) {
-        showMessage("ポルカラはすでに起動されています");
+        showMessage(lang::Tr("Window", "ポルカラはすでに起動されています").Str());
         return false;
     }
     auto loaded = std::make_unique<GameState>();
@@ -81,7 +81,7 @@ bool TForm1::OpenCollection(const std::filesystem::path& chosen)
     loaded->InitDirections();
     bool soundOn = son->Checked();
     if (files::LoadProblems(folder, *loaded, soundOn) != lsOk) {
-        showMessage(play::LoadFailureMessage(loaded->loadStatus));
+        showMessage(play::LoadFailureMessage(loaded->loadStatus).Str());
         return false;
     }
     lock->RemoveStaleTemporaries();

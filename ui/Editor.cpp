@@ -38,14 +38,14 @@ void TForm1::tsukuruClick()
     StopPlayback();
     if (editing_ || Busy())
         return;
-    const bool fromProblem = problemCount > 0 && ask("いまの問題から作りますか？\n(いいえ: 空の盤から)");
+    const bool fromProblem = problemCount > 0 && ask(lang::Tr("Editor", "いまの問題から作りますか？\n(いいえ: 空の盤から)").Str());
     composition_ = fromProblem ? play::CompositionOf(*this, currentProblem) : play::Composition{};
     EndUnfinishedAttempt();
     editing_ = true;
     ClearHint();
     history_.Clear();
     gameOver = 1;
-    Label1->SetCaption(play::kJudging);
+    Label1->SetCaption(lang::Translate("Editor", play::kJudging));
     ShowComposition();
     UpdateCommands();
 }
@@ -76,8 +76,8 @@ void TForm1::ShowComposition()
         board[x][y] = composition_.cell[x][y];
         blacks += board[x][y] == ceBlack, whites += board[x][y] == ceWhite;
     });
-    Label2->SetCaption("問題を作る 黒" + std::to_string(blacks) + " 白" + std::to_string(whites));
-    Label1->SetCaption(play::kJudging);
+    Label2->SetCaption(lang::Tr("Editor", "問題を作る 黒%1 白%2").Arg(blacks).Arg(whites));
+    Label1->SetCaption(lang::Translate("Editor", play::kJudging));
     verdict_.reset();
     UpdateEditorMenu();
     DrawBoard();
@@ -99,25 +99,25 @@ void TForm1::kuwaeruClick()
     if (!editing_ || !verdict_ || verdict_->kind != play::VerdictKind::kSound)
         return;
     const std::vector<std::string> remembered = settings_->ReadStrings(kAuthorKey);
-    const std::optional<std::string> author = askText("作者の名前", remembered.empty() ? "" : remembered.front());
+    const std::optional<std::string> author = askText(lang::Tr("Editor", "作者の名前").Str(), remembered.empty() ? "" : remembered.front());
     if (!author)
         return;
     const std::optional<std::string> cp932 = files::Utf8ToCp932(*author);
     if (!cp932 || cp932->size() > kMostAuthorBytes || cp932->find_first_of(" \t\r\n\f\v[]") != std::string::npos) {
-        showMessage("作者の名前は空白と [ ] を含まない 20 文字までにしてください");
+        showMessage(lang::Tr("Editor", "作者の名前は空白と [ ] を含まない 20 文字までにしてください").Str());
         return;
     }
     settings_->WriteStrings(kAuthorKey, {*author});
     const std::string chosen = chooseFolder();
     if (chosen.empty())
         return;
-    std::string failure = AppendComposition(chosen, *cp932);
-    showMessage(failure.empty() ? "問題集に加えました" : failure);
+    const lang::Text failure = AppendComposition(chosen, *cp932);
+    showMessage((failure.Empty() ? lang::Tr("Editor", "問題集に加えました") : failure).Str());
 }
 
 // The composition as the next problem of the collection in folder: the
 // current collection in memory and on disk, another one under its lock.
-std::string TForm1::AppendComposition(const std::filesystem::path& folder, const std::string& author)
+lang::Text TForm1::AppendComposition(const std::filesystem::path& folder, const std::string& author)
 {
     std::error_code ec;
     const bool current = std::filesystem::equivalent(folder, folder_, ec);
@@ -127,21 +127,21 @@ std::string TForm1::AppendComposition(const std::filesystem::path& folder, const
     if (!current) {
         if (!std::filesystem::exists(folder / files::kProblemFileName, ec) &&
             !files::CreateNewFile(folder / files::kProblemFileName, ""))
-            return "問題ファイルが作れません";
+            return lang::Tr("Editor", "問題ファイルが作れません");
         files::EnsureProgressFile(folder);
         lock = std::make_unique<files::FolderLock>(folder);
         if (lock->HeldElsewhere())
-            return "ポルカラはすでに起動されています";
+            return lang::Tr("Window", "ポルカラはすでに起動されています");
         if (files::LoadProblems(folder, *other, soundOn) != lsOk)
             return play::LoadFailureMessage(other->loadStatus);
     }
     GameState& target = current ? static_cast<GameState&>(*this) : *other;
     if (target.problemCount >= kMaxProblems)
-        return "この問題集はいっぱいです (" + std::to_string(kMaxProblems) + " 問)";
+        return lang::Tr("Files", "この問題集はいっぱいです (%1 問)").Arg(kMaxProblems);
     // White's reply rules depend on the slot the problem takes.
     const play::Verdict v = play::JudgeComposition(composition_, target.problemCount + 1);
     if (v.kind != play::VerdictKind::kSound)
-        return "問題 " + std::to_string(target.problemCount + 1) + " としては " + v.text;
+        return lang::Tr("Editor", "問題 %1 としては %2").Arg(target.problemCount + 1).Arg(v.text);
     return files::AppendProblem(folder, target, soundOn, v.record, author, current ? folderLock.get() : lock.get());
 }
 
@@ -163,5 +163,5 @@ void TForm1::kakidasuClick()
     const bool written = std::filesystem::exists(file, ec) ? files::ReplaceFile(file, text) == files::SaveResult::Ok
                                                            : files::CreateNewFile(file, text);
     if (!written)
-        showMessage("ファイルが書き込めません");
+        showMessage(lang::Tr("Files", "ファイルが書き込めません").Str());
 }

@@ -22,7 +22,7 @@ void TForm1::kaisetsuClick()
     if (Busy() || problemCount == 0)
         return;
     const bool earned = solved[currentProblem] == 1 || explainEarned_;
-    if (!earned && !ask("まだ解いていません。解説を見ますか？"))
+    if (!earned && !ask(lang::Tr("Explanation", "まだ解いていません。解説を見ますか？").Str()))
         return;
     if (helpSeen_.find('e') == std::string::npos)
         helpSeen_ += 'e';
@@ -35,10 +35,10 @@ void TForm1::kaisetsuClick()
         explanationList_->OnClick = [this] { ShowExplained(explanationList_->ItemIndex()); };
         explanationForm_->SetClientSize(kExplanationWidth, kExplanationHeight);
     }
-    explanationForm_->SetCaption("解説 第" + std::to_string(currentProblem) + "問");
+    explanationForm_->SetCaption(lang::Tr("Explanation", "解説 第%1問").Arg(currentProblem));
     explanationList_->Clear();
     if (explanation_.entries.empty())
-        explanationList_->Add("この問題には一つだけの正解がありません");
+        explanationList_->Add(lang::Tr("Explanation", "この問題には一つだけの正解がありません"));
     for (const play::Entry& e : explanation_.entries)
         explanationList_->Add(e.text);
     explanationForm_->SetLeft(Left() + ClientWidth() + 16);
@@ -56,7 +56,7 @@ void TForm1::ShowExplained(int index)
     DrawBoard();
     shown_ = explanation_.entries[static_cast<size_t>(index)].stones;
     shownNext_ = 0;
-    Label2->SetCaption(play::kExplaining);
+    Label2->SetCaption(play::Message(play::kExplaining));
     Timer1->SetEnabled(true);
     UpdateCommands();
 }

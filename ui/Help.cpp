@@ -41,7 +41,7 @@ void TForm1::hintoClick()
         helpSeen_ += 'h';
     hint_ = play::HintStone(*this);
     if (!hint_) {
-        Label2->SetCaption(play::UndoWins(*this, history_) ? play::kUndoWins : play::kNoWinLeft);
+        Label2->SetCaption(play::Message(play::UndoWins(*this, history_) ? play::kUndoWins : play::kNoWinLeft));
         return;
     }
     DrawHintMark(*hint_);
@@ -82,14 +82,14 @@ void TForm1::kaitouClick()
         return;
     const SolverLine line = play::SolutionLine(*this);
     if (line.empty()) {
-        Label2->SetCaption(play::kNoWinLeft);
+        Label2->SetCaption(play::Message(play::kNoWinLeft));
         return;
     }
     SetupProblem();
     DrawBoard();
     if (helpSeen_.find('s') == std::string::npos)
         helpSeen_ += 's';
-    Label2->SetCaption(play::kWatching);
+    Label2->SetCaption(play::Message(play::kWatching));
     for (const SolverMove& m : line)
         watched_.push_back(m.black);
     watchStonePending_ = true;
@@ -123,7 +123,7 @@ void TForm1::modosuClick()
     if (Busy() || !play::MayUndo(*this, history_))
         return;
     ClearHint();
-    std::string message;
+    lang::Text message;
     play::Face face = play::Face::None;
     history_.Pop(*this, message, face);
     tick = 0;
@@ -147,7 +147,7 @@ void TForm1::seisekiClick()
 {
     if (!progressForm_) {
         progressForm_ = std::make_unique<TForm>();
-        progressForm_->SetCaption("成績");
+        progressForm_->SetCaption(lang::Tr("Help", "成績"));
         progressTitle_ = new TLabel(progressForm_.get());
         progressTitle_->SetBounds(8, 6, 0, 18);
         progressSections_ = new TLabel(progressForm_.get());
@@ -177,7 +177,8 @@ void TForm1::RefreshProgress()
     std::vector<TTile> tiles;
     for (int n = 1; n <= problemCount; ++n) {
         const play::ProblemRecord& r = records[static_cast<size_t>(n)];
-        tiles.push_back({std::to_string(n), play::RecordHint(play::ProblemLine(*this, n), r), TileColor(r.standing)});
+        tiles.push_back(
+            {std::to_string(n), play::RecordHint(play::ProblemLine(*this, n), r).Str(), TileColor(r.standing)});
     }
     progressGrid_->SetTiles(std::move(tiles), kTileColumns, kTileSize);
 }

@@ -24,7 +24,7 @@ TImage* MakeFace(TForm* owner, const char* resource, int left, int top, int widt
     return image;
 }
 
-TButton* MakeButton(TForm* owner, const char* caption, int left, int top, int tabOrder)
+TButton* MakeButton(TForm* owner, const lang::Text& caption, int left, int top, int tabOrder)
 {
     auto* button = new TButton(owner);
     button->SetCaption(caption);
@@ -38,13 +38,13 @@ TButton* MakeButton(TForm* owner, const char* caption, int left, int top, int ta
 TForm1::TForm1(std::filesystem::path folder, const std::string& settingsFile) : folder_(std::move(folder))
 {
     exitProcess = [](int status) { std::exit(status); };
-    showMessage = [](const std::string& text) { Application->MessageBox(text, "ポルカラ"); };
-    ask = [](const std::string& question) { return Application->Ask(question, "ポルカラ"); };
-    chooseFolder = [this] { return Application->ChooseFolder("コレクションを開く", folder_.string()); };
+    showMessage = [](const std::string& text) { Application->MessageBox(text, lang::Tr("Window", "ポルカラ").Str()); };
+    ask = [](const std::string& question) { return Application->Ask(question, lang::Tr("Window", "ポルカラ").Str()); };
+    chooseFolder = [this] { return Application->ChooseFolder(lang::Tr("Collection", "コレクションを開く").Str(), folder_.string()); };
     askText = [](const std::string& question, const std::string& start) {
-        return Application->AskText(question, "ポルカラ", start);
+        return Application->AskText(question, lang::Tr("Window", "ポルカラ").Str(), start);
     };
-    chooseSaveFile = [this] { return Application->ChooseSaveFile("盤面を書き出す", folder_.string()); };
+    chooseSaveFile = [this] { return Application->ChooseSaveFile(lang::Tr("Editor", "盤面を書き出す").Str(), folder_.string()); };
     playSound = [](const std::string& path) { PlayWaveSync(path); };
     today = [] { return files::TodayText(); };
 
@@ -52,11 +52,12 @@ TForm1::TForm1(std::filesystem::path folder, const std::string& settingsFile) : 
     CreateMenus(settingsFile);
     CreatePackMaking();
     FormCreate();
+    UseLanguage(RememberedLanguage());
 }
 
 void TForm1::CreateControls()
 {
-    SetCaption(kGameTitle);
+    SetCaption(GameTitle());
     SetLeft(102);
     SetTop(76);
     SetClientSize(553, 333);
@@ -79,10 +80,10 @@ void TForm1::CreateControls()
     Image3 = MakeFace(this, ":/assets/face2.bmp", 136, 88, 57, 49);
     Image4 = MakeFace(this, ":/assets/face3.bmp", 136, 152, 57, 57);
     Image5 = MakeFace(this, ":/assets/face4.bmp", 128, 216, 65, 65);
-    Button1 = MakeButton(this, "＜前へ", 328, 136, 1);
-    Button2 = MakeButton(this, "次へ＞", 376, 136, 0);
-    Button3 = MakeButton(this, "やり直し", 328, 160, 2);
-    Button4 = MakeButton(this, "終了", 376, 160, 3);
+    Button1 = MakeButton(this, lang::Tr("Window", "＜前へ"), 328, 136, 1);
+    Button2 = MakeButton(this, lang::Tr("Window", "次へ＞"), 376, 136, 0);
+    Button3 = MakeButton(this, lang::Tr("Window", "やり直し"), 328, 160, 2);
+    Button4 = MakeButton(this, lang::Tr("Window", "終了"), 376, 160, 3);
     ListBox1 = new TListBox(this);
     ListBox1->SetBounds(216, 64, 73, 97);
     ListBox1->SetItemHeight(12);

@@ -6,7 +6,8 @@
 // board's optional marks, Attempt.cpp an attempt at a problem, Keyboard.cpp
 // the keys, Help.cpp the help for a stuck player, Explain.cpp the
 // explanation, Collection.cpp other collections, Editor.cpp composing a
-// problem, Shell.cpp start-up and the ways out. The decisions behind the
+// problem, Language.cpp the language of the texts, Shell.cpp start-up and the
+// ways out. The decisions behind the
 // handlers are play/'s.
 #pragma once
 
@@ -42,7 +43,7 @@ class TWorker;
 
 // The window's caption and the application's title; the version is the
 // project's, from the build.
-inline constexpr const char* kGameTitle = "ポルカラVer" PORKAR_VERSION_TEXT;
+inline lang::Text GameTitle() { return lang::Tr("Window", "ポルカラVer%1").Arg(std::string(PORKAR_VERSION_TEXT)); }
 
 class TForm1 : public porkar::TForm, public GameState {
 public:
@@ -104,6 +105,10 @@ public:
     porkar::TMenuItem* kinshu = nullptr;
     porkar::TMenuItem* kachisuji = nullptr;
     porkar::TMenuItem* kopii = nullptr;
+    // The language of every text, remembered in the settings file.
+    porkar::TMenuItem* gengo = nullptr;
+    porkar::TMenuItem* nihongo = nullptr;
+    porkar::TMenuItem* eigo = nullptr;
     porkar::TTimer* Timer1 = nullptr;
 
     // The window's own state beside the game's.
@@ -149,6 +154,11 @@ public:
     void HintTimerTimer();
     void OptionClick(porkar::TMenuItem* option);
     void kopiiClick();
+    void nihongoClick();
+    void eigoClick();
+    // Shows every text in the language code ("ja" or "en") for this run,
+    // without remembering it; false, and nothing changed, for another code.
+    bool UseLanguage(const std::string& code);
     void FormKeyDown(porkar::TKey key, bool& handled);
 
     void SetupProblem();
@@ -222,6 +232,8 @@ private:
     void LogAttempt(int outcome);
     void EndUnfinishedAttempt();
     void CreateMenus(const std::string& settingsFile);
+    void ChooseLanguage(const std::string& code);
+    std::string RememberedLanguage() const;
     void CreateRecentItems(porkar::TMenuItem* menu);
     void CreatePackMaking();
     void FinishPack(bool made, const std::string& failure, const std::filesystem::path& folder);
@@ -230,7 +242,7 @@ private:
     void UpdateEditorMenu();
     void EditPress(int x, int y, bool white);
     void ShowComposition();
-    std::string AppendComposition(const std::filesystem::path& folder, const std::string& author);
+    lang::Text AppendComposition(const std::filesystem::path& folder, const std::string& author);
     bool AnyMarkShown() const;
     void DrawMarks();
     void DrawCoordinates();

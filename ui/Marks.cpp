@@ -42,7 +42,7 @@ bool TForm1::AnyMarkShown() const
            });
 }
 
-void TForm1::kopiiClick() { SetClipboardText(play::AttemptText(currentProblem, history_.Moves())); }
+void TForm1::kopiiClick() { SetClipboardText(play::AttemptText(currentProblem, history_.Moves()).Str()); }
 
 void TForm1::DrawRing(TPoint p, int radius, TColor color)
 {

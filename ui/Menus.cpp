@@ -11,33 +11,37 @@ using namespace porkar;
 namespace {
 
 constexpr MenuRow kMenuBar[] = {
-    {0, &TForm1::game, "ゲーム(&G)", &TForm1::gameClick},
-    {1, &TForm1::sentaku, "問題選択(&M)", &TForm1::sentakuClick},
-    {1, &TForm1::oto, "サウンド(&S)"},
-    {2, &TForm1::son, "ON(&N)", &TForm1::sonClick},
-    {2, &TForm1::soff, "OFF(&F)", &TForm1::soffClick},
-    {1, &TForm1::owari, "終了(&Q)", &TForm1::owariClick},
-    {0, &TForm1::tasuke, "ヒント(&T)"},
-    {1, &TForm1::hinto, "ヒント(&H)", &TForm1::hintoClick, "Ctrl+H"},
-    {1, &TForm1::kaitou, "解答を見る(&A)", &TForm1::kaitouClick},
-    {1, &TForm1::kaisetsu, "解説(&E)", &TForm1::kaisetsuClick},
-    {1, &TForm1::modosu, "一手戻す(&U)", &TForm1::modosuClick, "Ctrl+Z"},
-    {1, &TForm1::seiseki, "成績(&R)", &TForm1::seisekiClick},
-    {0, &TForm1::hyouji, "表示(&V)"},
-    {1, &TForm1::zahyou, "座標(&Z)", nullptr, nullptr, "marks/coordinates"},
-    {1, &TForm1::saigo, "最後の手(&L)", nullptr, nullptr, "marks/lastMove"},
-    {1, &TForm1::kinshu, "禁手点(&K)", nullptr, nullptr, "marks/forbidden"},
-    {1, &TForm1::kachisuji, "勝ち筋(&W)", nullptr, nullptr, "marks/winningLine"},
-    {1, &TForm1::kopii, "手順をコピー(&C)", &TForm1::kopiiClick, "Ctrl+C"},
-    {0, &TForm1::korekushon, "コレクション(&C)"},
-    {1, &TForm1::hiraku, "開く…(&O)", &TForm1::hirakuClick},
-    {1, &TForm1::atarashii, "新しい問題集…(&N)", &TForm1::atarashiiClick},
+    {0, &TForm1::game, lang::TrNoop("Menu", "ゲーム(&G)"), &TForm1::gameClick},
+    {1, &TForm1::sentaku, lang::TrNoop("Menu", "問題選択(&M)"), &TForm1::sentakuClick},
+    {1, &TForm1::oto, lang::TrNoop("Menu", "サウンド(&S)")},
+    {2, &TForm1::son, lang::TrNoop("Menu", "ON(&N)"), &TForm1::sonClick},
+    {2, &TForm1::soff, lang::TrNoop("Menu", "OFF(&F)"), &TForm1::soffClick},
+    {1, &TForm1::owari, lang::TrNoop("Menu", "終了(&Q)"), &TForm1::owariClick},
+    {0, &TForm1::tasuke, lang::TrNoop("Menu", "ヒント(&T)")},
+    {1, &TForm1::hinto, lang::TrNoop("Menu", "ヒント(&H)"), &TForm1::hintoClick, "Ctrl+H"},
+    {1, &TForm1::kaitou, lang::TrNoop("Menu", "解答を見る(&A)"), &TForm1::kaitouClick},
+    {1, &TForm1::kaisetsu, lang::TrNoop("Menu", "解説(&E)"), &TForm1::kaisetsuClick},
+    {1, &TForm1::modosu, lang::TrNoop("Menu", "一手戻す(&U)"), &TForm1::modosuClick, "Ctrl+Z"},
+    {1, &TForm1::seiseki, lang::TrNoop("Menu", "成績(&R)"), &TForm1::seisekiClick},
+    {0, &TForm1::hyouji, lang::TrNoop("Menu", "表示(&V)")},
+    {1, &TForm1::zahyou, lang::TrNoop("Menu", "座標(&Z)"), nullptr, nullptr, "marks/coordinates"},
+    {1, &TForm1::saigo, lang::TrNoop("Menu", "最後の手(&L)"), nullptr, nullptr, "marks/lastMove"},
+    {1, &TForm1::kinshu, lang::TrNoop("Menu", "禁手点(&K)"), nullptr, nullptr, "marks/forbidden"},
+    {1, &TForm1::kachisuji, lang::TrNoop("Menu", "勝ち筋(&W)"), nullptr, nullptr, "marks/winningLine"},
+    {1, &TForm1::kopii, lang::TrNoop("Menu", "手順をコピー(&C)"), &TForm1::kopiiClick, "Ctrl+C"},
+    // Each language's name in itself, the same whichever is shown.
+    {1, &TForm1::gengo, "言語 / Language(&G)"},
+    {2, &TForm1::nihongo, "日本語(&J)", &TForm1::nihongoClick},
+    {2, &TForm1::eigo, "English(&E)", &TForm1::eigoClick},
+    {0, &TForm1::korekushon, lang::TrNoop("Menu", "コレクション(&C)")},
+    {1, &TForm1::hiraku, lang::TrNoop("Menu", "開く…(&O)"), &TForm1::hirakuClick},
+    {1, &TForm1::atarashii, lang::TrNoop("Menu", "新しい問題集…(&N)"), &TForm1::atarashiiClick},
     {1, nullptr},
-    {1, &TForm1::tsukuru, "問題を作る(&M)", &TForm1::tsukuruClick},
-    {1, &TForm1::kuwaeru, "問題集に加える…(&A)", &TForm1::kuwaeruClick},
-    {1, &TForm1::kakidasu, "盤面を書き出す…(&X)", &TForm1::kakidasuClick},
-    {1, &TForm1::yameru, "作るのをやめる(&Q)", &TForm1::yameruClick},
-    {0, &TForm1::herupu, "ヘルプ(&H)", &TForm1::herupuClick},
+    {1, &TForm1::tsukuru, lang::TrNoop("Menu", "問題を作る(&M)"), &TForm1::tsukuruClick},
+    {1, &TForm1::kuwaeru, lang::TrNoop("Menu", "問題集に加える…(&A)"), &TForm1::kuwaeruClick},
+    {1, &TForm1::kakidasu, lang::TrNoop("Menu", "盤面を書き出す…(&X)"), &TForm1::kakidasuClick},
+    {1, &TForm1::yameru, lang::TrNoop("Menu", "作るのをやめる(&Q)"), &TForm1::yameruClick},
+    {0, &TForm1::herupu, lang::TrNoop("Menu", "ヘルプ(&H)"), &TForm1::herupuClick},
 };
 
 }  // namespace
@@ -56,7 +60,9 @@ void TForm1::CreateMenus(const std::string& settingsFile)
         }
         TMenuItem* item = new TMenuItem(this);
         this->*row.item = item;
-        item->SetCaption(row.caption);
+        // Captions of the languages' own names are shown as they are.
+        const bool translated = row.item != &TForm1::gengo && row.item != &TForm1::nihongo && row.item != &TForm1::eigo;
+        item->SetCaption(translated ? lang::Translate("Menu", row.caption) : lang::Text::Verbatim(row.caption));
         if (row.shortcut)
             item->SetShortcut(row.shortcut);
         if (row.settingsKey) {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/ProgressBox.h"
+#include "play/Record.h"
 #include "platform/Timer.h"
 #include "platform/Worker.h"
 #include "ui/MainWindow.h"
@@ -57,16 +58,19 @@ std::filesystem::path NewPackFolder(const std::filesystem::path& packs, const st
     return {};
 }
 
+// The level's name as the player reads it; the folder keeps the Japanese one.
+std::string LevelText(compose::Level level) { return play::SectionName(compose::LevelName(level)).Str(); }
+
 }  // namespace
 
 void TForm1::CreatePackMaking()
 {
     askPack = [this] {
-        return AskChoiceAndNumber(this, "新しい問題集", "レベル",
-                                  {compose::LevelName(compose::Level::kEasy),
-                                   compose::LevelName(compose::Level::kMedium),
-                                   compose::LevelName(compose::Level::kHard)},
-                                  "問題の数", 1, kMaxProblems, kDefaultPackSize);
+        return AskChoiceAndNumber(this, lang::Tr("Collection", "新しい問題集").Str(),
+                                  lang::Tr("Collection", "レベル").Str(),
+                                  {LevelText(compose::Level::kEasy), LevelText(compose::Level::kMedium),
+                                   LevelText(compose::Level::kHard)},
+                                  lang::Tr("Collection", "問題の数").Str(), 1, kMaxProblems, kDefaultPackSize);
     };
     makePack = [](const compose::PackRequest& request, const compose::Progress& progress) {
         return compose::MakePack(request, progress,
@@ -95,13 +99,14 @@ void TForm1::atarashiiClick()
     const auto level = static_cast<compose::Level>(asked->choice + 1);
     const std::filesystem::path folder = NewPackFolder(packsFolder, compose::LevelName(level));
     if (folder.empty()) {
-        showMessage("問題集のフォルダが作れません");
+        showMessage(lang::Tr("Collection", "問題集のフォルダが作れません").Str());
         return;
     }
     auto cancel = packCancel_ = std::make_shared<std::atomic<bool>>(false);
     auto done = packDone_ = std::make_shared<std::atomic<int>>(0);
     Progress1->OnCancel = [cancel] { *cancel = true; };
-    Progress1->Open("新しい問題集", std::string(compose::LevelName(level)) + "の問題を作っています", asked->number);
+    Progress1->Open(lang::Tr("Collection", "新しい問題集").Str(),
+                    lang::Tr("Collection", "%1の問題を作っています").Arg(LevelText(level)).Str(), asked->number);
     PackTimer->SetEnabled(true);
     const compose::PackRequest request{level, asked->number, std::random_device{}()};
     PackWorker->Post([this, request, folder, cancel, done, make = makePack] {
@@ -126,7 +131,7 @@ void TForm1::FinishPack(bool made, const std::string& failure, const std::filesy
     if (!made)
         return;
     if (!failure.empty())
-        return showMessage("問題集が書き込めません (" + failure + ")");
+        return showMessage(lang::Tr("Collection", "問題集が書き込めません (%1)").Arg(failure).Str());
     OpenCollection(folder);
 }
 

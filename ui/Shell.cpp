@@ -38,7 +38,7 @@ void TForm1::ReportLoadStatus()
     if (loadStatus == lsOk || loadReported_)
         return;
     loadReported_ = true;
-    const std::string text = play::LoadFailureMessage(loadStatus);
+    const std::string text = play::LoadFailureMessage(loadStatus).Str();
     auto report = [this, text] {
         showMessage(text);
         exitProcess(1);
@@ -56,7 +56,7 @@ bool TForm1::SaveProgress()
         files::SaveProgress(folder_ / files::kProgressFileName, *this, son->Checked(), {}, folderLock.get());
     if (result == files::SaveResult::Ok)
         return true;
-    showMessage(files::SaveMessage(result));
+    showMessage(files::SaveMessage(result).Str());
     exitProcess(1);
     return false;
 }

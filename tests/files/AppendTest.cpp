@@ -54,7 +54,7 @@ TEST(AppendTest, BothFilesGainTheProblem)
     record[9][9] = ceWhite;
     record[3][4] = GameState::EncodeMarker({5, 6});
 
-    EXPECT_EQ(files::AppendProblem(folder.path(), before.gs, before.soundOn, record, "\x83|"), "");
+    EXPECT_EQ(files::AppendProblem(folder.path(), before.gs, before.soundOn, record, "\x83|").Str(), "");
 
     EXPECT_EQ(folder.Read(files::kProblemFileName).substr(0, problems.size()), problems) << "earlier records untouched";
     EXPECT_EQ(folder.Read(files::kProgressFileName), "00000000\n26/12/01\n--------\n--------\n");
@@ -75,9 +75,9 @@ TEST(AppendTest, RefusedAppendsLeaveBothFiles)
 
     GameState gs;
     gs.problemCount = kMaxProblems;
-    EXPECT_EQ(files::AppendProblem(folder.path(), gs, true, record, ""), "この問題集はいっぱいです (101 問)");
+    EXPECT_EQ(files::AppendProblem(folder.path(), gs, true, record, "").Str(), "この問題集はいっぱいです (101 問)");
     gs.problemCount = 2;
-    EXPECT_EQ(files::AppendProblem(folder.path(), gs, true, record, ""), "問題ファイルが読めません");
+    EXPECT_EQ(files::AppendProblem(folder.path(), gs, true, record, "").Str(), "問題ファイルが読めません");
     EXPECT_EQ(gs.problemCount, 2);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / files::kProgressFileName));
 }

@@ -190,14 +190,14 @@ TEST(TodayTextTest, IsTwoDigitYearMonthDay)
 // the player looking in the wrong place.
 TEST(SaveMessageTest, EveryFailureHasWordsOfItsOwn)
 {
-    EXPECT_STREQ(SaveMessage(SaveResult::Ok), "");
+    EXPECT_EQ(SaveMessage(SaveResult::Ok).Str(), "");
     const SaveResult failures[] = {SaveResult::NotFound, SaveResult::Corrupt, SaveResult::CannotWrite};
     std::set<std::string> seen;
     for (const SaveResult r : failures) {
-        EXPECT_STRNE(SaveMessage(r), "");
-        EXPECT_TRUE(seen.insert(SaveMessage(r)).second) << SaveMessage(r);
+        EXPECT_NE(SaveMessage(r).Str(), "");
+        EXPECT_TRUE(seen.insert(SaveMessage(r).Str()).second) << SaveMessage(r).Str();
     }
-    EXPECT_STREQ(SaveMessage(SaveResult::NotFound), "PORKAR21.DATが見つかりません");
+    EXPECT_EQ(SaveMessage(SaveResult::NotFound).Str(), "PORKAR21.DATが見つかりません");
 }
 
 class SaveProgressTest : public ProgressFileTest {

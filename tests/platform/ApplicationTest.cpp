@@ -179,7 +179,7 @@ TEST_F(HelpFiles, HelpWindowShowsTheFileOrSaysItIsMissing)
     EXPECT_EQ(browser->parentWidget(), t.form.Window());
     EXPECT_EQ(browser->toPlainText().toStdString(), "ヘルプファイル Porkar21.hlp が見つかりません");
     EXPECT_EQ(browser->windowTitle(), QString::fromStdString(Application->Title()));
-    Application->SetHelpTitle("ポルカラ ヘルプ");
+    Application->SetHelpTitle(lang::Text::Verbatim("ポルカラ ヘルプ"));
     ASSERT_TRUE(Application->HelpCommand(HELP_CONTENTS, 0));
     EXPECT_EQ(browser->windowTitle(), QString::fromUtf8("ポルカラ ヘルプ")) << "a title of its own";
     Application->SetHelpTitle({});

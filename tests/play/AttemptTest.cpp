@@ -70,14 +70,14 @@ TEST(Texts, ProblemLineAndListLine)
         auto gs = Collection(101, {});
         gs->solvedDate[c.n] = c.date;
         gs->problemAuthor[c.n] = c.author;
-        EXPECT_EQ(play::ProblemLine(*gs, c.n), c.line);
-        EXPECT_EQ(play::ListLine(*gs, c.n), c.item);
+        EXPECT_EQ(play::ProblemLine(*gs, c.n).Str(), c.line);
+        EXPECT_EQ(play::ListLine(*gs, c.n).Str(), c.item);
     }
     // No stored problem to speak of: the number alone.
     auto gs = Collection(0, {});
-    EXPECT_EQ(play::ProblemLine(*gs, 0), "第0問:");
-    EXPECT_EQ(play::ProblemLine(*gs, 1), "第1問:");
-    EXPECT_EQ(play::ProblemLine(*gs, 102), "第102問:");
+    EXPECT_EQ(play::ProblemLine(*gs, 0).Str(), "第0問:");
+    EXPECT_EQ(play::ProblemLine(*gs, 1).Str(), "第1問:");
+    EXPECT_EQ(play::ProblemLine(*gs, 102).Str(), "第102問:");
 }
 
 TEST(ReplyAnimation, WhatEachTickShows)
@@ -171,6 +171,6 @@ TEST(Move, AFirstSolveRecordsTheDateOnce)
 
 TEST(Start, LoadFailureMessages)
 {
-    EXPECT_STREQ(play::LoadFailureMessage(lsNoProblemFile), "問題ファイルが見つかりません");
-    EXPECT_STREQ(play::LoadFailureMessage(lsBadDataFile), "データファイルが異常です");
+    EXPECT_EQ(play::LoadFailureMessage(lsNoProblemFile).Str(), "問題ファイルが見つかりません");
+    EXPECT_EQ(play::LoadFailureMessage(lsBadDataFile).Str(), "データファイルが異常です");
 }

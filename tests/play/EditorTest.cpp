@@ -67,21 +67,21 @@ TEST(EditorTest, VerdictsOnAProblem)
     play::Verdict v = play::JudgeComposition(problem);
     EXPECT_EQ(v.kind, play::VerdictKind::kSound);
     EXPECT_EQ(Names(v.keys), std::vector<std::string>{"I5"});
-    EXPECT_EQ(v.text, "初手 I5 だけが勝ち");
+    EXPECT_EQ(v.text.Str(), "初手 I5 だけが勝ち");
 
     play::Composition open = problem;
     Set(open, "G5", ceEmpty);
     Set(open, "A1", ceWhite);
     v = play::JudgeComposition(open);
     EXPECT_EQ(v.kind, play::VerdictKind::kSeveralKeys);
-    EXPECT_EQ(v.text, "初手が複数: E8 F7 F6 G8");
+    EXPECT_EQ(v.text.Str(), "初手が複数: E8 F7 F6 G8");
 
     play::Composition weak = problem;
     Set(weak, "J4", ceEmpty);
     Set(weak, "I6", ceEmpty);
     v = play::JudgeComposition(weak);
     EXPECT_EQ(v.kind, play::VerdictKind::kProgramOnly);
-    EXPECT_EQ(v.text, "G6 は白 J3 で止まる");
+    EXPECT_EQ(v.text.Str(), "G6 は白 J3 で止まる");
 }
 
 TEST(EditorTest, PositionsThatCannotBeProblems)
@@ -113,7 +113,7 @@ TEST(EditorTest, PositionsThatCannotBeProblems)
     for (const auto& c : cases) {
         const play::Verdict v = play::JudgeComposition(c.c);
         EXPECT_EQ(v.kind, play::VerdictKind::kImpossible) << c.text;
-        EXPECT_EQ(v.text, c.text);
+        EXPECT_EQ(v.text.Str(), c.text);
     }
 }
 
@@ -129,7 +129,7 @@ TEST(EditorTest, ScriptedAnswersComeBack)
         if (!scripted)
             continue;
         const play::Verdict v = play::JudgeComposition(play::CompositionOf(*gs, n), n);
-        ASSERT_EQ(v.kind, play::VerdictKind::kSound) << n << ": " << v.text;
+        ASSERT_EQ(v.kind, play::VerdictKind::kSound) << n << ": " << v.text.Str();
         ForEachPoint([&](int x, int y) {
             if (GameState::IsReplyMarker(v.record[x][y])) {
                 EXPECT_EQ(v.record[x][y], gs->problemBoard[n][x][y]) << n << " " << PointName({x, y});

@@ -37,13 +37,13 @@ TEST_P(ExplanationTest, EveryLineHoldsOnTheBoard)
     const play::Explanation e = play::Explain(*gs);
     ASSERT_TRUE(e.key) << "every shipped problem has one key";
     ASSERT_GE(e.entries.size(), 2u);
-    EXPECT_EQ(e.entries[0].text.rfind("正解 ", 0), 0u) << e.entries[0].text;
+    EXPECT_EQ(e.entries[0].text.Str().rfind("正解 ", 0), 0u) << e.entries[0].text.Str();
 
     auto board = std::make_unique<GameState>(*gs);
     FullWidth full(*board);
     int refutations = 0;
     for (const play::Entry& entry : e.entries) {
-        SCOPED_TRACE(entry.text);
+        SCOPED_TRACE(entry.text.Str());
         full.Prepare(n);
         ASSERT_FALSE(entry.stones.empty());
         if (entry.stones.front().at == *e.key) {
@@ -93,9 +93,9 @@ TEST(ExplanationWordsTest, TheTriedStoneIsExplainedEvenWhenQuiet)
     const play::Explanation tried = play::Explain(*gs, corner);
     EXPECT_EQ(tried.entries.size(), plain.entries.size() + 1);
     const auto entry = std::find_if(tried.entries.begin(), tried.entries.end(),
-                                    [](const play::Entry& e) { return e.text.rfind("A15? 白 ", 0) == 0; });
+                                    [](const play::Entry& e) { return e.text.Str().rfind("A15? 白 ", 0) == 0; });
     ASSERT_NE(entry, tried.entries.end());
-    EXPECT_EQ(entry->stones.size(), 2u) << entry->text;
+    EXPECT_EQ(entry->stones.size(), 2u) << entry->text.Str();
 }
 
 }  // namespace

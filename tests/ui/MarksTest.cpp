@@ -188,5 +188,5 @@ TEST_F(MarksTest, CopyPutsTheAttemptOnTheClipboard)
     Play({12, 12});
     f.kopii->Click();
     EXPECT_EQ(ClipboardText(), "第1問 黒D11 白E11 黒L4 白" + ColumnName(f.whiteMove.x) + RowName(f.whiteMove.y));
-    EXPECT_EQ(play::AttemptText(12, {{{8, 8}, {10, 7}}, {{11, 6}, {}}}), "第12問 黒H8 白J9 黒K10");
+    EXPECT_EQ(play::AttemptText(12, {{{8, 8}, {10, 7}}, {{11, 6}, {}}}).Str(), "第12問 黒H8 白J9 黒K10");
 }
