@@ -11,7 +11,7 @@ jobs=$(nproc)
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
   libpulse-dev libsndfile1-dev
   fonts-ipafont-gothic fonts-noto-cjk
   clang libclang-rt-14-dev
@@ -57,7 +57,7 @@ case "${1:-}" in
     umask 077
     mkdir -p game
     chmod 700 game
-    for f in PORKAR21.REN PORKAR21.DAT PORKAR21.wav Porkar21.html; do
+    for f in PORKAR21.REN PORKAR21.DAT PORKAR21.wav Porkar21.html Porkar21.en.html; do
       [ -e "game/$f" ] || { [ -e "assets/$f" ] && cp "assets/$f" "game/$f"; } || true
     done
     # A changed collection carries the solved dates over (old files kept as .old).

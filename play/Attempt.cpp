@@ -10,16 +10,14 @@ namespace play {
 
 namespace {
 
-// What follows the solved text: nothing without an author, the anonymous
-// author alone, anyone else with 作; blank separates it from the date.
-lang::Text AuthorPart(const std::string& author, const char* blank)
+// The author as the lines credit them: the anonymous author alone, anyone
+// else with 作.
+lang::Text Credit(const std::string& author)
 {
-    if (author.empty())
-        return {};
     const std::string name = files::Cp932ToUtf8(author);
     if (author == files::kAnonymousAuthor)
-        return lang::Text::Verbatim(blank + name);
-    return lang::Tr("Attempt", "%1%2 作").Arg(std::string(blank)).Arg(name);
+        return lang::Text::Verbatim(name);
+    return lang::Tr("Attempt", "%1 作").Arg(name);
 }
 
 // The problem k steps from n, around a collection of count problems.
@@ -39,24 +37,26 @@ int NeighbourProblem(const GameState& gs, Way way, bool nearestUnsolved)
     return Around(gs.currentProblem, step, count);
 }
 
+// The solved text follows the number, then the author when there is one:
+// after a blank on the problem line, right after the date in the list.
 lang::Text ProblemLine(const GameState& gs, int n)
 {
     if (n < 1 || n > kMaxProblems)
         return lang::Tr("Attempt", "第%1問:").Arg(n);
-    return lang::Tr("Attempt", "第%1問:%2%3")
-        .Arg(n)
-        .Arg(files::Cp932ToUtf8(gs.solvedDate[n]))
-        .Arg(AuthorPart(gs.problemAuthor[n], " "));
+    const std::string date = files::Cp932ToUtf8(gs.solvedDate[n]);
+    if (gs.problemAuthor[n].empty())
+        return lang::Tr("Attempt", "第%1問:%2").Arg(n).Arg(date);
+    return lang::Tr("Attempt", "第%1問:%2 %3").Arg(n).Arg(date).Arg(Credit(gs.problemAuthor[n]));
 }
 
 lang::Text ListLine(const GameState& gs, int n)
 {
     char number[16];
     std::snprintf(number, sizeof number, "%03d", n);
-    return lang::Tr("Attempt", "第%1問:%2%3")
-        .Arg(std::string(number))
-        .Arg(files::Cp932ToUtf8(gs.solvedDate[n]))
-        .Arg(AuthorPart(gs.problemAuthor[n], ""));
+    const std::string date = files::Cp932ToUtf8(gs.solvedDate[n]);
+    if (gs.problemAuthor[n].empty())
+        return lang::Tr("Attempt", "第%1問:%2").Arg(std::string(number)).Arg(date);
+    return lang::Tr("Attempt", "第%1問:%2%3").Arg(std::string(number)).Arg(date).Arg(Credit(gs.problemAuthor[n]));
 }
 
 void ResetAttempt(GameState& gs)

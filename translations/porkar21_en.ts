@@ -11,16 +11,12 @@
 <context>
     <name>Attempt</name>
     <message>
-        <source>%1%2 作</source>
-        <translation>%1by %2</translation>
-    </message>
-    <message>
         <source>第%1問:</source>
         <translation>Problem %1:</translation>
     </message>
     <message>
         <source>第%1問:%2%3</source>
-        <translation>Problem %1: %2%3</translation>
+        <translation>Problem %1: %2 %3</translation>
     </message>
     <message>
         <source>正解です</source>
@@ -81,6 +77,18 @@
     <message>
         <source>一手戻せば勝てます (Ctrl+Z)</source>
         <translation>Undo one and you win (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>%1 作</source>
+        <translation>by %1</translation>
+    </message>
+    <message>
+        <source>第%1問:%2</source>
+        <translation>Problem %1: %2</translation>
+    </message>
+    <message>
+        <source>第%1問:%2 %3</source>
+        <translation>Problem %1: %2 %3</translation>
     </message>
 </context>
 <context>

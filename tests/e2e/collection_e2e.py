@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Porkar team
 # SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end scenarios of collections: a folder named on the command line is
-played and saved in place of the working folder.
+played and saved in place of the working folder; the game in English.
 
 usage: collection_e2e.py SCENARIO --game PORKAR21 --check PORKAR21-CHECK --assets DIR --build DIR
 
@@ -38,8 +38,28 @@ def scenario_folder_argument(s):
     e2e.check(os.listdir(s.game_dir) == [], f"the working folder holds {os.listdir(s.game_dir)}")
 
 
+def scenario_english(s):
+    """`porkar21 --language en` opens in a window named in English; problem 1 is
+    solved by clicks and the game left with the fourth button (Quit), the date
+    saved as ever. Without the option the next run is Japanese again."""
+    moves = s.solution(1)
+    game = s.start_game([s.args.game, "--language", "en"], title="Porkar Ver2.1")
+    e2e.check(s.board_matches(s.screen(), 1), "problem 1 is not on the board")
+    e2e.play_solution(s, moves)
+    e2e.poll("the bowing face", lambda: s.face(s.screen()) == 4)
+    s.press_button(1, 1)
+    e2e.check(s.wait_exit(game) == 0, "quitting failed")
+    words = s.progress()
+    e2e.check(words[1] in e2e.today_texts(), f"problem 1's line holds {words[1]!r}, not today's date")
+    e2e.check(all(w == e2e.UNSOLVED for w in words[2:]), "other problems changed")
+    game = s.start_game()  # found by the Japanese name
+    s.press_button(1, 1)
+    e2e.check(s.wait_exit(game) == 0, "quitting the Japanese run failed")
+
+
 SCENARIOS = {
     "folder_argument": scenario_folder_argument,
+    "english": scenario_english,
 }
 
 if __name__ == "__main__":

@@ -129,7 +129,7 @@ class Session:
         self.game_dir = os.path.join(self.folder, "game")
         os.mkdir(self.game_dir)
         self.processes = []
-        for name in (PROBLEMS, PROGRESS, "PORKAR21.wav", "Porkar21.html"):
+        for name in (PROBLEMS, PROGRESS, "PORKAR21.wav", "Porkar21.html", "Porkar21.en.html"):
             shutil.copy(os.path.join(args.assets, name), self.game_dir)
         self.problems = read_problems(self.path(PROBLEMS))
         self.window = None
@@ -220,10 +220,11 @@ class Session:
         values = dict(line.split("=", 1) for line in out.split())
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
-    def start_game(self, command=None, **env):
-        """Starts the game and waits until its board is on the screen."""
+    def start_game(self, command=None, title=TITLE, **env):
+        """Starts the game and waits until its board is on the screen, in a
+        window named title."""
         p = self.start(command, **env)
-        self.window = poll("the game window", lambda: self.find_windows(TITLE))[0]
+        self.window = poll("the game window", lambda: self.find_windows(title))[0]
         _, _, _, height = self.geometry(self.window)
         self.menu = height - CLIENT_HEIGHT
         check(0 <= self.menu < 60, f"unexpected window height {height}")
@@ -575,7 +576,7 @@ def scenario_installed(s):
     launch = [os.path.join(prefix, "games", "porkar21-launch")]
     game = s.start_game(launch, XDG_DATA_HOME=data_home)
     check(s.board_matches(s.screen(), 1), "the installed game does not open problem 1")
-    for name in (PROBLEMS, PROGRESS, "PORKAR21.wav", "Porkar21.html"):
+    for name in (PROBLEMS, PROGRESS, "PORKAR21.wav", "Porkar21.html", "Porkar21.en.html"):
         with open(os.path.join(player_dir, name), "rb") as mine, open(s.path(name), "rb") as shipped:
             check(mine.read() == shipped.read(), f"the player's {name} is not a copy of the shipped one")
     s.press_button(1, 1)

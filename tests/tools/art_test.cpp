@@ -172,13 +172,25 @@ TEST(StoneSound, CommittedFileIsAShortAudibleMonoWave)
 
 TEST(Help, IsUtf8AndNamesTheControlsAndMessagesAsTheProgramShowsThem)
 {
-    const Bytes b = readAsset("Porkar21.html");
-    const std::string html(b.begin(), b.end());
-    EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
-    for (const char* text : {"ポルカラ", "黒二手で四三勝ちは？", "＜前へ", "次へ＞", "やり直し", "終了", "問題選択",
-                             "サウンド", "正解です", "三々禁です", "四々禁です", "長連禁です", "珠数オーバーです",
-                             "白五連です", "次はどこかな？", "PORKAR21.REN", "PORKAR21.DAT", "PORKAR21.wav"})
-        EXPECT_NE(html.find(text), std::string::npos) << text;
+    const struct { const char* page; std::vector<const char*> texts; } pages[] = {
+        {"Porkar21.html",
+         {"ポルカラ", "黒二手で四三勝ちは？", "＜前へ", "次へ＞", "やり直し", "終了", "問題選択", "サウンド", "正解です",
+          "三々禁です", "四々禁です", "長連禁です", "珠数オーバーです", "白五連です", "次はどこかな？", "PORKAR21.REN",
+          "PORKAR21.DAT", "PORKAR21.wav"}},
+        // The English page names them as the English translation shows them.
+        {"Porkar21.en.html",
+         {"Porkar", "Black: four-three in two?", "&lt; Prev", "Next &gt;", "Retry", "Quit", "Choose problem", "Sound",
+          "Solved!", "Double three: forbidden", "Double four: forbidden", "Overline: forbidden", "Out of stones",
+          "White made five", "Where next?", "No win left. Start again", "Hints → Hint", "--language en",
+          "PORKAR21.REN", "PORKAR21.DAT", "PORKAR21.wav"}},
+    };
+    for (const auto& p : pages) {
+        const Bytes b = readAsset(p.page);
+        const std::string html(b.begin(), b.end());
+        EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos) << p.page;
+        for (const char* text : p.texts)
+            EXPECT_NE(html.find(text), std::string::npos) << p.page << ": " << text;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 Porkar team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game in English: every text of the window switched at once and back,
+// the choice remembered in the settings, and every English text as wide as
+// its control allows.
+#include "WindowFixture.h"
+#include "platform/Application.h"
+#include "platform/Language.h"
+#include "play/Editor.h"
+#include "play/Help.h"
+#include "ui/Menus.h"
+
+#include <QFontMetrics>
+#include <QMenuBar>
+
+using namespace porkar;
+
+class LanguageTest : public WindowTest {
+protected:
+    void TearDown() override { SetLanguage("ja"); }
+
+    std::vector<std::string> MenuCaptions() const
+    {
+        std::vector<std::string> captions;
+        for (const MenuRow& row : MenuBar())
+            if (row.item)
+                captions.push_back((form.get()->*row.item)->Caption());
+        return captions;
+    }
+};
+
+TEST_F(LanguageTest, EveryTextSwitchesAtOnceAndBack)
+{
+    WriteData({kShapes});
+    TForm1& f = Open();
+    Application->SetTitle(GameTitle());
+    const auto shown = [&] {
+        return std::vector<std::string>{f.Caption(), f.Label1->Caption(), f.Label2->Caption(), f.Button1->Caption(),
+                                        f.Button2->Caption(), f.Button3->Caption(), f.Button4->Caption()};
+    };
+    const std::vector<std::string> japanese = shown();
+    const std::vector<std::string> japaneseMenus = MenuCaptions();
+    EXPECT_EQ(japanese[0], "ポルカラVer2.1");
+    const QImage board = f.Picture().copy(0, 0, 320, 333);
+
+    f.eigoClick();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Porkar Ver2.1", "Problem 1: -------- by A",
+                                                 "Black: four-three in two?", "< Prev", "Next >", "Retry", "Quit"}));
+    EXPECT_EQ(Application->Title(), "Porkar Ver2.1");
+    EXPECT_EQ(Application->HelpFile(), "Porkar21.en.hlp") << "F1 opens the English page";
+    EXPECT_TRUE(f.eigo->Checked());
+    EXPECT_FALSE(f.nihongo->Checked());
+    const std::vector<std::string> englishMenus = MenuCaptions();
+    ASSERT_EQ(englishMenus.size(), japaneseMenus.size());
+    // Every translated caption reads without a Japanese letter.
+    for (size_t i = 0; i < englishMenus.size(); ++i) {
+        if (englishMenus[i] == japaneseMenus[i] && !englishMenus[i].empty())
+            continue;
+        EXPECT_EQ(englishMenus[i].find_first_of("\xe3\xe4\xe5\xe6\xe7\xe8\xe9\xef"), std::string::npos)
+            << englishMenus[i];
+    }
+    EXPECT_EQ(f.game->Caption(), "&Game");
+    EXPECT_EQ(f.gengo->Caption(), "言語 / Language(&G)") << "the languages' own names stay";
+    EXPECT_EQ(f.Picture().copy(0, 0, 320, 333), board) << "the board does not change";
+    EXPECT_EQ(f.ClientHeight(), 333);
+    EXPECT_EQ(f.ClientWidth(), 553);
+
+    f.nihongoClick();
+    EXPECT_EQ(shown(), japanese);
+    EXPECT_EQ(MenuCaptions(), japaneseMenus);
+    EXPECT_EQ(Application->HelpFile(), "Porkar21.hlp");
+}
+
+TEST_F(LanguageTest, AnAttemptSpeaksEnglish)
+{
+    const struct { const char* name; TPoint move; int before; const char* message; } cases[] = {
+        {"double three", {7, 3}, 0, "Double three: forbidden"},
+        {"double four", {7, 7}, 0, "Double four: forbidden"},
+        {"overline", {6, 11}, 0, "Overline: forbidden"},
+        {"fourth stone", {14, 14}, 3, "Out of stones"},
+        {"solved", {9, 8}, 0, "Solved!"},
+    };
+    for (const auto& c : cases) {
+        WriteData({kShapes});
+        TForm1& f = Open();
+        f.UseLanguage("en");
+        f.moveCount = c.before;
+        PressPoint(c.move.x, c.move.y);
+        Ticks(2);
+        EXPECT_EQ(f.Label2->Caption(), c.message) << c.name;
+    }
+    TForm1& f = Open();
+    PressPoint(1, 1);
+    Ticks(2);
+    EXPECT_EQ(f.Label2->Caption(), "次はどこかな？");
+    f.eigoClick();
+    EXPECT_EQ(f.Label2->Caption(), "Where next?") << "a message on show follows the switch";
+    f.modosuClick();
+    EXPECT_EQ(f.Label2->Caption(), "Black: four-three in two?") << "undo brings back the prompt in English";
+    f.sentakuClick();
+    EXPECT_EQ(f.ListBox1->Item(0), "Problem 001: 26/12/16 by A");
+    f.nihongoClick();
+    EXPECT_EQ(f.ListBox1->Item(0), "第001問:26/12/16A 作") << "the open list follows the switch";
+}
+
+TEST_F(LanguageTest, TheChoiceIsRememberedAndADamagedOneIsJapanese)
+{
+    WriteData({kShapes});
+    Open().eigoClick();
+    form.reset();
+    EXPECT_EQ(Open().Caption(), "Porkar Ver2.1") << "remembered for the next run";
+    form->UseLanguage("ja");
+    form.reset();
+    EXPECT_EQ(Open().Caption(), "Porkar Ver2.1") << "a run's own language is not remembered";
+    for (const char* damaged : {"language=xx\n", "language=en, ja\n", "language=\n", "language=@Invalid()\n"}) {
+        form.reset();
+        WriteFile("settings.ini", std::string("[General]\n") + damaged);
+        EXPECT_EQ(Open().Caption(), "ポルカラVer2.1") << damaged;
+        EXPECT_TRUE(form->nihongo->Checked()) << damaged;
+    }
+    EXPECT_FALSE(form->UseLanguage("fr"));
+    EXPECT_EQ(form->Caption(), "ポルカラVer2.1");
+}
+
+// Each English text the window shows, at its longest, within the width its
+// control has at the window's size: the message and problem lines up to the
+// window's edge, the buttons' captions no wider than the widest Japanese one.
+TEST_F(LanguageTest, EveryEnglishTextFitsItsControl)
+{
+    WriteData({kShapes});
+    TForm1& f = Open();
+    const auto buttonWidth = [&](const std::string& text) {
+        return QFontMetrics(f.Button1->Widget()->font()).horizontalAdvance(QString::fromStdString(text));
+    };
+    auto* bar = f.Window()->findChild<QMenuBar*>();
+    const int japaneseBar = bar->heightForWidth(f.Window()->width());
+    int japaneseButtons = 0;
+    for (TButton* b : {f.Button1, f.Button2, f.Button3, f.Button4})
+        japaneseButtons = std::max(japaneseButtons, buttonWidth(b->Caption()));
+
+    f.eigoClick();
+    for (TButton* b : {f.Button1, f.Button2, f.Button3, f.Button4})
+        EXPECT_LE(buttonWidth(b->Caption()), japaneseButtons) << b->Caption();
+    std::vector<lang::Text> lines;
+    for (const char* m : {play::kPrompt, play::kWatching, play::kWatched, play::kExplaining, play::kNoWinLeft,
+                          play::kUndoWins})
+        lines.push_back(play::Message(m));
+    for (const char* m : {"正解です", "珠数オーバーです", "三々禁です", "四々禁です", "長連禁です", "次はどこかな？",
+                          "白五連です"})
+        lines.push_back(lang::Translate("Attempt", m));
+    lines.push_back(lang::Translate("Editor", play::kJudging));
+    lines.push_back(lang::Tr("Editor", "問題を作る 黒%1 白%2").Arg(88).Arg(88));
+    lines.push_back(lang::Tr("Editor", "石の数が違います (黒%1 白%2)").Arg(88).Arg(88));
+    for (const char* m : {"盤上に五があります", "黒石を置いてください", "一手で五ができます", "黒の勝ちはありません"})
+        lines.push_back(lang::Translate("Editor", m));
+    lines.push_back(lang::Tr("Editor", "初手が複数: %1").Arg("M10 M11 M12 M13"));
+    lines.push_back(lang::Tr("Editor", "初手 %1 だけが勝ち").Arg("M10"));
+    lines.push_back(lang::Tr("Editor", "%1 はこの白に勝てません").Arg("M10"));
+    lines.push_back(lang::Tr("Editor", "%1 は白 %2 で止まる").Arg("M10").Arg("M11"));
+    // The problem line of the last problem, credited as generated ones are.
+    f.problemAuthor[101] = "\x83\x7c\x83\x8b\x83\x4a\x83\x89";  // ポルカラ
+    f.solvedDate[101] = "26/12/16";
+    lines.push_back(play::ProblemLine(f, 101));
+    for (const lang::Text& line : lines) {
+        f.Label2->SetCaption(line);
+        EXPECT_LE(f.Label2->Left() + f.Label2->Width(), f.ClientWidth()) << line.Str();
+    }
+    EXPECT_EQ(bar->heightForWidth(f.Window()->width()), japaneseBar) << "the menu bar keeps one row";
+}
