@@ -11,7 +11,7 @@
 namespace files {
 
 lang::Text AppendProblem(const std::filesystem::path& folder, GameState& gs, bool soundOn,
-                          const int32_t (&record)[16][16], const std::string& author, FolderLock* lock)
+                         const int32_t (&record)[16][16], const std::string& author, FolderLock* lock)
 {
     if (gs.problemCount >= kMaxProblems)
         return lang::Tr("Files", "この問題集はいっぱいです (%1 問)").Arg(kMaxProblems);

@@ -22,6 +22,6 @@ class FolderLock;
 // before. lock, when given, holds the folder. Returns empty on success, else
 // why it failed (UTF-8); gs then holds the collection as it was.
 lang::Text AppendProblem(const std::filesystem::path& folder, GameState& gs, bool soundOn,
-                          const int32_t (&record)[16][16], const std::string& author, FolderLock* lock = nullptr);
+                         const int32_t (&record)[16][16], const std::string& author, FolderLock* lock = nullptr);
 
 }  // namespace files

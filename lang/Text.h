@@ -31,7 +31,6 @@ public:
     std::string Str() const;
     bool Empty() const { return source_.empty() && args_.empty(); }
 
-    const char* Context() const { return context_; }
     const std::string& Source() const { return source_; }
 
 private:

@@ -117,7 +117,8 @@ public:
 };
 
 TApplication::TApplication(int& argc, char** argv)
-    : app_(std::make_unique<PorkarQApplication>(argc, argv)), title_(lang::Text::Verbatim(DefaultTitle(argc > 0 && argv[0] ? argv[0] : "")))
+    : app_(std::make_unique<PorkarQApplication>(argc, argv)),
+      title_(lang::Text::Verbatim(DefaultTitle(argc > 0 && argv[0] ? argv[0] : "")))
 {
     // After Qt's own setlocale(LC_ALL, ""), before any window has a title.
     UseUtf8CharacterType();

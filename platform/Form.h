@@ -34,7 +34,7 @@ public:
     TComponent& operator=(const TComponent&) = delete;
 
     // Shows its texts again in the language chosen now.
-    virtual void Retranslate() {}
+    virtual void Retranslate() { }
 
 protected:
     // Registers the component with its owner, which takes ownership. Create

@@ -23,7 +23,8 @@ TProgressBox::~TProgressBox() = default;
 
 void TProgressBox::Open(const std::string& caption, const std::string& text, int maximum)
 {
-    auto dialog = std::make_unique<QProgressDialog>(Q(text), Q(lang::Tr("ProgressBox", "キャンセル").Str()), 0, maximum, owner_->Window());
+    auto dialog = std::make_unique<QProgressDialog>(Q(text), Q(lang::Tr("ProgressBox", "キャンセル").Str()), 0, maximum,
+                                                    owner_->Window());
     dialog->setWindowTitle(Q(caption));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumDuration(0);

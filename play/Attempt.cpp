@@ -92,7 +92,8 @@ TickShow ReplyTick(const GameState& gs, int tick)
 {
     switch (gs.moveOutcome) {
     case moSolved: return {.message = lang::TrNoop("Attempt", "正解です"), .face = Face::Solved, .stop = true};
-    case moOutOfStones: return {.message = lang::TrNoop("Attempt", "珠数オーバーです"), .face = Face::Lost, .stop = true};
+    case moOutOfStones:
+        return {.message = lang::TrNoop("Attempt", "珠数オーバーです"), .face = Face::Lost, .stop = true};
     case moDoubleThree: return {.message = lang::TrNoop("Attempt", "三々禁です"), .face = Face::Lost, .stop = true};
     case moDoubleFour: return {.message = lang::TrNoop("Attempt", "四々禁です"), .face = Face::Lost, .stop = true};
     case moOverline: return {.message = lang::TrNoop("Attempt", "長連禁です"), .face = Face::Lost, .stop = true};

@@ -58,7 +58,8 @@ lang::Text AttemptText(int problem, const std::vector<std::pair<TPoint, TPoint>>
     for (const auto& [black, white] : moves) {
         text = lang::Text::Verbatim("%1%2").Arg(std::move(text)).Arg(lang::Tr("Marks", " 黒%1").Arg(PointName(black)));
         if (white.x != 0)
-            text = lang::Text::Verbatim("%1%2").Arg(std::move(text)).Arg(lang::Tr("Marks", " 白%1").Arg(PointName(white)));
+            text =
+                lang::Text::Verbatim("%1%2").Arg(std::move(text)).Arg(lang::Tr("Marks", " 白%1").Arg(PointName(white)));
     }
     return text;
 }

@@ -19,12 +19,12 @@ void TForm1::SetupProblem()
     shown_.clear();
     shownNext_ = 0;
     shownMarker_ = false;
-    play::ResetAttempt(*this);
+    play::ResetAttempt(state);
     Timer1->SetEnabled(false);
     Label2->Hide();
     Label1->Hide();
     Label2->SetCaption(play::Message(play::kPrompt));
-    Label1->SetCaption(play::ProblemLine(*this, currentProblem));
+    Label1->SetCaption(play::ProblemLine(state, state.currentProblem));
     Image1->Hide();
     Image1 = Image2;
     tick = 0;
@@ -41,8 +41,8 @@ void TForm1::SetupProblem()
     UpdateCommands();
     attemptStart_ = std::chrono::steady_clock::now();
     // Help seen counts for every attempt at the problem until another is chosen.
-    if (helpProblem_ != currentProblem)
-        helpSeen_.clear(), explainEarned_ = false, helpProblem_ = currentProblem;
+    if (helpProblem_ != state.currentProblem)
+        helpSeen_.clear(), explainEarned_ = false, helpProblem_ = state.currentProblem;
 }
 
 // Navigation and help are idle while a reply is shown, the list is open or
@@ -51,7 +51,7 @@ bool TForm1::Busy() const { return Timer1->Enabled() || ListBox1->Visible() || e
 
 void TForm1::StepToProblem(int problem)
 {
-    currentProblem = problem;
+    state.currentProblem = problem;
     SetupProblem();
     DrawBoard();
 }
@@ -60,7 +60,7 @@ void TForm1::Button3Click()
 {
     if (StopPlayback())
         return;
-    if (Busy() || !play::MayRetry(*this))
+    if (Busy() || !play::MayRetry(state))
         return;
     SetupProblem();
     DrawBoard();
@@ -71,34 +71,34 @@ void TForm1::Button3Click()
 void TForm1::Button1MouseDown(TMouseButton button)
 {
     StopPlayback();
-    if (Busy() || problemCount == 0)
+    if (Busy() || state.problemCount == 0)
         return;
-    StepToProblem(play::NeighbourProblem(*this, play::Way::Previous, button != TMouseButton::mbRight));
+    StepToProblem(play::NeighbourProblem(state, play::Way::Previous, button != TMouseButton::mbRight));
 }
 
 void TForm1::Button2MouseDown(TMouseButton button)
 {
     StopPlayback();
-    if (Busy() || problemCount == 0)
+    if (Busy() || state.problemCount == 0)
         return;
-    StepToProblem(play::NeighbourProblem(*this, play::Way::Next, button != TMouseButton::mbRight));
+    StepToProblem(play::NeighbourProblem(state, play::Way::Next, button != TMouseButton::mbRight));
 }
 
 void TForm1::sentakuClick()
 {
-    if (Busy() || problemCount == 0)
+    if (Busy() || state.problemCount == 0)
         return;
     ListBox1->Clear();
-    for (int n = 1; n <= problemCount; ++n)
-        ListBox1->Add(play::ListLine(*this, n));
-    ListBox1->SetItemIndex(currentProblem - 1);
+    for (int n = 1; n <= state.problemCount; ++n)
+        ListBox1->Add(play::ListLine(state, n));
+    ListBox1->SetItemIndex(state.currentProblem - 1);
     ListBox1->Show();
 }
 
 void TForm1::ListBox1Click()
 {
     const int picked = ListBox1->ItemIndex();
-    if (picked < 0 || picked >= problemCount)
+    if (picked < 0 || picked >= state.problemCount)
         return;
     ListBox1->Hide();
     StepToProblem(picked + 1);
@@ -127,7 +127,7 @@ void TForm1::FormMouseDown(TMouseButton button, int X, int Y)
         cursor_.reset();
         DrawBoard();
     }
-    if (!play::TakesBlackStone(*this, x, y))
+    if (!play::TakesBlackStone(state, x, y))
         return;
     PutBlackStone(x, y);
 }
@@ -137,22 +137,22 @@ void TForm1::FormMouseDown(TMouseButton button, int X, int Y)
 void TForm1::PutBlackStone(int x, int y)
 {
     ClearHint();
-    history_.Push(*this, Label2->Text(), FaceOf(Image1));
+    history_.Push(state, Label2->Text(), FaceOf(Image1));
 
     DrawBlackStone(x, y);
-    ++moveCount;
+    ++state.moveCount;
     RepaintBox(true);
     PlayStoneSound();
 
     const bool watching = !watched_.empty();
-    play::SettleBlackStone(*this, x, y, today(), !watching);
-    history_.Settled({x, y}, whiteMove);
+    play::SettleBlackStone(state, x, y, today(), !watching);
+    history_.Settled({x, y}, state.whiteMove);
     SaveChange();
-    if (gameOver == 1)
+    if (state.gameOver == 1)
         explainEarned_ = true;
-    if (!watching && gameOver == 1)
-        LogAttempt(moveOutcome);
-    if (moveOutcome == moSolved && !watching)
+    if (!watching && state.gameOver == 1)
+        LogAttempt(state.moveOutcome);
+    if (state.moveOutcome == moSolved && !watching)
         RefreshProgress();
     tick = 0;
     Timer1->SetEnabled(true);
@@ -169,11 +169,11 @@ void TForm1::Timer1Timer()
         const TPoint next = watched_[watchedNext_++];
         return PutBlackStone(next.x, next.y);
     }
-    const play::TickShow show = watched_.empty() ? play::ReplyTick(*this, tick) : play::WatchedTick(*this, tick);
+    const play::TickShow show = watched_.empty() ? play::ReplyTick(state, tick) : play::WatchedTick(state, tick);
     if (show.marker)
-        DrawMarkerStone(whiteMove.x, whiteMove.y);
+        DrawMarkerStone(state.whiteMove.x, state.whiteMove.y);
     if (show.whiteStone) {
-        DrawWhiteStone(whiteMove.x, whiteMove.y);
+        DrawWhiteStone(state.whiteMove.x, state.whiteMove.y);
         RepaintBox(false);
         PlayStoneSound();
     }
@@ -184,7 +184,7 @@ void TForm1::Timer1Timer()
     if (!show.stop)
         return;
     // While a solution is shown, its next black stone comes one tick later.
-    if (watchedNext_ < watched_.size() && gameOver == 0) {
+    if (watchedNext_ < watched_.size() && state.gameOver == 0) {
         watchStonePending_ = true;
         return;
     }

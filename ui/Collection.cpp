@@ -68,7 +68,7 @@ bool TForm1::OpenCollection(const std::filesystem::path& chosen)
     if (std::filesystem::equivalent(folder, folder_, ec))
         return true;
     // The way out's save: a failure is told and ends the game, as there.
-    if (progressChanged == 1 && !SaveProgress())
+    if (state.progressChanged == 1 && !SaveProgress())
         return false;
     files::EnsureProgressFile(folder);
     auto lock = std::make_unique<files::FolderLock>(folder);
@@ -89,13 +89,13 @@ bool TForm1::OpenCollection(const std::filesystem::path& chosen)
     ListBox1->Hide();
     folder_ = folder;
     folderLock = std::move(lock);
-    problemCount = loaded->problemCount;
-    std::memcpy(problemBoard, loaded->problemBoard, sizeof problemBoard);
-    problemAuthor = loaded->problemAuthor;
-    solvedDate = loaded->solvedDate;
-    std::memcpy(solved, loaded->solved, sizeof solved);
-    currentProblem = loaded->currentProblem == 0 ? 1 : loaded->currentProblem;
-    progressChanged = 0;
+    state.problemCount = loaded->problemCount;
+    std::memcpy(state.problemBoard, loaded->problemBoard, sizeof state.problemBoard);
+    state.problemAuthor = loaded->problemAuthor;
+    state.solvedDate = loaded->solvedDate;
+    std::memcpy(state.solved, loaded->solved, sizeof state.solved);
+    state.currentProblem = loaded->currentProblem == 0 ? 1 : loaded->currentProblem;
+    state.progressChanged = 0;
     son->SetChecked(soundOn);
     soff->SetChecked(!soundOn);
     SetupProblem();

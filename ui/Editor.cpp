@@ -38,13 +38,14 @@ void TForm1::tsukuruClick()
     StopPlayback();
     if (editing_ || Busy())
         return;
-    const bool fromProblem = problemCount > 0 && ask(lang::Tr("Editor", "いまの問題から作りますか？\n(いいえ: 空の盤から)").Str());
-    composition_ = fromProblem ? play::CompositionOf(*this, currentProblem) : play::Composition{};
+    const bool fromProblem =
+        state.problemCount > 0 && ask(lang::Tr("Editor", "いまの問題から作りますか？\n(いいえ: 空の盤から)").Str());
+    composition_ = fromProblem ? play::CompositionOf(state, state.currentProblem) : play::Composition{};
     EndUnfinishedAttempt();
     editing_ = true;
     ClearHint();
     history_.Clear();
-    gameOver = 1;
+    state.gameOver = 1;
     Label1->SetCaption(lang::Translate("Editor", play::kJudging));
     ShowComposition();
     UpdateCommands();
@@ -73,8 +74,8 @@ void TForm1::ShowComposition()
 {
     int blacks = 0, whites = 0;
     ForEachPoint([&](int x, int y) {
-        board[x][y] = composition_.cell[x][y];
-        blacks += board[x][y] == ceBlack, whites += board[x][y] == ceWhite;
+        state.board[x][y] = composition_.cell[x][y];
+        blacks += state.board[x][y] == ceBlack, whites += state.board[x][y] == ceWhite;
     });
     Label2->SetCaption(lang::Tr("Editor", "問題を作る 黒%1 白%2").Arg(blacks).Arg(whites));
     Label1->SetCaption(lang::Translate("Editor", play::kJudging));
@@ -99,7 +100,8 @@ void TForm1::kuwaeruClick()
     if (!editing_ || !verdict_ || verdict_->kind != play::VerdictKind::kSound)
         return;
     const std::vector<std::string> remembered = settings_->ReadStrings(kAuthorKey);
-    const std::optional<std::string> author = askText(lang::Tr("Editor", "作者の名前").Str(), remembered.empty() ? "" : remembered.front());
+    const std::optional<std::string> author =
+        askText(lang::Tr("Editor", "作者の名前").Str(), remembered.empty() ? "" : remembered.front());
     if (!author)
         return;
     const std::optional<std::string> cp932 = files::Utf8ToCp932(*author);
@@ -135,7 +137,7 @@ lang::Text TForm1::AppendComposition(const std::filesystem::path& folder, const 
         if (files::LoadProblems(folder, *other, soundOn) != lsOk)
             return play::LoadFailureMessage(other->loadStatus);
     }
-    GameState& target = current ? static_cast<GameState&>(*this) : *other;
+    GameState& target = current ? state : *other;
     if (target.problemCount >= kMaxProblems)
         return lang::Tr("Files", "この問題集はいっぱいです (%1 問)").Arg(kMaxProblems);
     // White's reply rules depend on the slot the problem takes.

@@ -39,9 +39,9 @@ void TForm1::hintoClick()
     ClearHint();
     if (helpSeen_.find('h') == std::string::npos)
         helpSeen_ += 'h';
-    hint_ = play::HintStone(*this);
+    hint_ = play::HintStone(state);
     if (!hint_) {
-        Label2->SetCaption(play::Message(play::UndoWins(*this, history_) ? play::kUndoWins : play::kNoWinLeft));
+        Label2->SetCaption(play::Message(play::UndoWins(state, history_) ? play::kUndoWins : play::kNoWinLeft));
         return;
     }
     DrawHintMark(*hint_);
@@ -80,7 +80,7 @@ void TForm1::kaitouClick()
 {
     if (Busy())
         return;
-    const SolverLine line = play::SolutionLine(*this);
+    const SolverLine line = play::SolutionLine(state);
     if (line.empty()) {
         Label2->SetCaption(play::Message(play::kNoWinLeft));
         return;
@@ -120,12 +120,12 @@ void TForm1::StopWatching()
 
 void TForm1::modosuClick()
 {
-    if (Busy() || !play::MayUndo(*this, history_))
+    if (Busy() || !play::MayUndo(state, history_))
         return;
     ClearHint();
     lang::Text message;
     play::Face face = play::Face::None;
-    history_.Pop(*this, message, face);
+    history_.Pop(state, message, face);
     tick = 0;
     DrawBoard();
     Label2->SetCaption(message);
@@ -136,9 +136,9 @@ void TForm1::modosuClick()
 // Greys out the help that cannot be used now; the handlers check again.
 void TForm1::UpdateCommands()
 {
-    const bool loaded = problemCount > 0 && !editing_, watching = !watched_.empty();
-    modosu->SetEnabled(!watching && shown_.empty() && play::MayUndo(*this, history_));
-    hinto->SetEnabled(loaded && !watching && shown_.empty() && moveOutcome != moSolved);
+    const bool loaded = state.problemCount > 0 && !editing_, watching = !watched_.empty();
+    modosu->SetEnabled(!watching && shown_.empty() && play::MayUndo(state, history_));
+    hinto->SetEnabled(loaded && !watching && shown_.empty() && state.moveOutcome != moSolved);
     kaitou->SetEnabled(loaded);
     kaisetsu->SetEnabled(loaded && !watching);
 }
@@ -161,7 +161,7 @@ void TForm1::seisekiClick()
         };
     }
     RefreshProgress();
-    const int rows = (problemCount + kTileColumns - 1) / kTileColumns;
+    const int rows = (state.problemCount + kTileColumns - 1) / kTileColumns;
     progressGrid_->SetBounds(8, 50, kTileColumns * kTileSize, std::max(1, rows) * kTileSize);
     progressForm_->SetClientSize(kTileColumns * kTileSize + 16, std::max(1, rows) * kTileSize + 58);
     progressForm_->Show();
@@ -171,14 +171,14 @@ void TForm1::RefreshProgress()
 {
     if (!progressForm_)
         return;
-    progressTitle_->SetCaption(play::ProgressTitle(*this));
-    const std::vector<play::ProblemRecord> records = play::Records(*this, files::ReadHistory(historyFile));
-    progressSections_->SetCaption(play::SectionTotals(records, problemCount));
+    progressTitle_->SetCaption(play::ProgressTitle(state));
+    const std::vector<play::ProblemRecord> records = play::Records(state, files::ReadHistory(historyFile));
+    progressSections_->SetCaption(play::SectionTotals(records, state.problemCount));
     std::vector<TTile> tiles;
-    for (int n = 1; n <= problemCount; ++n) {
+    for (int n = 1; n <= state.problemCount; ++n) {
         const play::ProblemRecord& r = records[static_cast<size_t>(n)];
         tiles.push_back(
-            {std::to_string(n), play::RecordHint(play::ProblemLine(*this, n), r).Str(), TileColor(r.standing)});
+            {std::to_string(n), play::RecordHint(play::ProblemLine(state, n), r).Str(), TileColor(r.standing)});
     }
     progressGrid_->SetTiles(std::move(tiles), kTileColumns, kTileSize);
 }
@@ -187,16 +187,16 @@ void TForm1::RefreshProgress()
 // when it cannot be written.
 void TForm1::LogAttempt(int outcome)
 {
-    if (currentProblem < 1 || currentProblem > problemCount || historyFile.empty())
+    if (state.currentProblem < 1 || state.currentProblem > state.problemCount || historyFile.empty())
         return;
     files::Attempt a;
     a.when = files::NowText();
-    a.stones = files::ProblemStones(*this, currentProblem);
+    a.stones = files::ProblemStones(state, state.currentProblem);
     std::error_code ec;
     a.folder = std::filesystem::absolute(folder_, ec).lexically_normal().string();
-    a.number = currentProblem;
+    a.number = state.currentProblem;
     a.outcome = play::OutcomeWord(outcome);
-    a.moves = moveCount;
+    a.moves = state.moveCount;
     a.help = helpSeen_.empty() ? "-" : helpSeen_;
     a.seconds = static_cast<int>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - attemptStart_).count());
@@ -206,6 +206,6 @@ void TForm1::LogAttempt(int outcome)
 // An attempt left with stones down and no outcome ends as abandoned.
 void TForm1::EndUnfinishedAttempt()
 {
-    if (moveCount > 0 && gameOver == 0 && watched_.empty())
+    if (state.moveCount > 0 && state.gameOver == 0 && watched_.empty())
         LogAttempt(moContinue);
 }

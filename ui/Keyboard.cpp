@@ -49,7 +49,7 @@ void TForm1::FormKeyDown(TKey key, bool& handled)
             return;
         if (editing_)
             return EditPress(cursor_->x, cursor_->y, false);
-        if (!Timer1->Enabled() && wi != 0 && play::TakesBlackStone(*this, cursor_->x, cursor_->y))
+        if (!Timer1->Enabled() && wi != 0 && play::TakesBlackStone(state, cursor_->x, cursor_->y))
             PutBlackStone(cursor_->x, cursor_->y);
         return;
     default: break;

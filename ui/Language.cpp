@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // 表示 → 言語 / Language: every text of the game in Japanese, as written, or
 // in English; the choice applies at once and is remembered in the settings.
-#include "platform/Application.h"
 #include "platform/Language.h"
+#include "platform/Application.h"
 #include "ui/MainWindow.h"
 
 using namespace porkar;

@@ -40,11 +40,15 @@ TForm1::TForm1(std::filesystem::path folder, const std::string& settingsFile) : 
     exitProcess = [](int status) { std::exit(status); };
     showMessage = [](const std::string& text) { Application->MessageBox(text, lang::Tr("Window", "ポルカラ").Str()); };
     ask = [](const std::string& question) { return Application->Ask(question, lang::Tr("Window", "ポルカラ").Str()); };
-    chooseFolder = [this] { return Application->ChooseFolder(lang::Tr("Collection", "コレクションを開く").Str(), folder_.string()); };
+    chooseFolder = [this] {
+        return Application->ChooseFolder(lang::Tr("Collection", "コレクションを開く").Str(), folder_.string());
+    };
     askText = [](const std::string& question, const std::string& start) {
         return Application->AskText(question, lang::Tr("Window", "ポルカラ").Str(), start);
     };
-    chooseSaveFile = [this] { return Application->ChooseSaveFile(lang::Tr("Editor", "盤面を書き出す").Str(), folder_.string()); };
+    chooseSaveFile = [this] {
+        return Application->ChooseSaveFile(lang::Tr("Editor", "盤面を書き出す").Str(), folder_.string());
+    };
     playSound = [](const std::string& path) { PlayWaveSync(path); };
     today = [] { return files::TodayText(); };
 
@@ -123,7 +127,7 @@ void TForm1::ChooseSound(TMenuItem* chosen, TMenuItem* other)
         return;
     chosen->SetChecked(true);
     other->SetChecked(false);
-    progressChanged = 1;
+    state.progressChanged = 1;
     SaveChange();
 }
 

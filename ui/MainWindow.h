@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's one window: the game state as its own fields, the controls and
-// menu, and every handler, split by concern: MainWindow.cpp the controls,
+// The game's one window: it holds the game state, the controls and menu,
+// and every handler, split by concern: MainWindow.cpp the controls,
 // Menus.cpp the menu bar, Drawing.cpp the board picture, Marks.cpp the
 // board's optional marks, Attempt.cpp an attempt at a problem, Keyboard.cpp
 // the keys, Help.cpp the help for a stuck player, Explain.cpp the
@@ -45,7 +45,7 @@ class TWorker;
 // project's, from the build.
 inline lang::Text GameTitle() { return lang::Tr("Window", "ポルカラVer%1").Arg(std::string(PORKAR_VERSION_TEXT)); }
 
-class TForm1 : public porkar::TForm, public GameState {
+class TForm1 : public porkar::TForm {
 public:
     // Builds the controls and runs FormCreate; the data files are read from
     // folder (the working folder in the game).
@@ -110,6 +110,9 @@ public:
     porkar::TMenuItem* nihongo = nullptr;
     porkar::TMenuItem* eigo = nullptr;
     porkar::TTimer* Timer1 = nullptr;
+
+    // The collection, the progress and the attempt in play.
+    GameState state;
 
     // The window's own state beside the game's.
     int32_t wi = 0;           // pixels per grid step (client height div 17)

@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "platform/ProgressBox.h"
-#include "play/Record.h"
 #include "platform/Timer.h"
 #include "platform/Worker.h"
+#include "play/Record.h"
 #include "ui/MainWindow.h"
 
 using namespace porkar;
@@ -66,11 +66,10 @@ std::string LevelText(compose::Level level) { return play::SectionName(compose::
 void TForm1::CreatePackMaking()
 {
     askPack = [this] {
-        return AskChoiceAndNumber(this, lang::Tr("Collection", "新しい問題集").Str(),
-                                  lang::Tr("Collection", "レベル").Str(),
-                                  {LevelText(compose::Level::kEasy), LevelText(compose::Level::kMedium),
-                                   LevelText(compose::Level::kHard)},
-                                  lang::Tr("Collection", "問題の数").Str(), 1, kMaxProblems, kDefaultPackSize);
+        return AskChoiceAndNumber(
+            this, lang::Tr("Collection", "新しい問題集").Str(), lang::Tr("Collection", "レベル").Str(),
+            {LevelText(compose::Level::kEasy), LevelText(compose::Level::kMedium), LevelText(compose::Level::kHard)},
+            lang::Tr("Collection", "問題の数").Str(), 1, kMaxProblems, kDefaultPackSize);
     };
     makePack = [](const compose::PackRequest& request, const compose::Progress& progress) {
         return compose::MakePack(request, progress,

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up from the data files, the report of a failed load, and every way
-// out of the game.
+// out of the state.
 #include "files/ProgressFile.h"
 #include "platform/Application.h"
 #include "platform/Worker.h"
@@ -12,21 +12,21 @@ using namespace porkar;
 
 void TForm1::FormCreate()
 {
-    InitBoard();
-    InitDirections();
-    loadStatus = lsOk;
-    currentProblem = 0;
+    state.InitBoard();
+    state.InitDirections();
+    state.loadStatus = lsOk;
+    state.currentProblem = 0;
     LoadProblems();
-    if (currentProblem == 0)
-        currentProblem = 1;
-    progressChanged = 0;
+    if (state.currentProblem == 0)
+        state.currentProblem = 1;
+    state.progressChanged = 0;
     SetupProblem();
 }
 
 void TForm1::LoadProblems()
 {
     bool soundOn = son->Checked();
-    files::LoadProblems(folder_, *this, soundOn);
+    files::LoadProblems(folder_, state, soundOn);
     son->SetChecked(soundOn);
     soff->SetChecked(!soundOn);
 }
@@ -35,10 +35,10 @@ void TForm1::LoadProblems()
 // box opens once that paint is on the screen, then the program ends.
 void TForm1::ReportLoadStatus()
 {
-    if (loadStatus == lsOk || loadReported_)
+    if (state.loadStatus == lsOk || loadReported_)
         return;
     loadReported_ = true;
-    const std::string text = play::LoadFailureMessage(loadStatus).Str();
+    const std::string text = play::LoadFailureMessage(state.loadStatus).Str();
     auto report = [this, text] {
         showMessage(text);
         exitProcess(1);
@@ -53,7 +53,7 @@ void TForm1::ReportLoadStatus()
 bool TForm1::SaveProgress()
 {
     const files::SaveResult result =
-        files::SaveProgress(folder_ / files::kProgressFileName, *this, son->Checked(), {}, folderLock.get());
+        files::SaveProgress(folder_ / files::kProgressFileName, state, son->Checked(), {}, folderLock.get());
     if (result == files::SaveResult::Ok)
         return true;
     showMessage(files::SaveMessage(result).Str());
@@ -66,9 +66,9 @@ bool TForm1::SaveProgress()
 // again, and only the way out tells of a failure.
 void TForm1::SaveChange()
 {
-    if (progressChanged == 1 && files::SaveProgress(folder_ / files::kProgressFileName, *this, son->Checked(), {},
-                                                    folderLock.get()) == files::SaveResult::Ok)
-        progressChanged = 0;
+    if (state.progressChanged == 1 && files::SaveProgress(folder_ / files::kProgressFileName, state, son->Checked(), {},
+                                                          folderLock.get()) == files::SaveResult::Ok)
+        state.progressChanged = 0;
 }
 
 void TForm1::Quit()
@@ -76,7 +76,7 @@ void TForm1::Quit()
     // No job may run on while the process ends.
     StopWorkers();
     EndUnfinishedAttempt();
-    if (progressChanged == 1 && !SaveProgress())
+    if (state.progressChanged == 1 && !SaveProgress())
         return;
     exitProcess(0);
 }
