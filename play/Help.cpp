@@ -7,24 +7,6 @@
 
 namespace play {
 
-std::unique_ptr<GameState> Scratch(const GameState& gs)
-{
-    auto s = std::make_unique<GameState>();
-    std::memcpy(s->board, gs.board, sizeof s->board);
-    std::memcpy(s->dirX, gs.dirX, sizeof s->dirX);
-    std::memcpy(s->dirY, gs.dirY, sizeof s->dirY);
-    const int n = gs.currentProblem;
-    if (n >= 1 && n <= kMaxProblems)
-        std::memcpy(s->problemBoard[n], gs.problemBoard[n], sizeof s->problemBoard[n]);
-    s->problemCount = gs.problemCount;
-    s->currentProblem = n;
-    s->moveCount = gs.moveCount;
-    s->gameOver = gs.gameOver;
-    s->moveOutcome = gs.moveOutcome;
-    s->whiteMove = gs.whiteMove;
-    return s;
-}
-
 namespace {
 
 bool Stored(const GameState& gs) { return gs.currentProblem >= 1 && gs.currentProblem <= gs.problemCount; }
@@ -60,52 +42,6 @@ lang::Text ProgressTitle(const GameState& gs)
     for (int n = 1; n <= gs.problemCount; ++n)
         solved += gs.solved[n] == 1;
     return lang::Tr("Help", "解いた問題 %1 / %2").Arg(solved).Arg(gs.problemCount);
-}
-
-void History::Push(const GameState& gs, lang::Text message, Face face)
-{
-    Undo u{};
-    std::memcpy(u.board, gs.board, sizeof u.board);
-    u.moveCount = gs.moveCount, u.gameOver = gs.gameOver, u.moveOutcome = gs.moveOutcome;
-    u.lastFourDir = gs.lastFourDir, u.fourPoint = gs.fourPoint, u.threePoint = gs.threePoint;
-    u.whiteMove = gs.whiteMove;
-    u.message = std::move(message);
-    u.face = face;
-    undos_.push_back(std::move(u));
-}
-
-bool History::Pop(GameState& gs, lang::Text& message, Face& face)
-{
-    if (undos_.empty())
-        return false;
-    Undo& u = undos_.back();
-    std::memcpy(gs.board, u.board, sizeof gs.board);
-    gs.moveCount = u.moveCount, gs.gameOver = u.gameOver, gs.moveOutcome = u.moveOutcome;
-    gs.lastFourDir = u.lastFourDir, gs.fourPoint = u.fourPoint, gs.threePoint = u.threePoint;
-    gs.whiteMove = u.whiteMove;
-    message = std::move(u.message);
-    face = u.face;
-    undos_.pop_back();
-    return true;
-}
-
-void History::Settled(TPoint black, TPoint white)
-{
-    if (!undos_.empty())
-        undos_.back().black = black, undos_.back().white = white;
-}
-
-std::vector<std::pair<TPoint, TPoint>> History::Moves() const
-{
-    std::vector<std::pair<TPoint, TPoint>> moves;
-    for (const Undo& u : undos_)
-        moves.emplace_back(u.black, u.white);
-    return moves;
-}
-
-bool MayUndo(const GameState& gs, const History& history)
-{
-    return !history.Empty() && gs.moveCount > 0 && gs.moveOutcome != moSolved;
 }
 
 bool UndoWins(const GameState& gs, const History& history)
