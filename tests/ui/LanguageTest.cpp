@@ -103,6 +103,25 @@ TEST_F(LanguageTest, AnAttemptSpeaksEnglish)
     EXPECT_EQ(f.ListBox1->Item(0), "第001問:26/12/16A 作") << "the open list follows the switch";
 }
 
+TEST_F(LanguageTest, OpenViewsFollowTheSwitch)
+{
+    WriteData({kShapes, kShapes});
+    TForm1& f = Open();
+    f.ask = [](const std::string&) { return true; };
+    f.seisekiClick();
+    f.kaisetsuClick();
+    f.eigoClick();
+    EXPECT_EQ(f.ProgressForm()->Caption(), "Progress");
+    EXPECT_EQ(f.ProgressTitle()->Caption(), "Solved 0 / 2");
+    EXPECT_EQ(f.ProgressSections()->Caption(), "Easy 0/1  Hard 0/1  (with help 0)");
+    EXPECT_EQ(f.ExplanationForm()->Caption(), "Explanation: problem 1");
+    ASSERT_GT(f.ExplanationList()->Count(), 0);
+    EXPECT_EQ(f.ExplanationList()->Item(0), "Key D8");
+    f.nihongoClick();
+    EXPECT_EQ(f.ProgressTitle()->Caption(), "解いた問題 0 / 2");
+    EXPECT_EQ(f.ExplanationList()->Item(0), "正解 D8");
+}
+
 TEST_F(LanguageTest, TheChoiceIsRememberedAndADamagedOneIsJapanese)
 {
     WriteData({kShapes});
