@@ -83,17 +83,15 @@ public:
     // cells that differ from the last state are rewritten.
     void Sync(const int32_t (&board)[17][17])
     {
-        // Most syncs find nothing to do; a search changes a stone or two
-        // between the others: whole columns are compared first, in a loop
-        // the compiler turns into vector code.
+        // Most syncs find nothing to do (searches write through
+        // GameState::SetCell); a search that writes the board itself
+        // changes a stone or two between them: whole columns are compared
+        // first.
         constexpr size_t kBytes = sizeof(int32_t) * 15 * 17;
         if (std::memcmp(&board[1][0], &shadow_[1][0], kBytes) == 0)
             return;
         for (int x = 1; x <= 15; ++x) {
-            int32_t differ = 0;
-            for (int y = 0; y <= 16; ++y)
-                differ |= board[x][y] ^ shadow_[x][y];
-            if (differ == 0)
+            if (std::memcmp(board[x], shadow_[x], sizeof board[x]) == 0)
                 continue;
             for (int y = 1; y <= 15; ++y)
                 if (board[x][y] != shadow_[x][y])

@@ -103,14 +103,14 @@ const std::vector<TPoint>& FullWidth::Blacks()
 
 void FullWidth::Place(TPoint p, int32_t colour)
 {
-    gs_.board[p.x][p.y] = colour;
+    gs_.SetCell(p.x, p.y, colour);
     (colour == ceBlack ? blacks_ : whites_).push_back(p);
 }
 
 void FullWidth::Remove(int32_t colour)
 {
     std::vector<TPoint>& stones = colour == ceBlack ? blacks_ : whites_;
-    gs_.board[stones.back().x][stones.back().y] = ceEmpty;
+    gs_.SetCell(stones.back().x, stones.back().y, ceEmpty);
     stones.pop_back();
 }
 

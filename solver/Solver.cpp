@@ -237,10 +237,37 @@ bool Solver::Wins(SolverLine* line)
 {
     if (gs_.gameOver != 0 || gs_.moveCount >= 4)
         return false;
-    for (const TPoint p : Candidates())
-        if (TryMove(p, line))
+    const std::vector<TPoint> candidates = Candidates();
+    // Every second stone is settled on the converted board (the move
+    // handler converts before it judges, and reads nothing before): one
+    // conversion here spares one per stone tried.
+    if (gs_.moveCount == 1)
+        gs_.ConvertProblemCodes();
+    for (const TPoint p : candidates)
+        if (!Hopeless(p) && TryMove(p, line))
             return true;
     return false;
+}
+
+// The facts above, read before the stone is settled: White's answer only
+// takes points away (a white stone makes no black five point and spoils
+// sixes), so a stone that leaves too little without White's answer loses
+// with it. A stone that makes five itself is never hopeless.
+bool Solver::Hopeless(TPoint p)
+{
+    const int left = 3 - gs_.moveCount;  // Black's stones after p
+    if (left < 1 || left > options_.pruneDepth || gs_.board[p.x][p.y] != ceEmpty)
+        return false;
+    if (gs_.LinePatterns().Others() != 0 || gs_.CheckBlackFive(p.x, p.y, 0) == 1)
+        return false;
+    gs_.SetCell(p.x, p.y, ceBlack);
+    int fives = 0;
+    gs_.FivePoints(false).ForEach([&](int x, int y) { fives += gs_.board[x][y] == ceEmpty; });
+    // With one stone left two five points must stay, White blocking one;
+    // with more, one five point is a win or a six must be at hand.
+    const bool hopeless = left == 1 ? fives < 2 : fives == 0 && !HasSix(gs_, 5 - left);
+    gs_.SetCell(p.x, p.y, ceEmpty);
+    return hopeless;
 }
 
 void Solver::StartAttempt(int n)
@@ -262,7 +289,7 @@ std::vector<FirstStoneWin> Solver::SolveProblem(int n)
     std::vector<FirstStoneWin> wins;
     for (const TPoint p : Candidates()) {
         SolverLine line;
-        if (!TryMove(p, &line))
+        if (Hopeless(p) || !TryMove(p, &line))
             continue;
         wins.push_back({p, std::move(line)});
         if (std::ssize(wins) == options_.maxWins)

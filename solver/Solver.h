@@ -65,6 +65,9 @@ public:
 private:
     void StartAttempt(int n);
     bool TryMove(TPoint p, SolverLine* line);
+    // Whether Black's stone at p, about to be settled, cannot lead to a win
+    // whatever White answers; false when unsure.
+    bool Hopeless(TPoint p);
     std::vector<TPoint> Candidates();
     int NewFivePoints(TPoint p);
 
