@@ -128,25 +128,29 @@ public:
 private:
     void Write(int x, int y, int32_t code)
     {
+        const uint32_t black = code == kPatternBlack, white = code == kPatternWhite;
+        const uint32_t empty = code == kPatternEmpty, stop = white | static_cast<uint32_t>(code < 0);
         for (int d = 1; d <= 4; ++d) {
             const LinePlace p = kLineMap.at[d][x][y];
             LineBits& l = lines_[d - 1][p.line];
-            const uint32_t m = 1u << p.bit;
+            const int b = p.bit;
+            const uint32_t wasBlack = l.black >> b & 1u, wasWhite = l.white >> b & 1u;
             StoneCounts& n = stones_[d - 1][p.line];
-            const StoneCounts before = n;
-            n.black = static_cast<uint8_t>(n.black - ((l.black & m) != 0) + (code == kPatternBlack));
-            n.white = static_cast<uint8_t>(n.white - ((l.white & m) != 0) + (code == kPatternWhite));
-            Thicken(thick_[0], d, p.line, before.black, n.black);
-            Thicken(thick_[1], d, p.line, before.white, n.white);
-            l.black &= ~m, l.white &= ~m, l.empty &= ~m, l.stop &= ~m;
-            if (code == kPatternEmpty)
-                l.empty |= m;
-            else if (code == kPatternBlack)
-                l.black |= m;
-            else if (code == kPatternWhite)
-                l.white |= m, l.stop |= m;
-            else if (code < 0)
-                l.stop |= m;
+            if (wasBlack != black) {
+                const int before = n.black;
+                n.black = static_cast<uint8_t>(before + (black ? 1 : -1));
+                Thicken(thick_[0], d, p.line, before, n.black);
+            }
+            if (wasWhite != white) {
+                const int before = n.white;
+                n.white = static_cast<uint8_t>(before + (white ? 1 : -1));
+                Thicken(thick_[1], d, p.line, before, n.white);
+            }
+            const uint32_t keep = ~(1u << b);
+            l.black = (l.black & keep) | black << b;
+            l.white = (l.white & keep) | white << b;
+            l.empty = (l.empty & keep) | empty << b;
+            l.stop = (l.stop & keep) | stop << b;
         }
     }
 

@@ -119,26 +119,35 @@ void FullWidth::Remove(int32_t colour)
 // side with a completion point left to it has lost or won. So besides the
 // start's own points, the only ones to look for lie on the lines of the
 // colour's last stone, within four points, and complete five in that line.
-std::vector<TPoint> FullWidth::FivePoints(int32_t colour, size_t most)
+FullWidth::Fives FullWidth::FivePoints(int32_t colour, size_t most)
 {
-    std::vector<TPoint> found;
-    auto consider = [&](int x, int y, int dir) {
-        if (found.size() >= most || gs_.board[x][y] != ceEmpty)
-            return;
-        const int five = colour == ceBlack ? gs_.CheckBlackFive(x, y, dir) : gs_.CheckWhiteFive(x, y, dir);
-        if (five == 1 && std::find(found.begin(), found.end(), TPoint{x, y}) == found.end())
-            found.push_back({x, y});
+    Fives found;
+    const rules::Patterns& patterns = gs_.LinePatterns();
+    const bool black = colour == ceBlack;
+    // CheckBlackFive(x, y, dir) == 1 or CheckWhiteFive(x, y, dir) == 1 on
+    // the line word: exactly five black stones, five or more white ones.
+    auto five = [&](const rules::LineBits& l, int b) {
+        return black ? rules::LineBlackFive(l, b) == 1 : rules::RunBack(l.white, b) + rules::RunForward(l.white, b) >= 4;
     };
-    for (const TPoint p : colour == ceBlack ? rootBlackFives_ : rootWhiteFives_)
-        consider(p.x, p.y, 0);
-    const std::vector<TPoint>& stones = colour == ceBlack ? blacks_ : whites_;
+    auto add = [&](TPoint p) {
+        if (std::find(found.begin(), found.end(), p) == found.end())
+            found.Add(p);
+    };
+    for (const TPoint p : black ? rootBlackFives_ : rootWhiteFives_) {
+        if (found.size() >= most || gs_.board[p.x][p.y] != ceEmpty)
+            continue;
+        for (int d = 1; d <= 4; ++d)
+            if (five(patterns.Line(d, p.x, p.y), rules::Patterns::Bit(d, p.x, p.y))) {
+                add(p);
+                break;
+            }
+    }
+    const std::vector<TPoint>& stones = black ? blacks_ : whites_;
     if (stones.empty())
         return found;
     // On the line words of the last stone: a side ends at the ring or at a
     // stone of the other colour; its empty points are tested in that line.
     const TPoint s = stones.back();
-    const rules::Patterns& patterns = gs_.LinePatterns();
-    const bool black = colour == ceBlack;
     for (int d = 1; d <= 4; ++d) {
         const rules::LineBits& l = patterns.Line(d, s.x, s.y);
         const int c = rules::Patterns::Bit(d, s.x, s.y);
@@ -148,13 +157,8 @@ std::vector<TPoint> FullWidth::FivePoints(int32_t colour, size_t most)
                 const int b = c + sign * k;
                 if (end >> b & 1u)
                     break;
-                if (found.size() >= most || !(l.empty >> b & 1u))
-                    continue;
-                const bool five = black ? rules::LineBlackFive(l, b) == 1
-                                        : rules::RunBack(l.white, b) + rules::RunForward(l.white, b) >= 4;
-                const TPoint p{s.x + sign * k * rules::kDX[d], s.y + sign * k * rules::kDY[d]};
-                if (five && std::find(found.begin(), found.end(), p) == found.end())
-                    found.push_back(p);
+                if (found.size() < most && (l.empty >> b & 1u) && five(l, b))
+                    add({s.x + sign * k * rules::kDX[d], s.y + sign * k * rules::kDY[d]});
             }
     }
     return found;
@@ -164,14 +168,14 @@ bool FullWidth::Wins(int left, SolverLine* line) { return Wins(left, line, nullp
 
 bool FullWidth::Wins(int left, SolverLine* line, const Lines* measured)
 {
-    if (const std::vector<TPoint> f = FivePoints(ceBlack, 1); !f.empty()) {
+    if (const Fives f = FivePoints(ceBlack, 1); !f.empty()) {
         if (line)
             line->push_back({f[0], {}, moSolved});
         return true;
     }
     if (left <= 1)
         return false;
-    const std::vector<TPoint> whiteFives = FivePoints(ceWhite, 2);
+    const Fives whiteFives = FivePoints(ceWhite, 2);
     if (whiteFives.size() >= 2)
         return false;
     // Without a six of need black stones Black cannot win in time: told
@@ -179,12 +183,34 @@ bool FullWidth::Wins(int left, SolverLine* line, const Lines* measured)
     const int need = 5 - left;
     if (left <= 3 && !HasSix(gs_, need))
         return false;
-    Lines measuredHere;
-    if (measured == nullptr)
-        measuredHere = MeasureLines(gs_, Blacks(), left >= 3), measured = &measuredHere;
-    const Lines& lines = *measured;
     if (whiteFives.size() == 1)
         return TryBlack(whiteFives[0], left, line);
+    Lines measuredHere;
+    if (measured == nullptr)
+        measuredHere = MeasureLines(gs_, Blacks(), false), measured = &measuredHere;
+    const Lines& lines = *measured;
+    // A stone is tried when it completes a straight four's six (two stones
+    // left), else when it is empty and lies in a six of need black stones
+    // or a five of three (any point with four left); with three left a
+    // quiet stone must also leave two sixes.
+    auto listed = [&](TPoint p, PointFigures f) {
+        if (left == 2)
+            return std::any_of(lines.sixes.begin(), lines.sixes.end(), [&](const Lines::Six& six) {
+                const int k = PlaceInSix(gs_, six, p);
+                return six.blacks >= need && k > 0 && k < 5;
+            });
+        return left >= 4 || f.six >= need || f.five >= 3;
+    };
+    auto worth = [&](TPoint p, PointFigures f) { return left != 3 || f.five >= 3 || QuietStoneCanWin(gs_, lines, p); };
+    // The last winning stone wins again as a rule: it is tried before the
+    // tables and the list are made, the list comes in the same order, and
+    // the stone is not tried twice.
+    const TPoint killer = killer_[left];
+    const bool killerListed = killer.x != 0 && gs_.board[killer.x][killer.y] == ceEmpty &&
+                              listed(killer, left >= 3 ? FiguresAt(gs_, killer) : PointFigures{});
+    if (killerListed && worth(killer, left == 3 ? FiguresAt(gs_, killer) : PointFigures{}) &&
+        TryBlack(killer, left, line))
+        return true;
 
     std::vector<TPoint> candidates;
     if (left == 2) {
@@ -197,6 +223,8 @@ bool FullWidth::Wins(int left, SolverLine* line, const Lines* measured)
                     candidates.push_back(p);
             }
     } else {
+        if (&lines == &measuredHere)
+            AddPointTables(gs_, Blacks(), measuredHere);
         ForEachPoint([&](int x, int y) {
             if (gs_.board[x][y] == ceEmpty && (left >= 4 || lines.six[x][y] >= need || lines.five[x][y] >= 3))
                 candidates.push_back({x, y});
@@ -204,10 +232,9 @@ bool FullWidth::Wins(int left, SolverLine* line, const Lines* measured)
         std::stable_sort(candidates.begin(), candidates.end(),
                          [&](TPoint a, TPoint b) { return Weight(lines, a) > Weight(lines, b); });
     }
-    if (const auto k = std::find(candidates.begin(), candidates.end(), killer_[left]); k != candidates.end())
-        std::rotate(candidates.begin(), k, k + 1);
     for (const TPoint p : candidates)
-        if ((left != 3 || lines.five[p.x][p.y] >= 3 || QuietStoneCanWin(gs_, lines, p)) && TryBlack(p, left, line)) {
+        if (!(killerListed && p == killer) && worth(p, {lines.five[p.x][p.y], lines.six[p.x][p.y]}) &&
+            TryBlack(p, left, line)) {
             killer_[left] = p;
             return true;
         }
@@ -253,9 +280,9 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
             line->resize(mark);
         return false;
     };
-    if (const std::vector<TPoint> f = FivePoints(ceWhite, 1); !f.empty())
+    if (const Fives f = FivePoints(ceWhite, 1); !f.empty())
         return refuted(f[0]);
-    if (const std::vector<TPoint> f = FivePoints(ceBlack, 2); f.size() == 2) {
+    if (const Fives f = FivePoints(ceBlack, 2); f.size() == 2) {
         if (line)
             line->push_back({black, f[0], moContinue}), line->push_back({f[1], {}, moSolved});
         return true;
@@ -346,8 +373,8 @@ std::vector<SolverLine> FullWidth::WinsAgainstEachAnswer(TPoint p)
     if (gs_.board[p.x][p.y] != ceEmpty || gs_.JudgeMove(p.x, p.y) == jdFive)
         return wins;
     Place(p, ceBlack);
-    const std::vector<TPoint> forced = FivePoints(ceBlack, 1);
-    std::vector<TPoint> answers = forced;
+    const Fives forced = FivePoints(ceBlack, 1);
+    std::vector<TPoint> answers(forced.begin(), forced.end());
     if (forced.empty())
         ForEachPoint([&](int x, int y) {
             if (gs_.board[x][y] == ceEmpty)

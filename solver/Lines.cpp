@@ -90,6 +90,25 @@ void AddPointTables(GameState& gs, const std::vector<TPoint>& stones, Lines& lin
                   static_cast<int8_t>(six.blacks));
 }
 
+PointFigures FiguresAt(GameState& gs, TPoint p)
+{
+    const rules::Patterns& patterns = gs.LinePatterns();
+    PointFigures f;
+    for (int d = 1; d <= 4; ++d) {
+        const rules::LineBits& line = patterns.Line(d, p.x, p.y);
+        const int c = rules::Patterns::Bit(d, p.x, p.y);
+        const uint32_t open = line.black | line.empty;
+        const uint32_t middle = open >> 1 & open >> 2 & open >> 3 & open >> 4;
+        // The fives starting at c - 4 .. c, the sixes at c - 4 .. c - 1.
+        for (uint32_t starts = open & middle & 0x1Fu << (c - 4); starts != 0; starts &= starts - 1)
+            f.five = std::max<int>(f.five, rules::kBitsIn5[line.black >> std::countr_zero(starts) & 0x1Fu]);
+        for (uint32_t starts = line.empty & line.empty >> 5 & middle & 0xFu << (c - 4); starts != 0;
+             starts &= starts - 1)
+            f.six = std::max<int>(f.six, rules::kBitsIn5[line.black >> std::countr_zero(starts) & 0x1Eu]);
+    }
+    return f;
+}
+
 bool HasSix(GameState& gs, int need)
 {
     const rules::Patterns& patterns = gs.LinePatterns();

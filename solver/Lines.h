@@ -25,6 +25,12 @@ struct Lines {
 Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoint);
 // The tables for lines measured without them (the board unchanged since).
 void AddPointTables(GameState& gs, const std::vector<TPoint>& stones, Lines& lines);
+// The figures of the empty point p as MeasureLines' tables give them, from
+// the lines through p alone.
+struct PointFigures {
+    int five = 0, six = 0;
+};
+PointFigures FiguresAt(GameState& gs, TPoint p);
 // Whether some open six holds at least need (1 or more) black stones in its
 // middle: Lines' mostSix >= need, from every line at once.
 bool HasSix(GameState& gs, int need);
