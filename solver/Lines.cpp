@@ -109,20 +109,29 @@ PointFigures FiguresAt(GameState& gs, TPoint p)
     return f;
 }
 
-bool HasSix(GameState& gs, int need)
+bool HasSix(GameState& gs, int need, TPoint black)
 {
     const rules::Patterns& patterns = gs.LinePatterns();
-    for (int d = 1; d <= 4; ++d)
-        for (uint32_t lines = patterns.LinesWith(false, std::min(need, 4), d); lines != 0; lines &= lines - 1) {
+    for (int d = 1; d <= 4; ++d) {
+        // The line through the added stone is read with it, whatever its count.
+        const int through = black.x != 0 ? rules::kLineMap.at[d][black.x][black.y].line : -1;
+        uint32_t lines = patterns.LinesWith(false, std::min(need, 4), d);
+        if (through >= 0)
+            lines |= 1u << through;
+        for (; lines != 0; lines &= lines - 1) {
             const int line = std::countr_zero(lines);
-            if (patterns.BlacksOn(d, line) < need)
+            rules::LineBits l = patterns.LineAt(d, line);
+            int blacks = patterns.BlacksOn(d, line);
+            if (line == through)
+                l = rules::WithBlack(l, rules::Patterns::Bit(d, black.x, black.y)), ++blacks;
+            if (blacks < need)
                 continue;
-            const rules::LineBits& l = patterns.LineAt(d, line);
             const uint32_t open = l.black | l.empty;
             for (uint32_t starts = l.empty & l.empty >> 5 & open >> 1 & open >> 2 & open >> 3 & open >> 4; starts != 0;
                  starts &= starts - 1)
                 if (rules::kBitsIn5[l.black >> std::countr_zero(starts) & 0x1Eu] >= need)
                     return true;
         }
+    }
     return false;
 }

@@ -33,4 +33,5 @@ struct PointFigures {
 PointFigures FiguresAt(GameState& gs, TPoint p);
 // Whether some open six holds at least need (1 or more) black stones in its
 // middle: Lines' mostSix >= need, from every line at once.
-bool HasSix(GameState& gs, int need);
+// With black given (x != 0), as if a black stone stood on that empty point.
+bool HasSix(GameState& gs, int need, TPoint black = {});

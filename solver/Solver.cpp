@@ -125,27 +125,24 @@ bool IsFourThree(GameState& gs, int x, int y)
     return gs.CountFours(x, y, 0) == 1;
 }
 
+// The five points a black stone at p makes on its own lines, where no
+// point was one before: a point off those lines keeps what it was, and one
+// on them changes in that line alone, only when its run of black stones
+// reaches p, that is at the two ends of p's run.
 int Solver::NewFivePoints(TPoint p)
 {
-    int32_t& cell = gs_.board[p.x][p.y];
-    const int32_t before = cell;
-    cell = ceBlack;
+    const rules::Patterns& patterns = gs_.LinePatterns();
     int count = 0;
-    for (int d = 1; d <= 4; ++d)
-        for (int side = -1; side <= 1; side += 2)
-            for (int k = 1; k <= 4; ++k) {
-                const int qx = p.x + side * k * gs_.dirX[d], qy = p.y + side * k * gs_.dirY[d];
-                const int32_t q = gs_.board[qx][qy];
-                if (q == ceBorder)
-                    break;
-                if (q == ceEmpty && gs_.CheckBlackFive(qx, qy, 0) == 1)
-                    ++count;
-            }
-    cell = before;
+    for (int d = 1; d <= 4; ++d) {
+        const int c = rules::Patterns::Bit(d, p.x, p.y);
+        const rules::LineBits l = rules::WithBlack(patterns.Line(d, p.x, p.y), c);
+        for (const int q : {c - rules::RunBack(l.black, c) - 1, c + rules::RunForward(l.black, c) + 1})
+            count += (l.empty >> q & 1u) != 0 && rules::LineBlackFive(l, q) == 1;
+    }
     return count;
 }
 
-std::vector<TPoint> Solver::Candidates()
+std::vector<TPoint> Solver::Candidates(bool& noFive)
 {
     const int left = 4 - gs_.moveCount;
     const bool prune = left <= options_.pruneDepth;
@@ -156,6 +153,7 @@ std::vector<TPoint> Solver::Candidates()
         if (Playable(gs_.board[x][y]))
             fives.push_back({x, y});
     });
+    noFive = fives.empty();
     const rules::Patterns& patterns = gs_.LinePatterns();
     const bool ordinary = patterns.Others() == 0;  // no preset white stone or reply marker left
     // The playable points that make no five where keep(x, y) holds, in scan
@@ -229,6 +227,11 @@ bool Solver::TryMove(TPoint p, SolverLine* line)
     const bool won = gs_.moveOutcome == moSolved || (gs_.gameOver == 0 && Wins(line));
     if (!won && line)
         line->resize(mark);
+    // The two stones settled are taken back through the pattern state too;
+    // the copy restores whatever else the move handler converted.
+    if (gs_.whiteMove.x != 0)
+        gs_.SetCell(gs_.whiteMove.x, gs_.whiteMove.y, before.board[gs_.whiteMove.x][gs_.whiteMove.y]);
+    gs_.SetCell(p.x, p.y, before.board[p.x][p.y]);
     before.Restore(gs_);
     return won;
 }
@@ -237,14 +240,17 @@ bool Solver::Wins(SolverLine* line)
 {
     if (gs_.gameOver != 0 || gs_.moveCount >= 4)
         return false;
-    const std::vector<TPoint> candidates = Candidates();
+    // The conversion below leaves Black's five points as they are: markers
+    // become empty points, presets white stones.
+    bool noFive = false;
+    const std::vector<TPoint> candidates = Candidates(noFive);
     // Every second stone is settled on the converted board (the move
     // handler converts before it judges, and reads nothing before): one
     // conversion here spares one per stone tried.
     if (gs_.moveCount == 1)
         gs_.ConvertProblemCodes();
     for (const TPoint p : candidates)
-        if (!Hopeless(p) && TryMove(p, line))
+        if (!Hopeless(p, noFive) && TryMove(p, line))
             return true;
     return false;
 }
@@ -252,22 +258,24 @@ bool Solver::Wins(SolverLine* line)
 // The facts above, read before the stone is settled: White's answer only
 // takes points away (a white stone makes no black five point and spoils
 // sixes), so a stone that leaves too little without White's answer loses
-// with it. A stone that makes five itself is never hopeless.
-bool Solver::Hopeless(TPoint p)
+// with it. A stone that makes five itself is never hopeless. Read on a
+// board without five points (noFive), where the stone's five points are
+// NewFivePoints.
+bool Solver::Hopeless(TPoint p, bool noFive)
 {
     const int left = 3 - gs_.moveCount;  // Black's stones after p
-    if (left < 1 || left > options_.pruneDepth || gs_.board[p.x][p.y] != ceEmpty)
+    if (!noFive || left < 1 || left > options_.pruneDepth || gs_.board[p.x][p.y] != ceEmpty)
         return false;
-    if (gs_.LinePatterns().Others() != 0 || gs_.CheckBlackFive(p.x, p.y, 0) == 1)
+    const rules::Patterns& patterns = gs_.LinePatterns();
+    if (patterns.Others() != 0)
         return false;
-    gs_.SetCell(p.x, p.y, ceBlack);
-    int fives = 0;
-    gs_.FivePoints(false).ForEach([&](int x, int y) { fives += gs_.board[x][y] == ceEmpty; });
+    for (int d = 1; d <= 4; ++d)
+        if (rules::LineBlackFive(patterns.Line(d, p.x, p.y), rules::Patterns::Bit(d, p.x, p.y)) == 1)
+            return false;
+    const int fives = NewFivePoints(p);
     // With one stone left two five points must stay, White blocking one;
     // with more, one five point is a win or a six must be at hand.
-    const bool hopeless = left == 1 ? fives < 2 : fives == 0 && !HasSix(gs_, 5 - left);
-    gs_.SetCell(p.x, p.y, ceEmpty);
-    return hopeless;
+    return left == 1 ? fives < 2 : fives == 0 && !HasSix(gs_, 5 - left, p);
 }
 
 void Solver::StartAttempt(int n)
@@ -287,9 +295,10 @@ std::vector<FirstStoneWin> Solver::SolveProblem(int n)
 {
     StartAttempt(n);
     std::vector<FirstStoneWin> wins;
-    for (const TPoint p : Candidates()) {
+    bool noFive = false;
+    for (const TPoint p : Candidates(noFive)) {
         SolverLine line;
-        if (Hopeless(p) || !TryMove(p, &line))
+        if (Hopeless(p, noFive) || !TryMove(p, &line))
             continue;
         wins.push_back({p, std::move(line)});
         if (std::ssize(wins) == options_.maxWins)

@@ -67,8 +67,9 @@ private:
     bool TryMove(TPoint p, SolverLine* line);
     // Whether Black's stone at p, about to be settled, cannot lead to a win
     // whatever White answers; false when unsure.
-    bool Hopeless(TPoint p);
-    std::vector<TPoint> Candidates();
+    bool Hopeless(TPoint p, bool noFive);
+    // noFive: no point Black may play on makes five.
+    std::vector<TPoint> Candidates(bool& noFive);
     int NewFivePoints(TPoint p);
 
     GameState& gs_;
