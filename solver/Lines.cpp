@@ -58,10 +58,12 @@ void ForEachWindow(GameState& gs, const std::vector<TPoint>& stones, bool fives,
 
 void Raise(int8_t& cell, int8_t blacks) { cell = std::max(cell, blacks); }
 
-void RaiseFive(Lines& l, const Window& w)
+// Raises the table at the points of bits from..to of the window's line.
+void RaiseRun(int8_t (&table)[kBoardCells][kBoardCells], const Window& w, int from, int to)
 {
-    for (int k = 0; k < 5; ++k)
-        Raise(l.five[w.At(w.start + k).x][w.At(w.start + k).y], w.blacks);
+    TPoint p = w.At(from);
+    for (int k = from; k <= to; ++k, p.x += kDX[w.d], p.y += kDY[w.d])
+        Raise(table[p.x][p.y], w.blacks);
 }
 
 }  // namespace
@@ -69,13 +71,14 @@ void RaiseFive(Lines& l, const Window& w)
 Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoint)
 {
     Lines l;
+    l.sixes.reserve(4 * stones.size());
     ForEachWindow(
-        gs, stones, perPoint, [&](const Window& w) { RaiseFive(l, w); },
+        gs, stones, perPoint, [&](const Window& w) { RaiseRun(l.five, w, w.start, w.start + 4); },
         [&](const Window& w) {
             l.mostSix = std::max<int>(l.mostSix, w.blacks);
             l.sixes.push_back({w.At(w.start), w.d, w.blacks});
-            for (int k = 1; k < 5 && perPoint; ++k)
-                Raise(l.six[w.At(w.start + k).x][w.At(w.start + k).y], w.blacks);
+            if (perPoint)
+                RaiseRun(l.six, w, w.start + 1, w.start + 4);
         });
     return l;
 }
@@ -83,7 +86,8 @@ Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoi
 void AddPointTables(GameState& gs, const std::vector<TPoint>& stones, Lines& lines)
 {
     ForEachWindow(
-        gs, stones, true, [&](const Window& w) { RaiseFive(lines, w); }, [](const Window&) {});
+        gs, stones, true, [&](const Window& w) { RaiseRun(lines.five, w, w.start, w.start + 4); },
+        [](const Window&) {});
     for (const Lines::Six& six : lines.sixes)
         for (int k = 1; k < 5; ++k)
             Raise(lines.six[six.start.x + k * kDX[six.d]][six.start.y + k * kDY[six.d]],

@@ -179,15 +179,33 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
         for (int x = 1; x <= kBoardSize; ++x)
             for (uint32_t bits = patterns.LineAt(2, x).black; bits != 0; bits &= bits - 1)
                 blacks.push_back({x, std::countr_zero(bits) - 8});
-        const Lines lines = MeasureLines(gs_, blacks, true);
         // The stone is in the straight four's six, or that six is there
-        // already (a four may also be played to gain a tempo).
+        // already (a four may also be played to gain a tempo). With two
+        // stones left only the sixes' middles count, and the few points
+        // kept read their windows of five alone.
+        const Lines lines = MeasureLines(gs_, blacks, left == 3);
+        bool inSix[kBoardCells][kBoardCells] = {};
+        if (left == 2)
+            for (const Lines::Six& six : lines.sixes)
+                for (int k = 1; k < 5 && six.blacks >= 3; ++k)
+                    inSix[six.start.x + k * rules::kDX[six.d]][six.start.y + k * rules::kDY[six.d]] = true;
         collectOthers([&](int x, int y) {
-            return lines.six[x][y] >= 5 - left || (left == 3 && (lines.five[x][y] >= 3 || lines.mostSix >= 3));
+            return left == 2 ? inSix[x][y] : lines.six[x][y] >= 2 || lines.five[x][y] >= 3 || lines.mostSix >= 3;
         });
-    } else {
-        collectOthers(any);
+        // Every stone kept lies in a window of 5 - left black stones (the
+        // six's own), so only the last test below removes any; and on such
+        // a board a point's fullest window is its figure in the five table.
+        if (left == 2 && fives.empty())
+            std::erase_if(others, [&](TPoint p) { return NewFivePoints(p) < 2; });
+        int8_t fullest[kBoardCells][kBoardCells];
+        for (const TPoint p : others)
+            fullest[p.x][p.y] = static_cast<int8_t>(left == 3 ? lines.five[p.x][p.y] : FiguresAt(gs_, p).five);
+        std::stable_sort(others.begin(), others.end(),
+                         [&](TPoint a, TPoint b) { return fullest[a.x][a.y] > fullest[b.x][b.y]; });
+        fives.insert(fives.end(), others.begin(), others.end());
+        return fives;
     }
+    collectOthers(any);
 
     const Windows w = MeasureWindows(gs_);
     if (w.most < 5 - left)
