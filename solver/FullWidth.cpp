@@ -44,12 +44,13 @@ TPoint CommonPoint(const GameState& gs, const Lines& l, int need)
 }
 
 // Where q lies in a six: 0..5 from its start, or -1 outside it.
-int PlaceInSix(const GameState& gs, const Lines::Six& six, TPoint q)
+int PlaceInSix(const GameState&, const Lines::Six& six, TPoint q)
 {
-    for (int k = 0; k < 6; ++k)
-        if (six.start.x + k * gs.dirX[six.d] == q.x && six.start.y + k * gs.dirY[six.d] == q.y)
-            return k;
-    return -1;
+    // Every direction but the vertical one steps x by one.
+    const int k = six.d == 2 ? q.y - six.start.y : q.x - six.start.x;
+    const bool on = k >= 0 && k < 6 && six.start.x + k * rules::kDX[six.d] == q.x &&
+                    six.start.y + k * rules::kDY[six.d] == q.y;
+    return on ? k : -1;
 }
 
 // A quiet stone at q (no four) wins with three stones left only if it leaves
@@ -127,7 +128,8 @@ FullWidth::Fives FullWidth::FivePoints(int32_t colour, size_t most)
     // CheckBlackFive(x, y, dir) == 1 or CheckWhiteFive(x, y, dir) == 1 on
     // the line word: exactly five black stones, five or more white ones.
     auto five = [&](const rules::LineBits& l, int b) {
-        return black ? rules::LineBlackFive(l, b) == 1 : rules::RunBack(l.white, b) + rules::RunForward(l.white, b) >= 4;
+        return black ? rules::LineBlackFive(l, b) == 1
+                     : rules::RunBack(l.white, b) + rules::RunForward(l.white, b) >= 4;
     };
     auto add = [&](TPoint p) {
         if (std::find(found.begin(), found.end(), p) == found.end())
@@ -146,20 +148,27 @@ FullWidth::Fives FullWidth::FivePoints(int32_t colour, size_t most)
     if (stones.empty())
         return found;
     // On the line words of the last stone: a side ends at the ring or at a
-    // stone of the other colour; its empty points are tested in that line.
+    // stone of the other colour; its empty points within four that complete
+    // five in that line count, the nearest first, the backward side first.
     const TPoint s = stones.back();
-    for (int d = 1; d <= 4; ++d) {
+    for (int d = 1; d <= 4 && found.size() < most; ++d) {
         const rules::LineBits& l = patterns.Line(d, s.x, s.y);
         const int c = rules::Patterns::Bit(d, s.x, s.y);
         const uint32_t end = black ? l.stop : (l.stop & ~l.white) | l.black;
-        for (int sign = -1; sign <= 1; sign += 2)
-            for (int k = 1; k <= 4; ++k) {
-                const int b = c + sign * k;
-                if (end >> b & 1u)
-                    break;
-                if (found.size() < most && (l.empty >> b & 1u) && five(l, b))
-                    add({s.x + sign * k * rules::kDX[d], s.y + sign * k * rules::kDY[d]});
-            }
+        const uint32_t hits = rules::FiveHits(black ? l.black : l.white, !black) & l.empty;
+        // The ring's stop bits lie below bit 9 and above bit 23: both sides end.
+        const int back = 31 - std::countl_zero(end & ((1u << c) - 1));
+        const int ahead = c + 1 + std::countr_zero(end >> (c + 1));
+        auto at = [&](int b) { return TPoint{s.x + (b - c) * rules::kDX[d], s.y + (b - c) * rules::kDY[d]}; };
+        const uint32_t behind = hits & ((1u << c) - 1) & ~((2u << back) - 1) & (~0u << (c - 4));
+        const uint32_t before = hits & ~((2u << c) - 1) & ((1u << ahead) - 1) & ((32u << c) - 1);
+        for (uint32_t bits = behind; bits != 0 && found.size() < most;) {
+            const int b = 31 - std::countl_zero(bits);
+            bits &= ~(1u << b);
+            add(at(b));
+        }
+        for (uint32_t bits = before; bits != 0 && found.size() < most; bits &= bits - 1)
+            add(at(std::countr_zero(bits)));
     }
     return found;
 }
@@ -181,13 +190,14 @@ bool FullWidth::Wins(int left, SolverLine* line, const Lines* measured)
     // Without a six of need black stones Black cannot win in time: told
     // from the lines at once, before the windows are measured.
     const int need = 5 - left;
-    if (left <= 3 && !HasSix(gs_, need))
+    const rules::Patterns& patterns = gs_.LinePatterns();
+    if (left <= 3 && !HasSix(patterns, need))
         return false;
     if (whiteFives.size() == 1)
         return TryBlack(whiteFives[0], left, line);
     Lines measuredHere;
     if (measured == nullptr)
-        measuredHere = MeasureLines(gs_, Blacks(), false), measured = &measuredHere;
+        measuredHere = MeasureLines(patterns, Blacks(), false), measured = &measuredHere;
     const Lines& lines = *measured;
     // A stone is tried when it completes a straight four's six (two stones
     // left), else when it is empty and lies in a six of need black stones
@@ -207,8 +217,8 @@ bool FullWidth::Wins(int left, SolverLine* line, const Lines* measured)
     // the stone is not tried twice.
     const TPoint killer = killer_[left];
     const bool killerListed = killer.x != 0 && gs_.board[killer.x][killer.y] == ceEmpty &&
-                              listed(killer, left >= 3 ? FiguresAt(gs_, killer) : PointFigures{});
-    if (killerListed && worth(killer, left == 3 ? FiguresAt(gs_, killer) : PointFigures{}) &&
+                              listed(killer, left >= 3 ? FiguresAt(patterns, killer) : PointFigures{});
+    if (killerListed && worth(killer, left == 3 ? FiguresAt(patterns, killer) : PointFigures{}) &&
         TryBlack(killer, left, line))
         return true;
 
@@ -224,7 +234,7 @@ bool FullWidth::Wins(int left, SolverLine* line, const Lines* measured)
             }
     } else {
         if (&lines == &measuredHere)
-            AddPointTables(gs_, Blacks(), measuredHere);
+            AddPointTables(patterns, Blacks(), measuredHere);
         ForEachPoint([&](int x, int y) {
             if (gs_.board[x][y] == ceEmpty && (left >= 4 || lines.six[x][y] >= need || lines.five[x][y] >= 3))
                 candidates.push_back({x, y});
@@ -303,7 +313,7 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
     if (const TPoint k = refutationKiller_[left];
         !hopeless && k.x != 0 && gs_.board[k.x][k.y] == ceEmpty && !answer(k, nullptr))
         return refuted(k);
-    AddPointTables(gs_, Blacks(), lines);
+    AddPointTables(gs_.LinePatterns(), Blacks(), lines);
     SolverLine passLine;
     // The pass leaves the board as it is: its search reuses these lines.
     const bool passWin = !hopeless && Wins(left, &passLine, &lines);

@@ -30,9 +30,9 @@ struct Window {
 // Calls five(w) (only when fives) and six(w) for every window, stone by
 // stone, each direction 1..4, the window starting at the stone first.
 template <typename Five, typename Six>
-void ForEachWindow(GameState& gs, const std::vector<TPoint>& stones, bool fives, Five&& five, Six&& six)
+void ForEachWindow(const rules::Patterns& patterns, const std::vector<TPoint>& stones, bool fives, Five&& five,
+                   Six&& six)
 {
-    const rules::Patterns& patterns = gs.LinePatterns();
     for (const TPoint s : stones)
         for (int d = 1; d <= 4; ++d) {
             const rules::LineBits& line = patterns.Line(d, s.x, s.y);
@@ -70,10 +70,15 @@ void RaiseRun(int8_t (&table)[kBoardCells][kBoardCells], const Window& w, int fr
 
 Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoint)
 {
+    return MeasureLines(gs.LinePatterns(), stones, perPoint);
+}
+
+Lines MeasureLines(const rules::Patterns& patterns, const std::vector<TPoint>& stones, bool perPoint)
+{
     Lines l;
     l.sixes.reserve(4 * stones.size());
     ForEachWindow(
-        gs, stones, perPoint, [&](const Window& w) { RaiseRun(l.five, w, w.start, w.start + 4); },
+        patterns, stones, perPoint, [&](const Window& w) { RaiseRun(l.five, w, w.start, w.start + 4); },
         [&](const Window& w) {
             l.mostSix = std::max<int>(l.mostSix, w.blacks);
             l.sixes.push_back({w.At(w.start), w.d, w.blacks});
@@ -83,10 +88,10 @@ Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoi
     return l;
 }
 
-void AddPointTables(GameState& gs, const std::vector<TPoint>& stones, Lines& lines)
+void AddPointTables(const rules::Patterns& patterns, const std::vector<TPoint>& stones, Lines& lines)
 {
     ForEachWindow(
-        gs, stones, true, [&](const Window& w) { RaiseRun(lines.five, w, w.start, w.start + 4); },
+        patterns, stones, true, [&](const Window& w) { RaiseRun(lines.five, w, w.start, w.start + 4); },
         [](const Window&) {});
     for (const Lines::Six& six : lines.sixes)
         for (int k = 1; k < 5; ++k)
@@ -94,9 +99,8 @@ void AddPointTables(GameState& gs, const std::vector<TPoint>& stones, Lines& lin
                   static_cast<int8_t>(six.blacks));
 }
 
-PointFigures FiguresAt(GameState& gs, TPoint p)
+PointFigures FiguresAt(const rules::Patterns& patterns, TPoint p)
 {
-    const rules::Patterns& patterns = gs.LinePatterns();
     PointFigures f;
     for (int d = 1; d <= 4; ++d) {
         const rules::LineBits& line = patterns.Line(d, p.x, p.y);
@@ -113,9 +117,10 @@ PointFigures FiguresAt(GameState& gs, TPoint p)
     return f;
 }
 
-bool HasSix(GameState& gs, int need, TPoint black)
+bool HasSix(GameState& gs, int need, TPoint black) { return HasSix(gs.LinePatterns(), need, black); }
+
+bool HasSix(const rules::Patterns& patterns, int need, TPoint black)
 {
-    const rules::Patterns& patterns = gs.LinePatterns();
     for (int d = 1; d <= 4; ++d) {
         // The line through the added stone is read with it, whatever its count.
         const int through = black.x != 0 ? rules::kLineMap.at[d][black.x][black.y].line : -1;

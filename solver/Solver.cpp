@@ -129,9 +129,8 @@ bool IsFourThree(GameState& gs, int x, int y)
 // point was one before: a point off those lines keeps what it was, and one
 // on them changes in that line alone, only when its run of black stones
 // reaches p, that is at the two ends of p's run.
-int Solver::NewFivePoints(TPoint p)
+int Solver::NewFivePoints(const rules::Patterns& patterns, TPoint p)
 {
-    const rules::Patterns& patterns = gs_.LinePatterns();
     int count = 0;
     for (int d = 1; d <= 4; ++d) {
         const int c = rules::Patterns::Bit(d, p.x, p.y);
@@ -172,7 +171,7 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
         return fives;
     if (ordinary && left <= 3) {
         // Most positions have no six to use: tell them before the tables.
-        if (!HasSix(gs_, 5 - left))
+        if (!HasSix(patterns, 5 - left))
             return fives;
         // The black stones in scan order: each column's word from the top.
         blacks.reserve(kBoardSize * 2);
@@ -183,7 +182,7 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
         // already (a four may also be played to gain a tempo). With two
         // stones left only the sixes' middles count, and the few points
         // kept read their windows of five alone.
-        const Lines lines = MeasureLines(gs_, blacks, left == 3);
+        const Lines lines = MeasureLines(patterns, blacks, left == 3);
         bool inSix[kBoardCells][kBoardCells] = {};
         if (left == 2)
             for (const Lines::Six& six : lines.sixes)
@@ -196,10 +195,10 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
         // six's own), so only the last test below removes any; and on such
         // a board a point's fullest window is its figure in the five table.
         if (left == 2 && fives.empty())
-            std::erase_if(others, [&](TPoint p) { return NewFivePoints(p) < 2; });
+            std::erase_if(others, [&](TPoint p) { return NewFivePoints(patterns, p) < 2; });
         int8_t fullest[kBoardCells][kBoardCells];
         for (const TPoint p : others)
-            fullest[p.x][p.y] = static_cast<int8_t>(left == 3 ? lines.five[p.x][p.y] : FiguresAt(gs_, p).five);
+            fullest[p.x][p.y] = static_cast<int8_t>(left == 3 ? lines.five[p.x][p.y] : FiguresAt(patterns, p).five);
         std::stable_sort(others.begin(), others.end(),
                          [&](TPoint a, TPoint b) { return fullest[a.x][a.y] > fullest[b.x][b.y]; });
         fives.insert(fives.end(), others.begin(), others.end());
@@ -214,7 +213,7 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
     std::erase_if(others, [&](TPoint p) {
         if (!anyStone && w.hot[p.x][p.y] < 5 - left)
             return true;
-        return left == 2 && fives.empty() && NewFivePoints(p) < 2;
+        return left == 2 && fives.empty() && NewFivePoints(patterns, p) < 2;
     });
     // Stones in the fullest windows first: verification stops at the first win.
     std::stable_sort(others.begin(), others.end(),
@@ -290,10 +289,10 @@ bool Solver::Hopeless(TPoint p, bool noFive)
     for (int d = 1; d <= 4; ++d)
         if (rules::LineBlackFive(patterns.Line(d, p.x, p.y), rules::Patterns::Bit(d, p.x, p.y)) == 1)
             return false;
-    const int fives = NewFivePoints(p);
+    const int fives = NewFivePoints(patterns, p);
     // With one stone left two five points must stay, White blocking one;
     // with more, one five point is a win or a six must be at hand.
-    return left == 1 ? fives < 2 : fives == 0 && !HasSix(gs_, 5 - left, p);
+    return left == 1 ? fives < 2 : fives == 0 && !HasSix(patterns, 5 - left, p);
 }
 
 void Solver::StartAttempt(int n)

@@ -70,7 +70,7 @@ private:
     bool Hopeless(TPoint p, bool noFive);
     // noFive: no point Black may play on makes five.
     std::vector<TPoint> Candidates(bool& noFive);
-    int NewFivePoints(TPoint p);
+    int NewFivePoints(const rules::Patterns& patterns, TPoint p);
 
     GameState& gs_;
     SolverOptions options_;
