@@ -313,7 +313,20 @@ std::vector<FirstStoneWin> Solver::SolveProblem(int n)
     StartAttempt(n);
     std::vector<FirstStoneWin> wins;
     bool noFive = false;
-    for (const TPoint p : Candidates(noFive)) {
+    const std::vector<TPoint> candidates = Candidates(noFive);
+    // A first stone on a reply marker is answered on the board as it is;
+    // any other is settled on the converted board (the move handler
+    // converts first), so that board is made once and kept while such
+    // stones are tried.
+    const Snapshot start(gs_);
+    gs_.ConvertProblemCodes();
+    const Snapshot converted(gs_);
+    bool isConverted = true;
+    for (const TPoint p : candidates) {
+        if (const bool marker = GameState::IsReplyMarker(start.board[p.x][p.y]); marker == isConverted) {
+            (marker ? start : converted).Restore(gs_);
+            isConverted = !marker;
+        }
         SolverLine line;
         if (Hopeless(p, noFive) || !TryMove(p, &line))
             continue;
@@ -321,6 +334,7 @@ std::vector<FirstStoneWin> Solver::SolveProblem(int n)
         if (std::ssize(wins) == options_.maxWins)
             break;
     }
+    start.Restore(gs_);
     std::sort(wins.begin(), wins.end(), [](const FirstStoneWin& a, const FirstStoneWin& b) {
         return a.first.x != b.first.x ? a.first.x < b.first.x : a.first.y < b.first.y;
     });
