@@ -173,9 +173,9 @@ FullWidth::Fives FullWidth::FivePoints(int32_t colour, size_t most)
     return found;
 }
 
-bool FullWidth::Wins(int left, SolverLine* line) { return Wins(left, line, nullptr); }
+bool FullWidth::Wins(int left, SolverLine* line) { return Wins(left, line, nullptr, false); }
 
-bool FullWidth::Wins(int left, SolverLine* line, const Lines* measured)
+bool FullWidth::Wins(int left, SolverLine* line, Lines* measured, bool tables)
 {
     if (const Fives f = FivePoints(ceBlack, 1); !f.empty()) {
         if (line)
@@ -191,14 +191,14 @@ bool FullWidth::Wins(int left, SolverLine* line, const Lines* measured)
     // from the lines at once, before the windows are measured.
     const int need = 5 - left;
     const rules::Patterns& patterns = gs_.LinePatterns();
-    if (left <= 3 && !HasSix(patterns, need))
+    if (left <= 3 && !(measured ? measured->mostSix >= need : HasSix(patterns, need)))
         return false;
     if (whiteFives.size() == 1)
         return TryBlack(whiteFives[0], left, line);
     Lines measuredHere;
     if (measured == nullptr)
         measuredHere = MeasureLines(patterns, Blacks(), false), measured = &measuredHere;
-    const Lines& lines = *measured;
+    Lines& lines = *measured;
     // A stone is tried when it completes a straight four's six (two stones
     // left), else when it is empty and lies in a six of need black stones
     // or a five of three (any point with four left); with three left a
@@ -233,8 +233,8 @@ bool FullWidth::Wins(int left, SolverLine* line, const Lines* measured)
                     candidates.push_back(p);
             }
     } else {
-        if (&lines == &measuredHere)
-            AddPointTables(patterns, Blacks(), measuredHere);
+        if (!tables)
+            AddPointTables(patterns, Blacks(), lines);
         ForEachPoint([&](int x, int y) {
             if (gs_.board[x][y] == ceEmpty && (left >= 4 || lines.six[x][y] >= need || lines.five[x][y] >= 3))
                 candidates.push_back({x, y});
@@ -272,11 +272,21 @@ bool FullWidth::TryBlack(TPoint p, int left, SolverLine* line)
 bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refutation)
 {
     const size_t mark = line ? line->size() : 0;
-    auto answer = [&](TPoint w, SolverLine* into) {
+    // Black's sixes after an answer are the ones measured before it that
+    // do not hold the white stone, in the same order: a white stone only
+    // spoils windows.
+    auto answer = [&](TPoint w, SolverLine* into, const Lines* before) {
+        Lines after;
+        if (before) {
+            after.sixes.reserve(before->sixes.size());
+            for (const Lines::Six& six : before->sixes)
+                if (PlaceInSix(gs_, six, w) < 0)
+                    after.sixes.push_back(six), after.mostSix = std::max(after.mostSix, six.blacks);
+        }
         Place(w, ceWhite);
         if (into)
             into->push_back({black, w, moContinue});
-        const bool won = Wins(left, into);
+        const bool won = Wins(left, into, before ? &after : nullptr, false);
         Remove(ceWhite);
         if (!won && into)
             into->resize(mark);
@@ -297,7 +307,7 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
             line->push_back({black, f[0], moContinue}), line->push_back({f[1], {}, moSolved});
         return true;
     } else if (f.size() == 1) {
-        return answer(f[0], line) || refuted(f[0]);
+        return answer(f[0], line, nullptr) || refuted(f[0]);
     }
 
     // A free answer. With no six left that could still hold a straight four
@@ -311,12 +321,12 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
         return refuted(c);
     // The answer that refuted the last stone often refutes this one too.
     if (const TPoint k = refutationKiller_[left];
-        !hopeless && k.x != 0 && gs_.board[k.x][k.y] == ceEmpty && !answer(k, nullptr))
+        !hopeless && k.x != 0 && gs_.board[k.x][k.y] == ceEmpty && !answer(k, nullptr, &lines))
         return refuted(k);
     AddPointTables(gs_.LinePatterns(), Blacks(), lines);
     SolverLine passLine;
     // The pass leaves the board as it is: its search reuses these lines.
-    const bool passWin = !hopeless && Wins(left, &passLine, &lines);
+    const bool passWin = !hopeless && Wins(left, &passLine, &lines, true);
     std::vector<TPoint> order, rest;
     bool listed[kBoardCells][kBoardCells] = {};
     auto add = [&](TPoint p) {
@@ -335,7 +345,7 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
     if (hopeless)
         return refuted(order[0]);
     for (size_t i = 0; i < order.size(); ++i)
-        if (!answer(order[i], i == 0 ? line : nullptr)) {
+        if (!answer(order[i], i == 0 ? line : nullptr, &lines)) {
             refutationKiller_[left] = order[i];
             return refuted(order[i]);
         }

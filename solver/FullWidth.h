@@ -61,9 +61,9 @@ public:
     int64_t nodes() const { return nodes_; }
 
 private:
-    // Wins with the lines of the board already measured, with the tables
-    // (when left >= 3 reads them).
-    bool Wins(int left, SolverLine* line, const Lines* measured);
+    // Wins with the lines of the board already measured (nullptr: not
+    // yet), with their tables or not (made here when needed).
+    bool Wins(int left, SolverLine* line, Lines* measured, bool tables);
     bool TryBlack(TPoint p, int left, SolverLine* line);
     bool WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refutation);
     // The completion points found, two at most: no search needs more.
