@@ -120,10 +120,9 @@ void FullWidth::Remove(int32_t colour)
 // side with a completion point left to it has lost or won. So besides the
 // start's own points, the only ones to look for lie on the lines of the
 // colour's last stone, within four points, and complete five in that line.
-FullWidth::Fives FullWidth::FivePoints(int32_t colour, size_t most)
+FullWidth::Fives FullWidth::FivePoints(const rules::Patterns& patterns, int32_t colour, size_t most)
 {
     Fives found;
-    const rules::Patterns& patterns = gs_.LinePatterns();
     const bool black = colour == ceBlack;
     // CheckBlackFive(x, y, dir) == 1 or CheckWhiteFive(x, y, dir) == 1 on
     // the line word: exactly five black stones, five or more white ones.
@@ -177,20 +176,22 @@ bool FullWidth::Wins(int left, SolverLine* line) { return Wins(left, line, nullp
 
 bool FullWidth::Wins(int left, SolverLine* line, Lines* measured, bool tables)
 {
-    if (const Fives f = FivePoints(ceBlack, 1); !f.empty()) {
+    // The search writes stones through the pattern state, so one sync per
+    // node serves every read of it.
+    const rules::Patterns& patterns = gs_.LinePatterns();
+    if (const Fives f = FivePoints(patterns, ceBlack, 1); !f.empty()) {
         if (line)
             line->push_back({f[0], {}, moSolved});
         return true;
     }
     if (left <= 1)
         return false;
-    const Fives whiteFives = FivePoints(ceWhite, 2);
+    const Fives whiteFives = FivePoints(patterns, ceWhite, 2);
     if (whiteFives.size() >= 2)
         return false;
     // Without a six of need black stones Black cannot win in time: told
     // from the lines at once, before the windows are measured.
     const int need = 5 - left;
-    const rules::Patterns& patterns = gs_.LinePatterns();
     if (left <= 3 && !(measured ? measured->mostSix >= need : HasSix(patterns, need)))
         return false;
     if (whiteFives.size() == 1)
@@ -300,9 +301,10 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
             line->resize(mark);
         return false;
     };
-    if (const Fives f = FivePoints(ceWhite, 1); !f.empty())
+    const rules::Patterns& patterns = gs_.LinePatterns();
+    if (const Fives f = FivePoints(patterns, ceWhite, 1); !f.empty())
         return refuted(f[0]);
-    if (const Fives f = FivePoints(ceBlack, 2); f.size() == 2) {
+    if (const Fives f = FivePoints(patterns, ceBlack, 2); f.size() == 2) {
         if (line)
             line->push_back({black, f[0], moContinue}), line->push_back({f[1], {}, moSolved});
         return true;
@@ -314,7 +316,7 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
     // in time, every answer refutes. Else Black's win if White passed shows
     // the points to take first; then every empty point is tried, the
     // likeliest defences first.
-    Lines lines = MeasureLines(gs_, Blacks(), false);
+    Lines lines = MeasureLines(patterns, Blacks(), false);
     const bool hopeless = left <= 1 || lines.mostSix < 5 - left;
     // One stone that spoils every six Black could still use refutes at once.
     if (const TPoint c = hopeless ? TPoint{} : CommonPoint(gs_, lines, 5 - left); c.x != 0)
@@ -323,7 +325,7 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
     if (const TPoint k = refutationKiller_[left];
         !hopeless && k.x != 0 && gs_.board[k.x][k.y] == ceEmpty && !answer(k, nullptr, &lines))
         return refuted(k);
-    AddPointTables(gs_.LinePatterns(), Blacks(), lines);
+    AddPointTables(patterns, Blacks(), lines);
     SolverLine passLine;
     // The pass leaves the board as it is: its search reuses these lines.
     const bool passWin = !hopeless && Wins(left, &passLine, &lines, true);
@@ -393,7 +395,7 @@ std::vector<SolverLine> FullWidth::WinsAgainstEachAnswer(TPoint p)
     if (gs_.board[p.x][p.y] != ceEmpty || gs_.JudgeMove(p.x, p.y) == jdFive)
         return wins;
     Place(p, ceBlack);
-    const Fives forced = FivePoints(ceBlack, 1);
+    const Fives forced = FivePoints(gs_.LinePatterns(), ceBlack, 1);
     std::vector<TPoint> answers(forced.begin(), forced.end());
     if (forced.empty())
         ForEachPoint([&](int x, int y) {

@@ -78,7 +78,7 @@ private:
         const TPoint* end() const { return at + count; }
     };
     // The completion points of the colour, up to most (1 or 2).
-    Fives FivePoints(int32_t colour, size_t most);
+    Fives FivePoints(const rules::Patterns& patterns, int32_t colour, size_t most);
     void Place(TPoint p, int32_t colour);
     void Remove(int32_t colour);
     const std::vector<TPoint>& Blacks();  // every black stone on the board

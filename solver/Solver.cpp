@@ -183,14 +183,20 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
         // stones left only the sixes' middles count, and the few points
         // kept read their windows of five alone.
         const Lines lines = MeasureLines(patterns, blacks, left == 3);
-        bool inSix[kBoardCells][kBoardCells] = {};
-        if (left == 2)
+        if (left == 2) {
+            PointSet inSix;
             for (const Lines::Six& six : lines.sixes)
                 for (int k = 1; k < 5 && six.blacks >= 3; ++k)
-                    inSix[six.start.x + k * rules::kDX[six.d]][six.start.y + k * rules::kDY[six.d]] = true;
-        collectOthers([&](int x, int y) {
-            return left == 2 ? inSix[x][y] : lines.six[x][y] >= 2 || lines.five[x][y] >= 3 || lines.mostSix >= 3;
-        });
+                    inSix.Add(six.start.x + k * rules::kDX[six.d], six.start.y + k * rules::kDY[six.d]);
+            inSix.ForEach([&](int x, int y) {
+                if (Playable(gs_.board[x][y]) && !fivePoints.Has(x, y))
+                    others.push_back({x, y});
+            });
+        } else {
+            collectOthers([&](int x, int y) {
+                return lines.six[x][y] >= 2 || lines.five[x][y] >= 3 || lines.mostSix >= 3;
+            });
+        }
         // Every stone kept lies in a window of 5 - left black stones (the
         // six's own), so only the last test below removes any; and on such
         // a board a point's fullest window is its figure in the five table.
@@ -266,8 +272,11 @@ bool Solver::Wins(SolverLine* line)
     // conversion here spares one per stone tried.
     if (gs_.moveCount == 1)
         gs_.ConvertProblemCodes();
+    // Each stone tried is taken back through the pattern state, so it stays
+    // in line with the board from here on.
+    const rules::Patterns& patterns = gs_.LinePatterns();
     for (const TPoint p : candidates)
-        if (!Hopeless(p, noFive) && TryMove(p, line))
+        if (!Hopeless(patterns, p, noFive) && TryMove(p, line))
             return true;
     return false;
 }
@@ -278,12 +287,11 @@ bool Solver::Wins(SolverLine* line)
 // with it. A stone that makes five itself is never hopeless. Read on a
 // board without five points (noFive), where the stone's five points are
 // NewFivePoints.
-bool Solver::Hopeless(TPoint p, bool noFive)
+bool Solver::Hopeless(const rules::Patterns& patterns, TPoint p, bool noFive)
 {
     const int left = 3 - gs_.moveCount;  // Black's stones after p
     if (!noFive || left < 1 || left > options_.pruneDepth || gs_.board[p.x][p.y] != ceEmpty)
         return false;
-    const rules::Patterns& patterns = gs_.LinePatterns();
     if (patterns.Others() != 0)
         return false;
     for (int d = 1; d <= 4; ++d)
@@ -328,7 +336,7 @@ std::vector<FirstStoneWin> Solver::SolveProblem(int n)
             isConverted = !marker;
         }
         SolverLine line;
-        if (Hopeless(p, noFive) || !TryMove(p, &line))
+        if (Hopeless(gs_.LinePatterns(), p, noFive) || !TryMove(p, &line))
             continue;
         wins.push_back({p, std::move(line)});
         if (std::ssize(wins) == options_.maxWins)

@@ -66,8 +66,9 @@ private:
     void StartAttempt(int n);
     bool TryMove(TPoint p, SolverLine* line);
     // Whether Black's stone at p, about to be settled, cannot lead to a win
-    // whatever White answers; false when unsure.
-    bool Hopeless(TPoint p, bool noFive);
+    // whatever White answers; false when unsure. patterns: the board's, in
+    // line with it.
+    bool Hopeless(const rules::Patterns& patterns, TPoint p, bool noFive);
     // noFive: no point Black may play on makes five.
     std::vector<TPoint> Candidates(bool& noFive);
     int NewFivePoints(const rules::Patterns& patterns, TPoint p);
