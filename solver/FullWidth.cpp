@@ -243,9 +243,12 @@ bool FullWidth::Wins(int left, SolverLine* line, Lines* measured, bool tables)
         std::stable_sort(candidates.begin(), candidates.end(),
                          [&](TPoint a, TPoint b) { return Weight(lines, a) > Weight(lines, b); });
     }
+    // The tables are there from three stones left on.
+    auto figures = [&](TPoint p) {
+        return left >= 3 ? PointFigures{lines.five[p.x][p.y], lines.six[p.x][p.y]} : PointFigures{};
+    };
     for (const TPoint p : candidates)
-        if (!(killerListed && p == killer) && worth(p, {lines.five[p.x][p.y], lines.six[p.x][p.y]}) &&
-            TryBlack(p, left, line)) {
+        if (!(killerListed && p == killer) && worth(p, figures(p)) && TryBlack(p, left, line)) {
             killer_[left] = p;
             return true;
         }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "rules/LineScans.h"
 
@@ -66,6 +67,12 @@ void RaiseRun(int8_t (&table)[kBoardCells][kBoardCells], const Window& w, int fr
         Raise(table[p.x][p.y], w.blacks);
 }
 
+void ClearTables(Lines& l)
+{
+    std::memset(l.five, 0, sizeof l.five);
+    std::memset(l.six, 0, sizeof l.six);
+}
+
 }  // namespace
 
 Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoint)
@@ -76,6 +83,8 @@ Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoi
 Lines MeasureLines(const rules::Patterns& patterns, const std::vector<TPoint>& stones, bool perPoint)
 {
     Lines l;
+    if (perPoint)
+        ClearTables(l);
     l.sixes.reserve(4 * stones.size());
     ForEachWindow(
         patterns, stones, perPoint, [&](const Window& w) { RaiseRun(l.five, w, w.start, w.start + 4); },
@@ -90,6 +99,7 @@ Lines MeasureLines(const rules::Patterns& patterns, const std::vector<TPoint>& s
 
 void AddPointTables(const rules::Patterns& patterns, const std::vector<TPoint>& stones, Lines& lines)
 {
+    ClearTables(lines);
     ForEachWindow(
         patterns, stones, true, [&](const Window& w) { RaiseRun(lines.five, w, w.start, w.start + 4); },
         [](const Window&) {});

@@ -10,8 +10,10 @@
 #include "rules/GameState.h"
 
 struct Lines {
-    int8_t five[kBoardCells][kBoardCells] = {};  // most black stones in an open five through the point
-    int8_t six[kBoardCells][kBoardCells] = {};   // most black stones in an open six's middle holding the point
+    // The tables are filled only when asked for (perPoint, AddPointTables):
+    // searches measure far more often than they read them.
+    int8_t five[kBoardCells][kBoardCells];  // most black stones in an open five through the point
+    int8_t six[kBoardCells][kBoardCells];   // most black stones in an open six's middle holding the point
     int mostSix = 0;
     struct Six {
         TPoint start;
