@@ -129,16 +129,16 @@ bool IsFourThree(GameState& gs, int x, int y)
 // point was one before: a point off those lines keeps what it was, and one
 // on them changes in that line alone, only when its run of black stones
 // reaches p, that is at the two ends of p's run.
-int Solver::NewFivePoints(const rules::Patterns& patterns, TPoint p)
+int Solver::NewFivePoints(const rules::Patterns& patterns, TPoint p, int most)
 {
     int count = 0;
-    for (int d = 1; d <= 4; ++d) {
+    for (int d = 1; d <= 4 && count < most; ++d) {
         const int c = rules::Patterns::Bit(d, p.x, p.y);
         const rules::LineBits l = rules::WithBlack(patterns.Line(d, p.x, p.y), c);
         for (const int q : {c - rules::RunBack(l.black, c) - 1, c + rules::RunForward(l.black, c) + 1})
             count += (l.empty >> q & 1u) != 0 && rules::LineBlackFive(l, q) == 1;
     }
-    return count;
+    return std::min(count, most);
 }
 
 std::vector<TPoint> Solver::Candidates(bool& noFive)
@@ -201,7 +201,7 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
         // six's own), so only the last test below removes any; and on such
         // a board a point's fullest window is its figure in the five table.
         if (left == 2 && fives.empty())
-            std::erase_if(others, [&](TPoint p) { return NewFivePoints(patterns, p) < 2; });
+            std::erase_if(others, [&](TPoint p) { return NewFivePoints(patterns, p, 2) < 2; });
         int8_t fullest[kBoardCells][kBoardCells];
         for (const TPoint p : others)
             fullest[p.x][p.y] = static_cast<int8_t>(left == 3 ? lines.five[p.x][p.y] : FiguresAt(patterns, p).five);
@@ -219,7 +219,7 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
     std::erase_if(others, [&](TPoint p) {
         if (!anyStone && w.hot[p.x][p.y] < 5 - left)
             return true;
-        return left == 2 && fives.empty() && NewFivePoints(patterns, p) < 2;
+        return left == 2 && fives.empty() && NewFivePoints(patterns, p, 2) < 2;
     });
     // Stones in the fullest windows first: verification stops at the first win.
     std::stable_sort(others.begin(), others.end(),
@@ -297,7 +297,7 @@ bool Solver::Hopeless(const rules::Patterns& patterns, TPoint p, bool noFive)
     for (int d = 1; d <= 4; ++d)
         if (rules::LineBlackFive(patterns.Line(d, p.x, p.y), rules::Patterns::Bit(d, p.x, p.y)) == 1)
             return false;
-    const int fives = NewFivePoints(patterns, p);
+    const int fives = NewFivePoints(patterns, p, left == 1 ? 2 : 1);
     // With one stone left two five points must stay, White blocking one;
     // with more, one five point is a win or a six must be at hand.
     return left == 1 ? fives < 2 : fives == 0 && !HasSix(patterns, 5 - left, p);

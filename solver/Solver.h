@@ -71,7 +71,8 @@ private:
     bool Hopeless(const rules::Patterns& patterns, TPoint p, bool noFive);
     // noFive: no point Black may play on makes five.
     std::vector<TPoint> Candidates(bool& noFive);
-    int NewFivePoints(const rules::Patterns& patterns, TPoint p);
+    // The five points a black stone at p would add, counted up to most.
+    int NewFivePoints(const rules::Patterns& patterns, TPoint p, int most);
 
     GameState& gs_;
     SolverOptions options_;

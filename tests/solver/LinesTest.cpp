@@ -24,6 +24,16 @@ struct LinesCase {
     std::vector<PointFigures> points;
 };
 
+std::vector<TPoint> BlackStones(const GameState& gs)
+{
+    std::vector<TPoint> blacks;
+    ForEachPoint([&](int x, int y) {
+        if (gs.board[x][y] == ceBlack)
+            blacks.push_back({x, y});
+    });
+    return blacks;
+}
+
 TEST(Lines, WindowsOfFiveAndSixThroughBlackStones)
 {
     const LinesCase cases[] = {
@@ -42,11 +52,7 @@ TEST(Lines, WindowsOfFiveAndSixThroughBlackStones)
         Diagram rows(7, "");
         rows.push_back(c.row);
         auto gs = FromDiagram(rows);
-        std::vector<TPoint> blacks;
-        ForEachPoint([&](int x, int y) {
-            if (gs->board[x][y] == ceBlack)
-                blacks.push_back({x, y});
-        });
+        const std::vector<TPoint> blacks = BlackStones(*gs);
         const Lines lines = MeasureLines(*gs, blacks, true);
         EXPECT_EQ(lines.mostSix, c.mostSix) << c.row;
         for (const PointFigures& p : c.points) {
@@ -72,11 +78,7 @@ TEST(Lines, PointReadingsAgreeWithMeasuringAgain)
     };
     for (const Diagram& rows : boards) {
         auto gs = FromDiagram(rows);
-        std::vector<TPoint> blacks;
-        ForEachPoint([&](int x, int y) {
-            if (gs->board[x][y] == ceBlack)
-                blacks.push_back({x, y});
-        });
+        const std::vector<TPoint> blacks = BlackStones(*gs);
         const Lines before = MeasureLines(*gs, blacks, true);
         ForEachPoint([&](int x, int y) {
             if (gs->board[x][y] != ceEmpty)
