@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One new problem at each level, on one core, from a fixed set of seeds:
 // the median seconds per problem is the figure that counts (the counter
-// median_s; the time shown is the whole set's).
+// median_s; the time shown is the whole set's). And the generator's own
+// pace: candidates examined per second, with the collection's aims.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
+#include "compose/Generator.h"
 #include "compose/Pack.h"
 
 namespace {
@@ -37,6 +39,26 @@ void BM_MakeProblem(benchmark::State& state)
     state.counters["idle_per_problem"] = static_cast<double>(idle) / static_cast<double>(seconds.size());
 }
 BENCHMARK(BM_MakeProblem)->DenseRange(1, 3)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A fixed run of candidates from one seed on one core: candidates_per_s is
+// the figure (a run's candidates hold easy rejections and full proofs in
+// the generator's own mix).
+void BM_ExamineCandidates(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    int64_t examined = 0;
+    size_t kept = 0;
+    for (auto _ : state) {
+        compose::Generator generator(1);
+        std::vector<compose::Problem> found;
+        generator.Examine(count, found);
+        examined += generator.stats().candidates;
+        kept += found.size();
+    }
+    state.counters["candidates_per_s"] = benchmark::Counter(static_cast<double>(examined), benchmark::Counter::kIsRate);
+    state.counters["kept"] = static_cast<double>(kept) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ExamineCandidates)->Arg(300)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -65,6 +65,17 @@ void GameState::PutProblemOnBoard()
 
 void GameState::ConvertProblemCodes()
 {
+    // Searches call this at every second stone: a board without such codes,
+    // the common case, is told by one branch-free pass.
+    // The columns are read whole, ring included (it holds ceBorder), and
+    // one ring cell more: a count of 256 the compiler reads in vectors.
+    static_assert(kBoardSize * kBoardCells + 1 <= kBoardCells * (kBoardCells - 1));
+    int32_t any = 0;
+    const int32_t* cells = &board[1][0];
+    for (int i = 0; i < 256; ++i)
+        any |= static_cast<int32_t>(cells[i] >= cePresetWhite);
+    if (any == 0)
+        return;
     ForEachPoint([this](int x, int y) {
         if (board[x][y] == cePresetWhite)
             board[x][y] = ceWhite;
@@ -77,9 +88,9 @@ void GameState::SettleBlackMove(int x, int y)
 {
     const int32_t cell = board[x][y];
     if (moveCount == 1 && IsReplyMarker(cell)) {
-        board[x][y] = ceBlack;
+        SetCell(x, y, ceBlack);
         whiteMove = DecodeMarker(cell);
-        board[whiteMove.x][whiteMove.y] = ceWhite;
+        SetCell(whiteMove.x, whiteMove.y, ceWhite);
         moveOutcome = moContinue;
         return;
     }
@@ -91,7 +102,7 @@ void GameState::SettleBlackMove(int x, int y)
     if (const int ending = EndingOutcome(j); ending != moContinue) {
         gameOver = 1, moveOutcome = ending;
     } else {
-        board[x][y] = ceBlack;
+        SetCell(x, y, ceBlack);
         if (moveCount == 4) {
             gameOver = 1, moveOutcome = moOutOfStones;
         } else {
@@ -103,7 +114,7 @@ void GameState::SettleBlackMove(int x, int y)
     }
     // No reply point at all (the fallback block is full): White passes.
     if (reply.x != 0)
-        board[reply.x][reply.y] = ceWhite;
+        SetCell(reply.x, reply.y, ceWhite);
     whiteMove = reply;
     if (gameOver == 0)
         moveOutcome = moContinue;

@@ -233,6 +233,15 @@ public:
     // state afterwards is that of the last of those calls.
     void JudgeEveryEmptyPoint(PointJudgements& out);
 
+    // Writes code into the cell (x, y) of the playing area and the pattern
+    // state at once: a search that places and takes back stones this way
+    // leaves the next operation nothing to bring in line.
+    void SetCell(int x, int y, int32_t code)
+    {
+        board[x][y] = code;
+        patterns_.Set(x, y, code);
+    }
+
     // The board as line bit boards, brought in line with it first: for
     // searches that read whole lines at once. Valid until the board changes.
     const rules::Patterns& LinePatterns()

@@ -83,17 +83,15 @@ public:
     // cells that differ from the last state are rewritten.
     void Sync(const int32_t (&board)[17][17])
     {
-        // Most syncs find nothing to do; a search changes a stone or two
-        // between the others: whole columns are compared first, in a loop
-        // the compiler turns into vector code.
+        // Most syncs find nothing to do (searches write through
+        // GameState::SetCell); a search that writes the board itself
+        // changes a stone or two between them: whole columns are compared
+        // first.
         constexpr size_t kBytes = sizeof(int32_t) * 15 * 17;
         if (std::memcmp(&board[1][0], &shadow_[1][0], kBytes) == 0)
             return;
         for (int x = 1; x <= 15; ++x) {
-            int32_t differ = 0;
-            for (int y = 0; y <= 16; ++y)
-                differ |= board[x][y] ^ shadow_[x][y];
-            if (differ == 0)
+            if (std::memcmp(board[x], shadow_[x], sizeof board[x]) == 0)
                 continue;
             for (int y = 1; y <= 15; ++y)
                 if (board[x][y] != shadow_[x][y])
@@ -130,25 +128,29 @@ public:
 private:
     void Write(int x, int y, int32_t code)
     {
+        const uint32_t black = code == kPatternBlack, white = code == kPatternWhite;
+        const uint32_t empty = code == kPatternEmpty, stop = white | static_cast<uint32_t>(code < 0);
         for (int d = 1; d <= 4; ++d) {
             const LinePlace p = kLineMap.at[d][x][y];
             LineBits& l = lines_[d - 1][p.line];
-            const uint32_t m = 1u << p.bit;
+            const int b = p.bit;
+            const uint32_t wasBlack = l.black >> b & 1u, wasWhite = l.white >> b & 1u;
             StoneCounts& n = stones_[d - 1][p.line];
-            const StoneCounts before = n;
-            n.black = static_cast<uint8_t>(n.black - ((l.black & m) != 0) + (code == kPatternBlack));
-            n.white = static_cast<uint8_t>(n.white - ((l.white & m) != 0) + (code == kPatternWhite));
-            Thicken(thick_[0], d, p.line, before.black, n.black);
-            Thicken(thick_[1], d, p.line, before.white, n.white);
-            l.black &= ~m, l.white &= ~m, l.empty &= ~m, l.stop &= ~m;
-            if (code == kPatternEmpty)
-                l.empty |= m;
-            else if (code == kPatternBlack)
-                l.black |= m;
-            else if (code == kPatternWhite)
-                l.white |= m, l.stop |= m;
-            else if (code < 0)
-                l.stop |= m;
+            if (wasBlack != black) {
+                const int before = n.black;
+                n.black = static_cast<uint8_t>(before + (black ? 1 : -1));
+                Thicken(thick_[0], d, p.line, before, n.black);
+            }
+            if (wasWhite != white) {
+                const int before = n.white;
+                n.white = static_cast<uint8_t>(before + (white ? 1 : -1));
+                Thicken(thick_[1], d, p.line, before, n.white);
+            }
+            const uint32_t keep = ~(1u << b);
+            l.black = (l.black & keep) | black << b;
+            l.white = (l.white & keep) | white << b;
+            l.empty = (l.empty & keep) | empty << b;
+            l.stop = (l.stop & keep) | stop << b;
         }
     }
 

@@ -22,9 +22,7 @@ TPoint PointSet::First() const
 }
 
 // The points where a stone of the colour makes five (White: five or more;
-// Black: exactly five in some direction), every line at once: bit p of L[k]
-// is set when the k points before p hold the colour, of R[k] when the k
-// points after it do.
+// Black: exactly five in some direction), every line at once.
 PointSet GameState::FivePointsAt(bool white, bool emptyOnly) const
 {
     PointSet set;
@@ -32,21 +30,8 @@ PointSet GameState::FivePointsAt(bool white, bool emptyOnly) const
         for (uint32_t lines = patterns_.LinesWith(white, 4, d); lines != 0; lines &= lines - 1) {
             const int line = std::countr_zero(lines);
             const LineBits& l = patterns_.LineAt(d, line);
-            const uint32_t s = white ? l.white : l.black;
-            uint32_t L[6], R[6];
-            L[0] = R[0] = ~0u;
-            for (int k = 1; k <= 5; ++k)
-                L[k] = L[k - 1] & (s << k), R[k] = R[k - 1] & (s >> k);
-            uint32_t hit;
-            if (white) {
-                hit = L[4] | R[4] | (L[3] & R[1]) | (L[2] & R[2]) | (L[1] & R[3]);
-            } else {
-                hit = 0;
-                for (int a = 0; a <= 4; ++a)
-                    hit |= (L[a] & ~L[a + 1]) & (R[4 - a] & ~R[5 - a]);
-            }
-            hit &= emptyOnly ? l.empty : kLineMap.onBoard[d][line];
-            AddLinePoints(set, d, line, hit);
+            const uint32_t hit = FiveHits(white ? l.white : l.black, white);
+            AddLinePoints(set, d, line, hit & (emptyOnly ? l.empty : kLineMap.onBoard[d][line]));
         }
     return set;
 }

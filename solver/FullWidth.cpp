@@ -44,12 +44,13 @@ TPoint CommonPoint(const GameState& gs, const Lines& l, int need)
 }
 
 // Where q lies in a six: 0..5 from its start, or -1 outside it.
-int PlaceInSix(const GameState& gs, const Lines::Six& six, TPoint q)
+int PlaceInSix(const GameState&, const Lines::Six& six, TPoint q)
 {
-    for (int k = 0; k < 6; ++k)
-        if (six.start.x + k * gs.dirX[six.d] == q.x && six.start.y + k * gs.dirY[six.d] == q.y)
-            return k;
-    return -1;
+    // Every direction but the vertical one steps x by one.
+    const int k = six.d == 2 ? q.y - six.start.y : q.x - six.start.x;
+    const bool on = k >= 0 && k < 6 && six.start.x + k * rules::kDX[six.d] == q.x &&
+                    six.start.y + k * rules::kDY[six.d] == q.y;
+    return on ? k : -1;
 }
 
 // A quiet stone at q (no four) wins with three stones left only if it leaves
@@ -103,14 +104,14 @@ const std::vector<TPoint>& FullWidth::Blacks()
 
 void FullWidth::Place(TPoint p, int32_t colour)
 {
-    gs_.board[p.x][p.y] = colour;
+    gs_.SetCell(p.x, p.y, colour);
     (colour == ceBlack ? blacks_ : whites_).push_back(p);
 }
 
 void FullWidth::Remove(int32_t colour)
 {
     std::vector<TPoint>& stones = colour == ceBlack ? blacks_ : whites_;
-    gs_.board[stones.back().x][stones.back().y] = ceEmpty;
+    gs_.SetCell(stones.back().x, stones.back().y, ceEmpty);
     stones.pop_back();
 }
 
@@ -119,72 +120,108 @@ void FullWidth::Remove(int32_t colour)
 // side with a completion point left to it has lost or won. So besides the
 // start's own points, the only ones to look for lie on the lines of the
 // colour's last stone, within four points, and complete five in that line.
-std::vector<TPoint> FullWidth::FivePoints(int32_t colour, size_t most)
+FullWidth::Fives FullWidth::FivePoints(const rules::Patterns& patterns, int32_t colour, size_t most)
 {
-    std::vector<TPoint> found;
-    auto consider = [&](int x, int y, int dir) {
-        if (found.size() >= most || gs_.board[x][y] != ceEmpty)
-            return;
-        const int five = colour == ceBlack ? gs_.CheckBlackFive(x, y, dir) : gs_.CheckWhiteFive(x, y, dir);
-        if (five == 1 && std::find(found.begin(), found.end(), TPoint{x, y}) == found.end())
-            found.push_back({x, y});
+    Fives found;
+    const bool black = colour == ceBlack;
+    // CheckBlackFive(x, y, dir) == 1 or CheckWhiteFive(x, y, dir) == 1 on
+    // the line word: exactly five black stones, five or more white ones.
+    auto five = [&](const rules::LineBits& l, int b) {
+        return black ? rules::LineBlackFive(l, b) == 1
+                     : rules::RunBack(l.white, b) + rules::RunForward(l.white, b) >= 4;
     };
-    for (const TPoint p : colour == ceBlack ? rootBlackFives_ : rootWhiteFives_)
-        consider(p.x, p.y, 0);
-    const std::vector<TPoint>& stones = colour == ceBlack ? blacks_ : whites_;
+    auto add = [&](TPoint p) {
+        if (std::find(found.begin(), found.end(), p) == found.end())
+            found.Add(p);
+    };
+    for (const TPoint p : black ? rootBlackFives_ : rootWhiteFives_) {
+        if (found.size() >= most || gs_.board[p.x][p.y] != ceEmpty)
+            continue;
+        for (int d = 1; d <= 4; ++d)
+            if (five(patterns.Line(d, p.x, p.y), rules::Patterns::Bit(d, p.x, p.y))) {
+                add(p);
+                break;
+            }
+    }
+    const std::vector<TPoint>& stones = black ? blacks_ : whites_;
     if (stones.empty())
         return found;
     // On the line words of the last stone: a side ends at the ring or at a
-    // stone of the other colour; its empty points are tested in that line.
+    // stone of the other colour; its empty points within four that complete
+    // five in that line count, the nearest first, the backward side first.
     const TPoint s = stones.back();
-    const rules::Patterns& patterns = gs_.LinePatterns();
-    const bool black = colour == ceBlack;
-    for (int d = 1; d <= 4; ++d) {
+    for (int d = 1; d <= 4 && found.size() < most; ++d) {
         const rules::LineBits& l = patterns.Line(d, s.x, s.y);
         const int c = rules::Patterns::Bit(d, s.x, s.y);
         const uint32_t end = black ? l.stop : (l.stop & ~l.white) | l.black;
-        for (int sign = -1; sign <= 1; sign += 2)
-            for (int k = 1; k <= 4; ++k) {
-                const int b = c + sign * k;
-                if (end >> b & 1u)
-                    break;
-                if (found.size() >= most || !(l.empty >> b & 1u))
-                    continue;
-                const bool five = black ? rules::LineBlackFive(l, b) == 1
-                                        : rules::RunBack(l.white, b) + rules::RunForward(l.white, b) >= 4;
-                const TPoint p{s.x + sign * k * rules::kDX[d], s.y + sign * k * rules::kDY[d]};
-                if (five && std::find(found.begin(), found.end(), p) == found.end())
-                    found.push_back(p);
-            }
+        const uint32_t hits = rules::FiveHits(black ? l.black : l.white, !black) & l.empty;
+        // The ring's stop bits lie below bit 9 and above bit 23: both sides end.
+        const int back = 31 - std::countl_zero(end & ((1u << c) - 1));
+        const int ahead = c + 1 + std::countr_zero(end >> (c + 1));
+        auto at = [&](int b) { return TPoint{s.x + (b - c) * rules::kDX[d], s.y + (b - c) * rules::kDY[d]}; };
+        const uint32_t behind = hits & ((1u << c) - 1) & ~((2u << back) - 1) & (~0u << (c - 4));
+        const uint32_t before = hits & ~((2u << c) - 1) & ((1u << ahead) - 1) & ((32u << c) - 1);
+        for (uint32_t bits = behind; bits != 0 && found.size() < most;) {
+            const int b = 31 - std::countl_zero(bits);
+            bits &= ~(1u << b);
+            add(at(b));
+        }
+        for (uint32_t bits = before; bits != 0 && found.size() < most; bits &= bits - 1)
+            add(at(std::countr_zero(bits)));
     }
     return found;
 }
 
-bool FullWidth::Wins(int left, SolverLine* line) { return Wins(left, line, nullptr); }
+bool FullWidth::Wins(int left, SolverLine* line) { return Wins(left, line, nullptr, false); }
 
-bool FullWidth::Wins(int left, SolverLine* line, const Lines* measured)
+bool FullWidth::Wins(int left, SolverLine* line, Lines* measured, bool tables)
 {
-    if (const std::vector<TPoint> f = FivePoints(ceBlack, 1); !f.empty()) {
+    // The search writes stones through the pattern state, so one sync per
+    // node serves every read of it.
+    const rules::Patterns& patterns = gs_.LinePatterns();
+    if (const Fives f = FivePoints(patterns, ceBlack, 1); !f.empty()) {
         if (line)
             line->push_back({f[0], {}, moSolved});
         return true;
     }
     if (left <= 1)
         return false;
-    const std::vector<TPoint> whiteFives = FivePoints(ceWhite, 2);
+    const Fives whiteFives = FivePoints(patterns, ceWhite, 2);
     if (whiteFives.size() >= 2)
         return false;
     // Without a six of need black stones Black cannot win in time: told
     // from the lines at once, before the windows are measured.
     const int need = 5 - left;
-    if (left <= 3 && !HasSix(gs_, need))
+    if (left <= 3 && !(measured ? measured->mostSix >= need : HasSix(patterns, need)))
         return false;
-    Lines measuredHere;
-    if (measured == nullptr)
-        measuredHere = MeasureLines(gs_, Blacks(), left >= 3), measured = &measuredHere;
-    const Lines& lines = *measured;
     if (whiteFives.size() == 1)
         return TryBlack(whiteFives[0], left, line);
+    Lines measuredHere;
+    if (measured == nullptr)
+        measuredHere = MeasureLines(patterns, Blacks(), false), measured = &measuredHere;
+    Lines& lines = *measured;
+    // A stone is tried when it completes a straight four's six (two stones
+    // left), else when it is empty and lies in a six of need black stones
+    // or a five of three (any point with four left); with three left a
+    // quiet stone must also leave two sixes.
+    auto listed = [&](TPoint p, PointFigures f) {
+        if (left == 2)
+            return std::any_of(lines.sixes.begin(), lines.sixes.end(), [&](const Lines::Six& six) {
+                const int k = PlaceInSix(gs_, six, p);
+                return six.blacks >= need && k > 0 && k < 5;
+            });
+        return left >= 4 || f.six >= need || f.five >= 3;
+    };
+    auto worth = [&](TPoint p, PointFigures f) { return left != 3 || f.five >= 3 || QuietStoneCanWin(gs_, lines, p); };
+    // The last winning stone wins again as a rule: it is tried before the
+    // tables and the list are made, the list comes in the same order, and
+    // the stone is not tried twice.
+    const TPoint killer = killer_[left];
+    const bool killerListed = killer.x != 0 && gs_.board[killer.x][killer.y] == ceEmpty &&
+                              listed(killer, left >= 3 ? FiguresAt(patterns, killer) : PointFigures{});
+    if (killerListed && worth(killer, left == 3 ? FiguresAt(patterns, killer) : PointFigures{}) &&
+        TryBlack(killer, left, line))
+        return true;
 
     std::vector<TPoint> candidates;
     if (left == 2) {
@@ -197,6 +234,8 @@ bool FullWidth::Wins(int left, SolverLine* line, const Lines* measured)
                     candidates.push_back(p);
             }
     } else {
+        if (!tables)
+            AddPointTables(patterns, Blacks(), lines);
         ForEachPoint([&](int x, int y) {
             if (gs_.board[x][y] == ceEmpty && (left >= 4 || lines.six[x][y] >= need || lines.five[x][y] >= 3))
                 candidates.push_back({x, y});
@@ -204,10 +243,12 @@ bool FullWidth::Wins(int left, SolverLine* line, const Lines* measured)
         std::stable_sort(candidates.begin(), candidates.end(),
                          [&](TPoint a, TPoint b) { return Weight(lines, a) > Weight(lines, b); });
     }
-    if (const auto k = std::find(candidates.begin(), candidates.end(), killer_[left]); k != candidates.end())
-        std::rotate(candidates.begin(), k, k + 1);
+    // The tables are there from three stones left on.
+    auto figures = [&](TPoint p) {
+        return left >= 3 ? PointFigures{lines.five[p.x][p.y], lines.six[p.x][p.y]} : PointFigures{};
+    };
     for (const TPoint p : candidates)
-        if ((left != 3 || lines.five[p.x][p.y] >= 3 || QuietStoneCanWin(gs_, lines, p)) && TryBlack(p, left, line)) {
+        if (!(killerListed && p == killer) && worth(p, figures(p)) && TryBlack(p, left, line)) {
             killer_[left] = p;
             return true;
         }
@@ -235,11 +276,21 @@ bool FullWidth::TryBlack(TPoint p, int left, SolverLine* line)
 bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refutation)
 {
     const size_t mark = line ? line->size() : 0;
-    auto answer = [&](TPoint w, SolverLine* into) {
+    // Black's sixes after an answer are the ones measured before it that
+    // do not hold the white stone, in the same order: a white stone only
+    // spoils windows.
+    auto answer = [&](TPoint w, SolverLine* into, const Lines* before) {
+        Lines after;
+        if (before) {
+            after.sixes.reserve(before->sixes.size());
+            for (const Lines::Six& six : before->sixes)
+                if (PlaceInSix(gs_, six, w) < 0)
+                    after.sixes.push_back(six), after.mostSix = std::max(after.mostSix, six.blacks);
+        }
         Place(w, ceWhite);
         if (into)
             into->push_back({black, w, moContinue});
-        const bool won = Wins(left, into);
+        const bool won = Wins(left, into, before ? &after : nullptr, false);
         Remove(ceWhite);
         if (!won && into)
             into->resize(mark);
@@ -253,33 +304,34 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
             line->resize(mark);
         return false;
     };
-    if (const std::vector<TPoint> f = FivePoints(ceWhite, 1); !f.empty())
+    const rules::Patterns& patterns = gs_.LinePatterns();
+    if (const Fives f = FivePoints(patterns, ceWhite, 1); !f.empty())
         return refuted(f[0]);
-    if (const std::vector<TPoint> f = FivePoints(ceBlack, 2); f.size() == 2) {
+    if (const Fives f = FivePoints(patterns, ceBlack, 2); f.size() == 2) {
         if (line)
             line->push_back({black, f[0], moContinue}), line->push_back({f[1], {}, moSolved});
         return true;
     } else if (f.size() == 1) {
-        return answer(f[0], line) || refuted(f[0]);
+        return answer(f[0], line, nullptr) || refuted(f[0]);
     }
 
     // A free answer. With no six left that could still hold a straight four
     // in time, every answer refutes. Else Black's win if White passed shows
     // the points to take first; then every empty point is tried, the
     // likeliest defences first.
-    Lines lines = MeasureLines(gs_, Blacks(), false);
+    Lines lines = MeasureLines(patterns, Blacks(), false);
     const bool hopeless = left <= 1 || lines.mostSix < 5 - left;
     // One stone that spoils every six Black could still use refutes at once.
     if (const TPoint c = hopeless ? TPoint{} : CommonPoint(gs_, lines, 5 - left); c.x != 0)
         return refuted(c);
     // The answer that refuted the last stone often refutes this one too.
     if (const TPoint k = refutationKiller_[left];
-        !hopeless && k.x != 0 && gs_.board[k.x][k.y] == ceEmpty && !answer(k, nullptr))
+        !hopeless && k.x != 0 && gs_.board[k.x][k.y] == ceEmpty && !answer(k, nullptr, &lines))
         return refuted(k);
-    AddPointTables(gs_, Blacks(), lines);
+    AddPointTables(patterns, Blacks(), lines);
     SolverLine passLine;
     // The pass leaves the board as it is: its search reuses these lines.
-    const bool passWin = !hopeless && Wins(left, &passLine, &lines);
+    const bool passWin = !hopeless && Wins(left, &passLine, &lines, true);
     std::vector<TPoint> order, rest;
     bool listed[kBoardCells][kBoardCells] = {};
     auto add = [&](TPoint p) {
@@ -298,7 +350,7 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
     if (hopeless)
         return refuted(order[0]);
     for (size_t i = 0; i < order.size(); ++i)
-        if (!answer(order[i], i == 0 ? line : nullptr)) {
+        if (!answer(order[i], i == 0 ? line : nullptr, &lines)) {
             refutationKiller_[left] = order[i];
             return refuted(order[i]);
         }
@@ -346,8 +398,8 @@ std::vector<SolverLine> FullWidth::WinsAgainstEachAnswer(TPoint p)
     if (gs_.board[p.x][p.y] != ceEmpty || gs_.JudgeMove(p.x, p.y) == jdFive)
         return wins;
     Place(p, ceBlack);
-    const std::vector<TPoint> forced = FivePoints(ceBlack, 1);
-    std::vector<TPoint> answers = forced;
+    const Fives forced = FivePoints(gs_.LinePatterns(), ceBlack, 1);
+    std::vector<TPoint> answers(forced.begin(), forced.end());
     if (forced.empty())
         ForEachPoint([&](int x, int y) {
             if (gs_.board[x][y] == ceEmpty)

@@ -61,12 +61,24 @@ public:
     int64_t nodes() const { return nodes_; }
 
 private:
-    // Wins with the lines of the board already measured, with the tables
-    // (when left >= 3 reads them).
-    bool Wins(int left, SolverLine* line, const Lines* measured);
+    // Wins with the lines of the board already measured (nullptr: not
+    // yet), with their tables or not (made here when needed).
+    bool Wins(int left, SolverLine* line, Lines* measured, bool tables);
     bool TryBlack(TPoint p, int left, SolverLine* line);
     bool WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refutation);
-    std::vector<TPoint> FivePoints(int32_t colour, size_t most);
+    // The completion points found, two at most: no search needs more.
+    struct Fives {
+        TPoint at[2];
+        size_t count = 0;
+        void Add(TPoint p) { at[count++] = p; }
+        size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+        const TPoint& operator[](size_t i) const { return at[i]; }
+        const TPoint* begin() const { return at; }
+        const TPoint* end() const { return at + count; }
+    };
+    // The completion points of the colour, up to most (1 or 2).
+    Fives FivePoints(const rules::Patterns& patterns, int32_t colour, size_t most);
     void Place(TPoint p, int32_t colour);
     void Remove(int32_t colour);
     const std::vector<TPoint>& Blacks();  // every black stone on the board

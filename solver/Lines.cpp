@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "rules/LineScans.h"
 
@@ -30,9 +31,9 @@ struct Window {
 // Calls five(w) (only when fives) and six(w) for every window, stone by
 // stone, each direction 1..4, the window starting at the stone first.
 template <typename Five, typename Six>
-void ForEachWindow(GameState& gs, const std::vector<TPoint>& stones, bool fives, Five&& five, Six&& six)
+void ForEachWindow(const rules::Patterns& patterns, const std::vector<TPoint>& stones, bool fives, Five&& five,
+                   Six&& six)
 {
-    const rules::Patterns& patterns = gs.LinePatterns();
     for (const TPoint s : stones)
         for (int d = 1; d <= 4; ++d) {
             const rules::LineBits& line = patterns.Line(d, s.x, s.y);
@@ -58,52 +59,98 @@ void ForEachWindow(GameState& gs, const std::vector<TPoint>& stones, bool fives,
 
 void Raise(int8_t& cell, int8_t blacks) { cell = std::max(cell, blacks); }
 
-void RaiseFive(Lines& l, const Window& w)
+// Raises the table at the points of bits from..to of the window's line.
+void RaiseRun(int8_t (&table)[kBoardCells][kBoardCells], const Window& w, int from, int to)
 {
-    for (int k = 0; k < 5; ++k)
-        Raise(l.five[w.At(w.start + k).x][w.At(w.start + k).y], w.blacks);
+    TPoint p = w.At(from);
+    for (int k = from; k <= to; ++k, p.x += kDX[w.d], p.y += kDY[w.d])
+        Raise(table[p.x][p.y], w.blacks);
+}
+
+void ClearTables(Lines& l)
+{
+    std::memset(l.five, 0, sizeof l.five);
+    std::memset(l.six, 0, sizeof l.six);
 }
 
 }  // namespace
 
 Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoint)
 {
+    return MeasureLines(gs.LinePatterns(), stones, perPoint);
+}
+
+Lines MeasureLines(const rules::Patterns& patterns, const std::vector<TPoint>& stones, bool perPoint)
+{
     Lines l;
+    if (perPoint)
+        ClearTables(l);
+    l.sixes.reserve(4 * stones.size());
     ForEachWindow(
-        gs, stones, perPoint, [&](const Window& w) { RaiseFive(l, w); },
+        patterns, stones, perPoint, [&](const Window& w) { RaiseRun(l.five, w, w.start, w.start + 4); },
         [&](const Window& w) {
             l.mostSix = std::max<int>(l.mostSix, w.blacks);
             l.sixes.push_back({w.At(w.start), w.d, w.blacks});
-            for (int k = 1; k < 5 && perPoint; ++k)
-                Raise(l.six[w.At(w.start + k).x][w.At(w.start + k).y], w.blacks);
+            if (perPoint)
+                RaiseRun(l.six, w, w.start + 1, w.start + 4);
         });
     return l;
 }
 
-void AddPointTables(GameState& gs, const std::vector<TPoint>& stones, Lines& lines)
+void AddPointTables(const rules::Patterns& patterns, const std::vector<TPoint>& stones, Lines& lines)
 {
+    ClearTables(lines);
     ForEachWindow(
-        gs, stones, true, [&](const Window& w) { RaiseFive(lines, w); }, [](const Window&) {});
+        patterns, stones, true, [&](const Window& w) { RaiseRun(lines.five, w, w.start, w.start + 4); },
+        [](const Window&) {});
     for (const Lines::Six& six : lines.sixes)
         for (int k = 1; k < 5; ++k)
             Raise(lines.six[six.start.x + k * kDX[six.d]][six.start.y + k * kDY[six.d]],
                   static_cast<int8_t>(six.blacks));
 }
 
-bool HasSix(GameState& gs, int need)
+PointFigures FiguresAt(const rules::Patterns& patterns, TPoint p)
 {
-    const rules::Patterns& patterns = gs.LinePatterns();
-    for (int d = 1; d <= 4; ++d)
-        for (uint32_t lines = patterns.LinesWith(false, std::min(need, 4), d); lines != 0; lines &= lines - 1) {
+    PointFigures f;
+    for (int d = 1; d <= 4; ++d) {
+        const rules::LineBits& line = patterns.Line(d, p.x, p.y);
+        const int c = rules::Patterns::Bit(d, p.x, p.y);
+        const uint32_t open = line.black | line.empty;
+        const uint32_t middle = open >> 1 & open >> 2 & open >> 3 & open >> 4;
+        // The fives starting at c - 4 .. c, the sixes at c - 4 .. c - 1.
+        for (uint32_t starts = open & middle & 0x1Fu << (c - 4); starts != 0; starts &= starts - 1)
+            f.five = std::max<int>(f.five, rules::kBitsIn5[line.black >> std::countr_zero(starts) & 0x1Fu]);
+        for (uint32_t starts = line.empty & line.empty >> 5 & middle & 0xFu << (c - 4); starts != 0;
+             starts &= starts - 1)
+            f.six = std::max<int>(f.six, rules::kBitsIn5[line.black >> std::countr_zero(starts) & 0x1Eu]);
+    }
+    return f;
+}
+
+bool HasSix(GameState& gs, int need, TPoint black) { return HasSix(gs.LinePatterns(), need, black); }
+
+bool HasSix(const rules::Patterns& patterns, int need, TPoint black)
+{
+    for (int d = 1; d <= 4; ++d) {
+        // The line through the added stone is read with it, whatever its count.
+        const int through = black.x != 0 ? rules::kLineMap.at[d][black.x][black.y].line : -1;
+        uint32_t lines = patterns.LinesWith(false, std::min(need, 4), d);
+        if (through >= 0)
+            lines |= 1u << through;
+        for (; lines != 0; lines &= lines - 1) {
             const int line = std::countr_zero(lines);
-            if (patterns.BlacksOn(d, line) < need)
+            rules::LineBits l = patterns.LineAt(d, line);
+            int blacks = patterns.BlacksOn(d, line);
+            if (line == through)
+                l = rules::WithBlack(l, rules::Patterns::Bit(d, black.x, black.y)), ++blacks;
+            if (blacks < need)
                 continue;
-            const rules::LineBits& l = patterns.LineAt(d, line);
             const uint32_t open = l.black | l.empty;
             for (uint32_t starts = l.empty & l.empty >> 5 & open >> 1 & open >> 2 & open >> 3 & open >> 4; starts != 0;
                  starts &= starts - 1)
                 if (rules::kBitsIn5[l.black >> std::countr_zero(starts) & 0x1Eu] >= need)
                     return true;
         }
+    }
     return false;
 }

@@ -10,8 +10,10 @@
 #include "rules/GameState.h"
 
 struct Lines {
-    int8_t five[kBoardCells][kBoardCells] = {};  // most black stones in an open five through the point
-    int8_t six[kBoardCells][kBoardCells] = {};   // most black stones in an open six's middle holding the point
+    // The tables are filled only when asked for (perPoint, AddPointTables):
+    // searches measure far more often than they read them.
+    int8_t five[kBoardCells][kBoardCells];  // most black stones in an open five through the point
+    int8_t six[kBoardCells][kBoardCells];   // most black stones in an open six's middle holding the point
     int mostSix = 0;
     struct Six {
         TPoint start;
@@ -23,8 +25,19 @@ struct Lines {
 // The open fives and sixes through the given black stones (every black stone
 // on the board). Without perPoint only the sixes are found, not the tables.
 Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoint);
+// The same on the pattern state of a board as it stands (GameState::LinePatterns).
+Lines MeasureLines(const rules::Patterns& patterns, const std::vector<TPoint>& stones, bool perPoint);
 // The tables for lines measured without them (the board unchanged since).
-void AddPointTables(GameState& gs, const std::vector<TPoint>& stones, Lines& lines);
+void AddPointTables(const rules::Patterns& patterns, const std::vector<TPoint>& stones, Lines& lines);
+// The figures of the empty point p as MeasureLines' tables give them, from
+// the lines through p alone.
+struct PointFigures {
+    int five = 0, six = 0;
+};
+PointFigures FiguresAt(const rules::Patterns& patterns, TPoint p);
 // Whether some open six holds at least need (1 or more) black stones in its
 // middle: Lines' mostSix >= need, from every line at once.
-bool HasSix(GameState& gs, int need);
+// With black given (x != 0), as if a black stone stood on that empty point.
+bool HasSix(GameState& gs, int need, TPoint black = {});
+// The same on the pattern state of a board as it stands.
+bool HasSix(const rules::Patterns& patterns, int need, TPoint black = {});

@@ -125,27 +125,23 @@ bool IsFourThree(GameState& gs, int x, int y)
     return gs.CountFours(x, y, 0) == 1;
 }
 
-int Solver::NewFivePoints(TPoint p)
+// The five points a black stone at p makes on its own lines, where no
+// point was one before: a point off those lines keeps what it was, and one
+// on them changes in that line alone, only when its run of black stones
+// reaches p, that is at the two ends of p's run.
+int Solver::NewFivePoints(const rules::Patterns& patterns, TPoint p, int most)
 {
-    int32_t& cell = gs_.board[p.x][p.y];
-    const int32_t before = cell;
-    cell = ceBlack;
     int count = 0;
-    for (int d = 1; d <= 4; ++d)
-        for (int side = -1; side <= 1; side += 2)
-            for (int k = 1; k <= 4; ++k) {
-                const int qx = p.x + side * k * gs_.dirX[d], qy = p.y + side * k * gs_.dirY[d];
-                const int32_t q = gs_.board[qx][qy];
-                if (q == ceBorder)
-                    break;
-                if (q == ceEmpty && gs_.CheckBlackFive(qx, qy, 0) == 1)
-                    ++count;
-            }
-    cell = before;
-    return count;
+    for (int d = 1; d <= 4 && count < most; ++d) {
+        const int c = rules::Patterns::Bit(d, p.x, p.y);
+        const rules::LineBits l = rules::WithBlack(patterns.Line(d, p.x, p.y), c);
+        for (const int q : {c - rules::RunBack(l.black, c) - 1, c + rules::RunForward(l.black, c) + 1})
+            count += (l.empty >> q & 1u) != 0 && rules::LineBlackFive(l, q) == 1;
+    }
+    return std::min(count, most);
 }
 
-std::vector<TPoint> Solver::Candidates()
+std::vector<TPoint> Solver::Candidates(bool& noFive)
 {
     const int left = 4 - gs_.moveCount;
     const bool prune = left <= options_.pruneDepth;
@@ -156,6 +152,7 @@ std::vector<TPoint> Solver::Candidates()
         if (Playable(gs_.board[x][y]))
             fives.push_back({x, y});
     });
+    noFive = fives.empty();
     const rules::Patterns& patterns = gs_.LinePatterns();
     const bool ordinary = patterns.Others() == 0;  // no preset white stone or reply marker left
     // The playable points that make no five where keep(x, y) holds, in scan
@@ -174,22 +171,46 @@ std::vector<TPoint> Solver::Candidates()
         return fives;
     if (ordinary && left <= 3) {
         // Most positions have no six to use: tell them before the tables.
-        if (!HasSix(gs_, 5 - left))
+        if (!HasSix(patterns, 5 - left))
             return fives;
         // The black stones in scan order: each column's word from the top.
         blacks.reserve(kBoardSize * 2);
         for (int x = 1; x <= kBoardSize; ++x)
             for (uint32_t bits = patterns.LineAt(2, x).black; bits != 0; bits &= bits - 1)
                 blacks.push_back({x, std::countr_zero(bits) - 8});
-        const Lines lines = MeasureLines(gs_, blacks, true);
         // The stone is in the straight four's six, or that six is there
-        // already (a four may also be played to gain a tempo).
-        collectOthers([&](int x, int y) {
-            return lines.six[x][y] >= 5 - left || (left == 3 && (lines.five[x][y] >= 3 || lines.mostSix >= 3));
-        });
-    } else {
-        collectOthers(any);
+        // already (a four may also be played to gain a tempo). With two
+        // stones left only the sixes' middles count, and the few points
+        // kept read their windows of five alone.
+        const Lines lines = MeasureLines(patterns, blacks, left == 3);
+        if (left == 2) {
+            PointSet inSix;
+            for (const Lines::Six& six : lines.sixes)
+                for (int k = 1; k < 5 && six.blacks >= 3; ++k)
+                    inSix.Add(six.start.x + k * rules::kDX[six.d], six.start.y + k * rules::kDY[six.d]);
+            inSix.ForEach([&](int x, int y) {
+                if (Playable(gs_.board[x][y]) && !fivePoints.Has(x, y))
+                    others.push_back({x, y});
+            });
+        } else {
+            collectOthers([&](int x, int y) {
+                return lines.six[x][y] >= 2 || lines.five[x][y] >= 3 || lines.mostSix >= 3;
+            });
+        }
+        // Every stone kept lies in a window of 5 - left black stones (the
+        // six's own), so only the last test below removes any; and on such
+        // a board a point's fullest window is its figure in the five table.
+        if (left == 2 && fives.empty())
+            std::erase_if(others, [&](TPoint p) { return NewFivePoints(patterns, p, 2) < 2; });
+        int8_t fullest[kBoardCells][kBoardCells];
+        for (const TPoint p : others)
+            fullest[p.x][p.y] = static_cast<int8_t>(left == 3 ? lines.five[p.x][p.y] : FiguresAt(patterns, p).five);
+        std::stable_sort(others.begin(), others.end(),
+                         [&](TPoint a, TPoint b) { return fullest[a.x][a.y] > fullest[b.x][b.y]; });
+        fives.insert(fives.end(), others.begin(), others.end());
+        return fives;
     }
+    collectOthers(any);
 
     const Windows w = MeasureWindows(gs_);
     if (w.most < 5 - left)
@@ -198,7 +219,7 @@ std::vector<TPoint> Solver::Candidates()
     std::erase_if(others, [&](TPoint p) {
         if (!anyStone && w.hot[p.x][p.y] < 5 - left)
             return true;
-        return left == 2 && fives.empty() && NewFivePoints(p) < 2;
+        return left == 2 && fives.empty() && NewFivePoints(patterns, p, 2) < 2;
     });
     // Stones in the fullest windows first: verification stops at the first win.
     std::stable_sort(others.begin(), others.end(),
@@ -229,6 +250,11 @@ bool Solver::TryMove(TPoint p, SolverLine* line)
     const bool won = gs_.moveOutcome == moSolved || (gs_.gameOver == 0 && Wins(line));
     if (!won && line)
         line->resize(mark);
+    // The two stones settled are taken back through the pattern state too;
+    // the copy restores whatever else the move handler converted.
+    if (gs_.whiteMove.x != 0)
+        gs_.SetCell(gs_.whiteMove.x, gs_.whiteMove.y, before.board[gs_.whiteMove.x][gs_.whiteMove.y]);
+    gs_.SetCell(p.x, p.y, before.board[p.x][p.y]);
     before.Restore(gs_);
     return won;
 }
@@ -237,10 +263,44 @@ bool Solver::Wins(SolverLine* line)
 {
     if (gs_.gameOver != 0 || gs_.moveCount >= 4)
         return false;
-    for (const TPoint p : Candidates())
-        if (TryMove(p, line))
+    // The conversion below leaves Black's five points as they are: markers
+    // become empty points, presets white stones.
+    bool noFive = false;
+    const std::vector<TPoint> candidates = Candidates(noFive);
+    // Every second stone is settled on the converted board (the move
+    // handler converts before it judges, and reads nothing before): one
+    // conversion here spares one per stone tried.
+    if (gs_.moveCount == 1)
+        gs_.ConvertProblemCodes();
+    // Each stone tried is taken back through the pattern state, so it stays
+    // in line with the board from here on.
+    const rules::Patterns& patterns = gs_.LinePatterns();
+    for (const TPoint p : candidates)
+        if (!Hopeless(patterns, p, noFive) && TryMove(p, line))
             return true;
     return false;
+}
+
+// The facts above, read before the stone is settled: White's answer only
+// takes points away (a white stone makes no black five point and spoils
+// sixes), so a stone that leaves too little without White's answer loses
+// with it. A stone that makes five itself is never hopeless. Read on a
+// board without five points (noFive), where the stone's five points are
+// NewFivePoints.
+bool Solver::Hopeless(const rules::Patterns& patterns, TPoint p, bool noFive)
+{
+    const int left = 3 - gs_.moveCount;  // Black's stones after p
+    if (!noFive || left < 1 || left > options_.pruneDepth || gs_.board[p.x][p.y] != ceEmpty)
+        return false;
+    if (patterns.Others() != 0)
+        return false;
+    for (int d = 1; d <= 4; ++d)
+        if (rules::LineBlackFive(patterns.Line(d, p.x, p.y), rules::Patterns::Bit(d, p.x, p.y)) == 1)
+            return false;
+    const int fives = NewFivePoints(patterns, p, left == 1 ? 2 : 1);
+    // With one stone left two five points must stay, White blocking one;
+    // with more, one five point is a win or a six must be at hand.
+    return left == 1 ? fives < 2 : fives == 0 && !HasSix(patterns, 5 - left, p);
 }
 
 void Solver::StartAttempt(int n)
@@ -260,14 +320,29 @@ std::vector<FirstStoneWin> Solver::SolveProblem(int n)
 {
     StartAttempt(n);
     std::vector<FirstStoneWin> wins;
-    for (const TPoint p : Candidates()) {
+    bool noFive = false;
+    const std::vector<TPoint> candidates = Candidates(noFive);
+    // A first stone on a reply marker is answered on the board as it is;
+    // any other is settled on the converted board (the move handler
+    // converts first), so that board is made once and kept while such
+    // stones are tried.
+    const Snapshot start(gs_);
+    gs_.ConvertProblemCodes();
+    const Snapshot converted(gs_);
+    bool isConverted = true;
+    for (const TPoint p : candidates) {
+        if (const bool marker = GameState::IsReplyMarker(start.board[p.x][p.y]); marker == isConverted) {
+            (marker ? start : converted).Restore(gs_);
+            isConverted = !marker;
+        }
         SolverLine line;
-        if (!TryMove(p, &line))
+        if (Hopeless(gs_.LinePatterns(), p, noFive) || !TryMove(p, &line))
             continue;
         wins.push_back({p, std::move(line)});
         if (std::ssize(wins) == options_.maxWins)
             break;
     }
+    start.Restore(gs_);
     std::sort(wins.begin(), wins.end(), [](const FirstStoneWin& a, const FirstStoneWin& b) {
         return a.first.x != b.first.x ? a.first.x < b.first.x : a.first.y < b.first.y;
     });

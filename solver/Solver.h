@@ -65,8 +65,14 @@ public:
 private:
     void StartAttempt(int n);
     bool TryMove(TPoint p, SolverLine* line);
-    std::vector<TPoint> Candidates();
-    int NewFivePoints(TPoint p);
+    // Whether Black's stone at p, about to be settled, cannot lead to a win
+    // whatever White answers; false when unsure. patterns: the board's, in
+    // line with it.
+    bool Hopeless(const rules::Patterns& patterns, TPoint p, bool noFive);
+    // noFive: no point Black may play on makes five.
+    std::vector<TPoint> Candidates(bool& noFive);
+    // The five points a black stone at p would add, counted up to most.
+    int NewFivePoints(const rules::Patterns& patterns, TPoint p, int most);
 
     GameState& gs_;
     SolverOptions options_;

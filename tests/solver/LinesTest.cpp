@@ -4,9 +4,11 @@
 // ends, the board's edge, a white stone) and what each point then carries.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "common/Diagram.h"
+#include "rules/Notation.h"
 #include "solver/Lines.h"
 
 namespace {
@@ -21,6 +23,16 @@ struct LinesCase {
     int mostSix;
     std::vector<PointFigures> points;
 };
+
+std::vector<TPoint> BlackStones(const GameState& gs)
+{
+    std::vector<TPoint> blacks;
+    ForEachPoint([&](int x, int y) {
+        if (gs.board[x][y] == ceBlack)
+            blacks.push_back({x, y});
+    });
+    return blacks;
+}
 
 TEST(Lines, WindowsOfFiveAndSixThroughBlackStones)
 {
@@ -40,11 +52,7 @@ TEST(Lines, WindowsOfFiveAndSixThroughBlackStones)
         Diagram rows(7, "");
         rows.push_back(c.row);
         auto gs = FromDiagram(rows);
-        std::vector<TPoint> blacks;
-        ForEachPoint([&](int x, int y) {
-            if (gs->board[x][y] == ceBlack)
-                blacks.push_back({x, y});
-        });
+        const std::vector<TPoint> blacks = BlackStones(*gs);
         const Lines lines = MeasureLines(*gs, blacks, true);
         EXPECT_EQ(lines.mostSix, c.mostSix) << c.row;
         for (const PointFigures& p : c.points) {
@@ -54,6 +62,55 @@ TEST(Lines, WindowsOfFiveAndSixThroughBlackStones)
         for (int need = 1; need <= 4; ++need)
             EXPECT_EQ(HasSix(*gs, need), c.mostSix >= need) << c.row << " need " << need;
         EXPECT_EQ(MeasureLines(*gs, blacks, false).sixes.size(), lines.sixes.size()) << c.row;
+    }
+}
+
+// The searches read single points, a stone about to be played and a white
+// answer from the lines as they stand; each reading must agree with
+// measuring the board again, at every empty point of a few crowded boards.
+TEST(Lines, PointReadingsAgreeWithMeasuringAgain)
+{
+    const Diagram boards[] = {
+        {"...............", "..X.X.........", "...XX..O.......", "..X.XX.........", "...O..X........",
+         ".......X.......", "XXX.........O.."},
+        {".....O.........", ".....X.X.......", "....X.X........", "...XO.X.X......", ".....XX.O......",
+         "....X..X.......", "...O...........", "..........XX.X.", "..........O...."},
+    };
+    for (const Diagram& rows : boards) {
+        auto gs = FromDiagram(rows);
+        const std::vector<TPoint> blacks = BlackStones(*gs);
+        const Lines before = MeasureLines(*gs, blacks, true);
+        ForEachPoint([&](int x, int y) {
+            if (gs->board[x][y] != ceEmpty)
+                return;
+            const std::string at = PointName({x, y});
+            const auto f = FiguresAt(gs->LinePatterns(), {x, y});
+            EXPECT_EQ(f.five, before.five[x][y]) << at;
+            EXPECT_EQ(f.six, before.six[x][y]) << at;
+            bool withStone[5];
+            for (int need = 1; need <= 4; ++need)
+                withStone[need] = HasSix(*gs, need, {x, y});
+            gs->board[x][y] = ceBlack;
+            for (int need = 1; need <= 4; ++need)
+                EXPECT_EQ(withStone[need], HasSix(*gs, need)) << at << " need " << need;
+            // A white stone keeps every other six, in the same order.
+            gs->board[x][y] = ceWhite;
+            std::vector<std::string> kept, measured;
+            auto text = [](const Lines::Six& six) {
+                return PointName(six.start) + " " + std::to_string(six.d) + " " + std::to_string(six.blacks);
+            };
+            for (const Lines::Six& six : before.sixes) {
+                bool holds = false;
+                for (int k = 0; k < 6; ++k)
+                    holds = holds || (six.start.x + k * gs->dirX[six.d] == x && six.start.y + k * gs->dirY[six.d] == y);
+                if (!holds)
+                    kept.push_back(text(six));
+            }
+            for (const Lines::Six& six : MeasureLines(*gs, blacks, false).sixes)
+                measured.push_back(text(six));
+            EXPECT_EQ(kept, measured) << at;
+            gs->board[x][y] = ceEmpty;
+        });
     }
 }
 
