@@ -161,19 +161,24 @@ int main(int argc, char** argv)
     }
     {
         std::vector<std::vector<Problem>> found(static_cast<size_t>(workers));
+        // Whether each refinement failed: a problem refined into another
+        // position must not come back as it stood, as a near copy.
+        std::vector<char> missed(earlier.size());
         std::vector<std::thread> threads;
         for (int w = 0; w < workers; ++w)
             threads.emplace_back([&, w] {
                 for (size_t i = static_cast<size_t>(w); i < earlier.size(); i += static_cast<size_t>(workers))
                     if (Problem p; generators[static_cast<size_t>(w)]->Refine(earlier[i], p))
                         found[static_cast<size_t>(w)].push_back(std::move(p));
+                    else
+                        missed[i] = 1;
             });
         for (std::thread& t : threads)
             t.join();
         join(found);
-        for (const Position& pos : earlier)
-            if (const std::string key = PositionKey(pos); std::find(keys.begin(), keys.end(), key) == keys.end())
-                reserve.push_back(pos);
+        for (size_t i = 0; i < earlier.size(); ++i)
+            if (missed[i])
+                reserve.push_back(earlier[i]);
         if (!earlier.empty())
             std::fprintf(stderr, "%zu of %zu earlier problems refined\n", pool.size(), earlier.size());
     }
