@@ -246,12 +246,30 @@ bool Generator::Judge(const Position& start, Problem& out)
         ++stats_.outOfRange;
         return false;
     }
-    timed(stats_.naming, [&] { return Roles(out), true; });
+    // Pruning kept every stone the problem's rules need, so an idle one
+    // keeps the four-three line or the board free of threats.
+    timed(stats_.naming, [&] { return Roles(out, "keeps a four-three second stone"), true; });
     stats_.idle += out.idle.size() > 1;
     return true;
 }
 
-void Generator::Roles(Problem& p)
+bool Generator::Describe(const Position& start, Problem& out)
+{
+    Position pos = start;
+    TPoint key;
+    SolverLine line;
+    if (!Accept(pos, key, line))
+        return false;
+    out = Problem{};
+    out.position = pos;
+    out.first = key;
+    out.line = std::move(line);
+    Measure(out);
+    Roles(out, "plays no part");
+    return true;
+}
+
+void Generator::Roles(Problem& p, const char* idleRole)
 {
     Load(p.position, 1);
     ForEachPoint([&](int x, int y) {
@@ -264,7 +282,7 @@ void Generator::Roles(Problem& p)
         if (role.empty())
             p.idle.push_back({x, y});
         const bool added = std::find(p.added.begin(), p.added.end(), TPoint{x, y}) != p.added.end();
-        const char* idle = added ? "evens the counts" : "keeps a four-three second stone";
+        const char* idle = added ? "evens the counts" : idleRole;
         p.roles.push_back(PointName({x, y}) + " " + (role.empty() ? idle : role));
     });
 }

@@ -66,7 +66,7 @@ public:
     // Examines one candidate; true when it is kept, as out.
     bool Make(Problem& out);
     // What a kept problem must meet beyond the rules every problem meets.
-    // The defaults keep what the collection's generator always kept.
+    // The defaults keep what the earlier collections' generator kept.
     struct Aims {
         int least = 0, most = 1 << 30;  // difficulty, both included
         int mostAdded = 3;              // stones that only even the counts
@@ -77,7 +77,7 @@ public:
         // have saved are lost. The fields below act only when it is set.
         bool quick = false;
         // Black stones more and white stones fewer (negative: more) than
-        // the collection's candidates have.
+        // the default candidates have.
         int extraBlack = 0, fewerWhite = 0;
         int rounds = 8;  // second keys stopped at most while narrowing
         // Black may lead by up to this many stones after pruning when one
@@ -88,6 +88,10 @@ public:
     // Takes a problem of an earlier collection through the same steps as a
     // candidate: its key kept, its idle stones taken away, the counts evened.
     bool Refine(const Position& pos, Problem& out) { return Judge(pos, out); }
+    // Takes a problem as it stands, nothing taken away or added: its key,
+    // figures and the role of each stone. False when it has no single key
+    // with a four-three line.
+    bool Describe(const Position& pos, Problem& out);
     // Whether problem p, put in slot n of a collection, stays sound with the
     // same key (rule 3 of White's reply looks at the slot).
     bool HoldsInSlot(const Problem& p, int n);
@@ -111,9 +115,10 @@ private:
     bool Prune(Position& pos, TPoint key, SolverLine& line, std::vector<TPoint>& added);
     bool Stretch(Position& pos, TPoint key, std::vector<TPoint>& added, const std::function<bool(Position&)>& accept);
     bool Sound(Position& pos, int slot, TPoint& key);
-    // The kind of key, motif and difficulty; then (Roles) why each stone is there.
+    // The kind of key, motif and difficulty; then (Roles) why each stone is
+    // there, idleRole for an idle one not added to even the counts.
     void Measure(Problem& p);
-    void Roles(Problem& p);
+    void Roles(Problem& p, const char* idleRole);
     void Load(const Position& pos, int slot);
 
     std::mt19937 rng_;
@@ -122,6 +127,13 @@ private:
     std::vector<std::string> seen_;
     Aims aims_;
 };
+
+// The aims of the shipped collection and of packs: richer candidates than
+// the defaults (more black stones, more white ones near them) give more
+// second keys to stop, so more white stones with a part and counts that
+// meet without idle stones; at most one stone added to even them.
+inline constexpr Generator::Aims kEconomyAims{
+    .mostAdded = 1, .quick = true, .extraBlack = 2, .fewerWhite = -2, .rounds = 12, .stretch = 4};
 
 std::string PositionText(const Position& pos);
 // The point p under symmetry s (0..7) of the board.

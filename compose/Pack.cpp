@@ -115,17 +115,9 @@ std::optional<std::vector<Problem>> MakePack(const PackRequest& request, const P
     };
     auto work = [&](uint32_t seed) {
         Generator generator(seed);
-        // More black stones and more white ones near them than the
-        // collection's candidates: more second keys to stop, so more white
-        // stones with a part and counts that meet without idle stones.
-        generator.SetAims({.least = range.least,
-                           .most = range.most,
-                           .mostAdded = kMostIdlePerProblem,
-                           .quick = true,
-                           .extraBlack = 2,
-                           .fewerWhite = -2,
-                           .rounds = 12,
-                           .stretch = 4});
+        Generator::Aims aims = kEconomyAims;
+        aims.least = range.least, aims.most = range.most, aims.mostAdded = kMostIdlePerProblem;
+        generator.SetAims(aims);
         for (;;) {
             {
                 std::lock_guard lock(mutex);

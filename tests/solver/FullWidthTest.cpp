@@ -169,9 +169,9 @@ TEST(FullWidth, WinsAgainstEveryAnswerReplay)
 {
     const auto gs = MakeState();
     ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs), lsOk);
-    // Problem 10, 50 and 101: keys White may answer anywhere (the first
-    // problems start with a four, which leaves White one answer).
-    for (const int n : {10, 50, 101}) {
+    // Problem 30, 60 and 101: keys White may answer anywhere (a key that
+    // makes a four, as most of the first problems have, leaves White one answer).
+    for (const int n : {30, 60, 101}) {
         FullWidth full(*gs);
         full.Prepare(n);
         const std::vector<FirstStoneProof> sound = full.SoundFirstStones();

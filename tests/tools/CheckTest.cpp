@@ -247,8 +247,8 @@ TEST_F(CheckTool, VerifyNamesTheAnswerThatRefutesABrokenProblem)
     GameState& gs = *state;
     ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs), lsOk);
     // Problems whose key is a four leave White one answer, so none breaks them
-    // this way; the first problems with a freer key do.
-    for (int n = 1; n <= 12; ++n) {
+    // this way; the first problem with a freer key does.
+    for (int n = 1; n <= gs.problemCount; ++n) {
         FullWidth full(gs);
         full.Prepare(n);
         const std::vector<FirstStoneProof> sound = full.SoundFirstStones();
@@ -292,7 +292,7 @@ TEST_F(CheckTool, VerifyNamesTheAnswerThatRefutesABrokenProblem)
         EXPECT_EQ(r.err.find("problem " + std::to_string(n + 1) + ":"), std::string::npos) << r.err;
         return;
     }
-    FAIL() << "no extra white stone breaks the first problems";
+    FAIL() << "no extra white stone breaks any problem";
 }
 
 TEST_F(CheckTool, VerifyNamesABrokenProblem)

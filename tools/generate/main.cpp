@@ -26,6 +26,10 @@ namespace {
 // The problems are the generator's own work, and say so.
 constexpr const char* kAuthor = "ポルカラ";
 
+// A scripted answer fixes White's reply to one tempting stone; a problem
+// that needs many reads as White playing by script, not by the board.
+constexpr int kMostScripted = 3;
+
 int Number(const char* text, int fallback)
 {
     int value = fallback;
@@ -119,16 +123,20 @@ int main(int argc, char** argv)
     // Each worker has its own generator and seed and examines the candidates
     // in rounds of a fixed size; their finds join the pool in a fixed order,
     // so a seed and a number of workers always give the same collection.
-    constexpr int kRound = 300;
+    constexpr int kRound = 20;
     std::vector<std::unique_ptr<Generator>> generators;
-    for (int w = 0; w < workers; ++w)
+    for (int w = 0; w < workers; ++w) {
         generators.push_back(std::make_unique<Generator>(seed + static_cast<uint32_t>(w) * 7919u));
+        generators.back()->SetAims(kEconomyAims);
+    }
     std::vector<Problem> pool, problems;
     std::vector<std::string> keys;
     auto join = [&](std::vector<std::vector<Problem>>& found) {
         for (std::vector<Problem>& f : found)
             for (Problem& p : f)
-                if (std::string key = PositionKey(p.position); std::find(keys.begin(), keys.end(), key) == keys.end()) {
+                if (std::string key = PositionKey(p.position);
+                    std::ssize(p.idle) <= quotas.idleEach && p.scripted <= kMostScripted &&
+                    std::find(keys.begin(), keys.end(), key) == keys.end()) {
                     keys.push_back(std::move(key));
                     pool.push_back(std::move(p));
                 }
@@ -136,7 +144,7 @@ int main(int argc, char** argv)
     // Problems of earlier collections (the files after the numbers) join
     // the pool first, refined like any candidate, shared out among the
     // workers in a fixed way.
-    std::vector<Position> earlier;
+    std::vector<Position> earlier, reserve;  // reserve: earlier problems not refined to the aims
     for (int a = 6; a < argc; ++a) {
         GameState gs;
         gs.InitBoard();
@@ -153,16 +161,24 @@ int main(int argc, char** argv)
     }
     {
         std::vector<std::vector<Problem>> found(static_cast<size_t>(workers));
+        // Whether each refinement failed: a problem refined into another
+        // position must not come back as it stood, as a near copy.
+        std::vector<char> missed(earlier.size());
         std::vector<std::thread> threads;
         for (int w = 0; w < workers; ++w)
             threads.emplace_back([&, w] {
                 for (size_t i = static_cast<size_t>(w); i < earlier.size(); i += static_cast<size_t>(workers))
                     if (Problem p; generators[static_cast<size_t>(w)]->Refine(earlier[i], p))
                         found[static_cast<size_t>(w)].push_back(std::move(p));
+                    else
+                        missed[i] = 1;
             });
         for (std::thread& t : threads)
             t.join();
         join(found);
+        for (size_t i = 0; i < earlier.size(); ++i)
+            if (missed[i])
+                reserve.push_back(earlier[i]);
         if (!earlier.empty())
             std::fprintf(stderr, "%zu of %zu earlier problems refined\n", pool.size(), earlier.size());
     }
@@ -199,6 +215,21 @@ int main(int argc, char** argv)
         loose.threes = loose.motif = wanted;
         if (problems.size() < static_cast<size_t>(wanted))
             problems = Select(pool, wanted, loose, false);
+    }
+    // Too few: earlier problems that could not be refined fill the
+    // collection as they stand, the fewest idle stones first.
+    if (problems.size() < static_cast<size_t>(wanted) && !reserve.empty()) {
+        std::vector<Problem> kept;
+        for (const Position& pos : reserve)
+            if (Problem p; generators[0]->Describe(pos, p))
+                kept.push_back(std::move(p));
+        std::stable_sort(kept.begin(), kept.end(),
+                         [](const Problem& a, const Problem& b) { return a.idle.size() < b.idle.size(); });
+        const size_t before = problems.size();
+        for (Problem& p : kept)
+            if (problems.size() < static_cast<size_t>(wanted))
+                problems.push_back(std::move(p));
+        std::fprintf(stderr, "%zu earlier problems taken as they stand\n", problems.size() - before);
     }
 
     // In order of rising difficulty as a player feels it.
@@ -245,6 +276,7 @@ int main(int argc, char** argv)
         s.severalSound += t.severalSound, s.noFourThree += t.noFourThree, s.firstIsFourThree += t.firstIsFourThree;
         s.programOnly += t.programOnly, s.repaired += t.repaired, s.duplicates += t.duplicates;
         s.unbalanced += t.unbalanced, s.pruned += t.pruned, s.idle += t.idle;
+        s.stretched += t.stretched;
     }
     std::fprintf(stderr,
                  "kept %zu of %zu: keys %d fours, %d threes, %d quiet; white counter-fours %d; idle stones %d; "
@@ -256,12 +288,14 @@ int main(int argc, char** argv)
                  "\ncandidates %lld; rejected: shape %lld, no sound first stone %lld, several %lld, no four-three line "
                  "%lld, first stone a four-three %lld, another first stone beats the program's White %lld, "
                  "duplicates %lld, counts not evened %lld, more than one idle stone %lld; made sound by a scripted "
-                 "answer %lld; idle stones taken away %lld\n",
+                 "answer %lld; idle stones taken away %lld; counts evened by a black stone and "
+                 "stoppers %lld\n",
                  static_cast<long long>(s.candidates), static_cast<long long>(s.rejectedShape),
                  static_cast<long long>(s.noSound), static_cast<long long>(s.severalSound),
                  static_cast<long long>(s.noFourThree), static_cast<long long>(s.firstIsFourThree),
                  static_cast<long long>(s.programOnly), static_cast<long long>(s.duplicates),
                  static_cast<long long>(s.unbalanced), static_cast<long long>(s.idle),
-                 static_cast<long long>(s.repaired), static_cast<long long>(s.pruned));
+                 static_cast<long long>(s.repaired), static_cast<long long>(s.pruned),
+                 static_cast<long long>(s.stretched));
     return problems.size() == static_cast<size_t>(wanted) ? 0 : 1;
 }
