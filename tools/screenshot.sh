@@ -7,7 +7,7 @@
 # view), screenshot-marks.png (every board option on, the keyboard cursor
 # shown and one stone played), screenshot-explanation.png (the
 # explanation's window) and screenshot-editor.png (problem 1 being composed,
-# its white stone on G5 moved to A1, with the solver's verdict) and
+# its white stone on G9 moved to A1, with the solver's verdict) and
 # screenshot-en.png (the window in English, a hint shown).
 #   tools/screenshot.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
@@ -129,8 +129,8 @@ for _ in $(seq 50); do box=$(other_window "$window") && break; sleep 0.1; done
 [ -n "$box" ] || { echo "the composer's question did not appear" >&2; exit 1; }
 xdotool key --window "$box" y
 sleep 1
-# Window coordinates of G5 and A1 (19 pixels a grid step, below the menu bar).
-xdotool mousemove --window "$window" 152 244 click 3 mousemove --window "$window" 38 321 click 3
+# Window coordinates of G9 and A1 (19 pixels a grid step, below the menu bar).
+xdotool mousemove --window "$window" 152 168 click 3 mousemove --window "$window" 38 321 click 3
 sleep 1
 shoot "$window" screenshot-editor.png
 stop_game
