@@ -32,8 +32,6 @@ double ThreadMicros()
 std::unique_ptr<GameState> Collection()
 {
     auto gs = std::make_unique<GameState>();
-    gs->InitBoard();
-    gs->InitDirections();
     if (files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs) != lsOk)
         std::abort();
     return gs;
@@ -41,22 +39,22 @@ std::unique_ptr<GameState> Collection()
 
 void Start(GameState& gs, int n)
 {
-    gs.currentProblem = n;
+    gs.attempt.currentProblem = n;
     play::ResetAttempt(gs);
 }
 
 void Put(GameState& gs, TPoint p)
 {
-    ++gs.moveCount;
+    ++gs.attempt.moveCount;
     play::SettleBlackStone(gs, p.x, p.y, "", false);
 }
 
 bool Tempting(GameState& gs, int x, int y)
 {
-    if (!play::TakesBlackStone(gs, x, y) || gs.board[x][y] != ceEmpty)
+    if (!play::TakesBlackStone(gs, x, y) || gs.attempt.board[x][y] != ceEmpty)
         return false;
-    const int j = gs.JudgeMove(x, y);
-    return j == jdThree || (j == jdPlain && gs.CountFours(x, y, 0) > 0);
+    const int j = gs.attempt.board.JudgeMove(x, y);
+    return j == jdThree || (j == jdPlain && gs.attempt.board.CountFours(x, y, 0) > 0);
 }
 
 // Every position: the problem and the black stones that lead to it.
@@ -68,7 +66,7 @@ struct Position {
 std::vector<Position> Positions(GameState& gs)
 {
     std::vector<Position> all;
-    for (int n = 1; n <= gs.problemCount; ++n) {
+    for (int n = 1; n <= gs.collection.problemCount; ++n) {
         Start(gs, n);
         const SolverLine line = play::SolutionLine(gs);
         std::vector<TPoint> stones;
@@ -78,7 +76,7 @@ std::vector<Position> Positions(GameState& gs)
             all.push_back({n, stones});
         }
         Start(gs, n);
-        gs.ConvertProblemCodes();
+        gs.attempt.board.ConvertProblemCodes();
         std::vector<TPoint> wrong;
         ForEachPoint([&](int x, int y) {
             if (Tempting(gs, x, y) && !(line.size() > 0 && line[0].black == TPoint{x, y}))
@@ -124,13 +122,13 @@ void BM_ForbiddenPoints(benchmark::State& state)
     auto gs = Collection();
     size_t marked = 0;
     for (auto _ : state)
-        for (int n = 1; n <= gs->problemCount; ++n) {
+        for (int n = 1; n <= gs->collection.problemCount; ++n) {
             Start(*gs, n);
             marked = play::ForbiddenPoints(*gs).size();
             benchmark::DoNotOptimize(marked);
         }
     // items/s: boards updated per second of processor time.
-    state.SetItemsProcessed(state.iterations() * gs->problemCount);
+    state.SetItemsProcessed(state.iterations() * gs->collection.problemCount);
 }
 BENCHMARK(BM_ForbiddenPoints)->Unit(benchmark::kMillisecond);
 
@@ -139,10 +137,10 @@ BENCHMARK(BM_ForbiddenPoints)->Unit(benchmark::kMillisecond);
 void BM_ExplainEveryProblem(benchmark::State& state)
 {
     auto gs = Collection();
-    std::vector<double> us(static_cast<size_t>(gs->problemCount), 1e30);
+    std::vector<double> us(static_cast<size_t>(gs->collection.problemCount), 1e30);
     size_t entries = 0;
     for (auto _ : state)
-        for (int n = 1; n <= gs->problemCount; ++n) {
+        for (int n = 1; n <= gs->collection.problemCount; ++n) {
             Start(*gs, n);
             const double t0 = ThreadMicros();
             const play::Explanation e = play::Explain(*gs);
@@ -163,9 +161,9 @@ BENCHMARK(BM_ExplainEveryProblem)->Unit(benchmark::kMillisecond)->Iterations(2);
 void BM_ComposerVerdict(benchmark::State& state)
 {
     auto gs = Collection();
-    std::vector<double> us(static_cast<size_t>(gs->problemCount), 1e30);
+    std::vector<double> us(static_cast<size_t>(gs->collection.problemCount), 1e30);
     for (auto _ : state)
-        for (int n = 1; n <= gs->problemCount; ++n) {
+        for (int n = 1; n <= gs->collection.problemCount; ++n) {
             const play::Composition c = play::CompositionOf(*gs, n);
             const double t0 = ThreadMicros();
             benchmark::DoNotOptimize(play::JudgeComposition(c, n));

@@ -46,8 +46,8 @@ std::unique_ptr<GameState> Dense(int stones, unsigned seed)
     std::uniform_int_distribution<int> coord(1, 15);
     for (int placed = 0; placed < stones;) {
         const int x = coord(rng), y = coord(rng);
-        if (gs->board[x][y] == ceEmpty) {
-            gs->board[x][y] = placed % 2 ? ceWhite : ceBlack;
+        if (gs->attempt.board[x][y] == ceEmpty) {
+            gs->attempt.board[x][y] = placed % 2 ? ceWhite : ceBlack;
             ++placed;
         }
     }
@@ -62,7 +62,7 @@ void TimeEveryEmptyPoint(benchmark::State& state, GameState& gs, Call call)
 {
     for (auto _ : state)
         ForEachPoint([&](int x, int y) {
-            if (gs.board[x][y] == ceEmpty)
+            if (gs.attempt.board[x][y] == ceEmpty)
                 call(gs, x, y);
         });
 
@@ -71,7 +71,7 @@ void TimeEveryEmptyPoint(benchmark::State& state, GameState& gs, Call call)
     int points = 0;
     for (int x = 1; x <= kBoardSize; ++x)
         for (int y = 1; y <= kBoardSize; ++y) {
-            if (gs.board[x][y] != ceEmpty)
+            if (gs.attempt.board[x][y] != ceEmpty)
                 continue;
             ++points;
             double best = 1e30;
@@ -86,17 +86,17 @@ void TimeEveryEmptyPoint(benchmark::State& state, GameState& gs, Call call)
     state.counters["worst_us"] = worst;
 }
 
-void JudgeAll(GameState& gs, int x, int y) { benchmark::DoNotOptimize(gs.JudgeMove(x, y)); }
+void JudgeAll(GameState& gs, int x, int y) { benchmark::DoNotOptimize(gs.attempt.board.JudgeMove(x, y)); }
 
 // White's reply after every legal black move: judge, place, reply, take back.
 void ReplyAfter(GameState& gs, int x, int y)
 {
-    const int j = gs.JudgeMove(x, y);
+    const int j = gs.attempt.board.JudgeMove(x, y);
     if (j != jdPlain && j != jdThree)
         return;
-    gs.board[x][y] = ceBlack;
-    benchmark::DoNotOptimize(gs.ChooseWhiteReply(j));
-    gs.board[x][y] = ceEmpty;
+    gs.attempt.board[x][y] = ceBlack;
+    benchmark::DoNotOptimize(gs.attempt.ChooseWhiteReply(j));
+    gs.attempt.board[x][y] = ceEmpty;
 }
 
 void BM_JudgeMoveSparse(benchmark::State& state)
@@ -114,14 +114,14 @@ void BM_JudgeMoveDense(benchmark::State& state)
 void BM_ReplySparse(benchmark::State& state)
 {
     auto gs = Sparse();
-    gs->moveCount = 2;
+    gs->attempt.moveCount = 2;
     TimeEveryEmptyPoint(state, *gs, ReplyAfter);
 }
 
 void BM_ReplyDense(benchmark::State& state)
 {
     auto gs = Dense(static_cast<int>(state.range(0)), 11);
-    gs->moveCount = 2;
+    gs->attempt.moveCount = 2;
     TimeEveryEmptyPoint(state, *gs, ReplyAfter);
 }
 
@@ -130,13 +130,13 @@ void Scan(GameState& gs, bool bulk)
 {
     if (bulk) {
         static PointJudgements all;
-        gs.JudgeEveryEmptyPoint(all);
+        gs.attempt.board.JudgeEveryEmptyPoint(all);
         benchmark::DoNotOptimize(all);
         return;
     }
     ForEachPoint([&](int x, int y) {
-        if (gs.board[x][y] == ceEmpty)
-            benchmark::DoNotOptimize(gs.JudgeMove(x, y));
+        if (gs.attempt.board[x][y] == ceEmpty)
+            benchmark::DoNotOptimize(gs.attempt.board.JudgeMove(x, y));
     });
 }
 
@@ -145,21 +145,21 @@ void Scan(GameState& gs, bool bulk)
 void BM_JudgeMoveCollection(benchmark::State& state)
 {
     auto gs = FromDiagram({});
-    if (ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs) != lsOk || gs->problemCount == 0) {
+    if (ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs) != lsOk || gs->collection.problemCount == 0) {
         state.SkipWithError("no problem collection");
         return;
     }
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        gs->currentProblem = n % gs->problemCount + 1;
+        gs->attempt.currentProblem = n % gs->collection.problemCount + 1;
         gs->PutProblemOnBoard();
-        gs->ConvertProblemCodes();
+        gs->attempt.board.ConvertProblemCodes();
         ++n;
         state.ResumeTiming();
         ForEachPoint([&](int x, int y) {
-            if (gs->board[x][y] == ceEmpty)
-                benchmark::DoNotOptimize(gs->JudgeMove(x, y));
+            if (gs->attempt.board[x][y] == ceEmpty)
+                benchmark::DoNotOptimize(gs->attempt.board.JudgeMove(x, y));
         });
     }
 }
@@ -172,12 +172,13 @@ std::vector<std::unique_ptr<GameState>> SetUpCollection()
     std::vector<std::unique_ptr<GameState>> states;
     if (ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *store) != lsOk)
         return states;
-    for (int n = 1; n <= store->problemCount; ++n) {
+    for (int n = 1; n <= store->collection.problemCount; ++n) {
         auto gs = FromDiagram({});
-        std::copy(&store->problemBoard[n][0][0], &store->problemBoard[n][0][0] + 16 * 16, &gs->problemBoard[n][0][0]);
-        gs->currentProblem = n;
+        std::copy(&store->collection.problemBoard[n][0][0], &store->collection.problemBoard[n][0][0] + 16 * 16,
+                  &gs->collection.problemBoard[n][0][0]);
+        gs->attempt.currentProblem = n;
         gs->PutProblemOnBoard();
-        gs->ConvertProblemCodes();
+        gs->attempt.board.ConvertProblemCodes();
         Scan(*gs, false);
         states.push_back(std::move(gs));
     }
@@ -212,9 +213,9 @@ void BM_SetUpAndScan(benchmark::State& state)
     size_t n = 0;
     for (auto _ : state) {
         GameState& gs = *states[n++ % states.size()];
-        ForEachPoint([&](int x, int y) { gs.board[x][y] = ceEmpty; });
+        ForEachPoint([&](int x, int y) { gs.attempt.board[x][y] = ceEmpty; });
         gs.PutProblemOnBoard();
-        gs.ConvertProblemCodes();
+        gs.attempt.board.ConvertProblemCodes();
         Scan(gs, bulk);
     }
 }

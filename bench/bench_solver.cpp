@@ -18,8 +18,6 @@ GameState& Collection()
 {
     static const std::unique_ptr<GameState> gs = [] {
         auto state = std::make_unique<GameState>();
-        state->InitBoard();
-        state->InitDirections();
         if (ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *state) != lsOk)
             std::abort();
         return state;
@@ -31,13 +29,13 @@ void BM_VerifyCollection(benchmark::State& state)
 {
     GameState& gs = Collection();
     for (auto _ : state) {
-        Solver solver(gs);
+        Solver solver(gs.attempt, gs.collection);
         int wins = 0;
-        for (int n = 1; n <= gs.problemCount; ++n)
+        for (int n = 1; n <= gs.collection.problemCount; ++n)
             wins += solver.HasWin(n, nullptr);
         benchmark::DoNotOptimize(wins);
     }
-    state.counters["problems"] = gs.problemCount;
+    state.counters["problems"] = gs.collection.problemCount;
 }
 BENCHMARK(BM_VerifyCollection)->Unit(benchmark::kMillisecond);
 
@@ -48,16 +46,16 @@ void BM_FullWidthCollection(benchmark::State& state)
     GameState& gs = Collection();
     int64_t nodes = 0;
     for (auto _ : state) {
-        FullWidth full(gs);
+        FullWidth full(gs.attempt);
         int sound = 0;
-        for (int n = 1; n <= gs.problemCount; ++n) {
-            full.Prepare(n);
+        for (int n = 1; n <= gs.collection.problemCount; ++n) {
+            full.Prepare(gs.collection, n);
             sound += static_cast<int>(full.SoundFirstStones().size());
         }
         benchmark::DoNotOptimize(sound);
         nodes = full.nodes();
     }
-    state.counters["problems"] = gs.problemCount;
+    state.counters["problems"] = gs.collection.problemCount;
     state.counters["nodes"] = static_cast<double>(nodes);
 }
 BENCHMARK(BM_FullWidthCollection)->Unit(benchmark::kMillisecond);
@@ -70,7 +68,7 @@ void BM_SolveProblem(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     int64_t settled = 0;
     for (auto _ : state) {
-        Solver solver(gs, {.pruneDepth = static_cast<int>(state.range(1))});
+        Solver solver(gs.attempt, gs.collection, {.pruneDepth = static_cast<int>(state.range(1))});
         benchmark::DoNotOptimize(solver.SolveProblem(n));
         settled = solver.settled();
     }
@@ -86,14 +84,14 @@ void BM_ThreeStonesLeft(benchmark::State& state)
     GameState& gs = Collection();
     const int n = static_cast<int>(state.range(0));
     SolverLine line;
-    Solver(gs).HasWin(n, &line);
+    Solver(gs.attempt, gs.collection).HasWin(n, &line);
     int64_t settled = 0;
     for (auto _ : state) {
-        gs.currentProblem = n;
+        gs.attempt.currentProblem = n;
         gs.PutProblemOnBoard();
-        gs.moveCount = 1, gs.gameOver = 0;
-        gs.SettleBlackMove(line[0].black.x, line[0].black.y);
-        Solver solver(gs, {.pruneDepth = static_cast<int>(state.range(1))});
+        gs.attempt.moveCount = 1, gs.attempt.gameOver = 0;
+        gs.attempt.SettleBlackMove(line[0].black.x, line[0].black.y);
+        Solver solver(gs.attempt, gs.collection, {.pruneDepth = static_cast<int>(state.range(1))});
         benchmark::DoNotOptimize(solver.Wins(nullptr));
         settled = solver.settled();
     }

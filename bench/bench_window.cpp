@@ -74,8 +74,8 @@ void CrowdedPosition(TForm1& f, unsigned seed)
     std::uniform_int_distribution<int> coord(3, 13);
     for (int placed = 0; placed < 50;) {
         const int x = coord(rng), y = coord(rng);
-        if (f.state.board[x][y] == ceEmpty) {
-            f.state.board[x][y] = placed % 3 == 0 ? ceWhite : ceBlack;
+        if (f.state.attempt.board[x][y] == ceEmpty) {
+            f.state.attempt.board[x][y] = placed % 3 == 0 ? ceWhite : ceBlack;
             ++placed;
         }
     }
@@ -86,14 +86,13 @@ void BM_WholePress(benchmark::State& state)
     auto form = OpenWindow(333);
     TForm1& f = *form;
     f.soffClick();
-    f.state.InitBoard();
     CrowdedPosition(f, 5);
     int32_t saved[kBoardCells][kBoardCells];
-    std::copy(&f.state.board[0][0], &f.state.board[0][0] + kBoardCells * kBoardCells, &saved[0][0]);
+    std::copy(&f.state.attempt.board[0][0], &f.state.attempt.board[0][0] + kBoardCells * kBoardCells, &saved[0][0]);
     auto reset = [&] {
-        std::copy(&saved[0][0], &saved[0][0] + kBoardCells * kBoardCells, &f.state.board[0][0]);
-        f.state.moveCount = 1;
-        f.state.gameOver = 0;
+        std::copy(&saved[0][0], &saved[0][0] + kBoardCells * kBoardCells, &f.state.attempt.board[0][0]);
+        f.state.attempt.moveCount = 1;
+        f.state.attempt.gameOver = 0;
         f.Timer1->SetEnabled(false);
     };
     // The slowest point of this position.

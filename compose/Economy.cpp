@@ -30,8 +30,8 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
     TPoint key = kept;
     for (int round = 0; round < aims_.rounds; ++round) {
         Load(pos, 1);
-        gs_.ConvertProblemCodes();
-        FullWidth full(gs_);
+        gs_.attempt.board.ConvertProblemCodes();
+        FullWidth full(gs_.attempt);
         full.PrepareBoard();
         std::vector<FirstStoneProof> sound = full.SoundFirstStones(2);
         if (round == 0 && kept.x != 0 && !full.ProveFirstStone(kept).sound)
@@ -41,11 +41,11 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
             // shape offers one (fours are few and quickly read), else a quiet
             // one, else any.
             key = FirstPoint([&](int x, int y) {
-                return gs_.board[x][y] == ceEmpty && KindOfKey(gs_, {x, y}) == KeyKind::kFour &&
+                return gs_.attempt.board[x][y] == ceEmpty && KindOfKey(gs_.attempt, {x, y}) == KeyKind::kFour &&
                        full.ProveFirstStone({x, y}).sound;
             });
             for (const FirstStoneProof& p : sound)
-                if (key.x == 0 && KindOfKey(gs_, p.first) == KeyKind::kQuiet)
+                if (key.x == 0 && KindOfKey(gs_.attempt, p.first) == KeyKind::kQuiet)
                     key = p.first;
             if (key.x == 0)
                 key = sound[std::uniform_int_distribution<size_t>(0, sound.size() - 1)(rng_)].first;
@@ -63,16 +63,17 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
         std::shuffle(stops.begin() + 1, stops.end(), rng_);
         bool stopped = false;
         for (const TPoint c : stops) {
-            if (c == key || gs_.board[c.x][c.y] != ceEmpty)
+            if (c == key || gs_.attempt.board[c.x][c.y] != ceEmpty)
                 continue;
-            gs_.board[c.x][c.y] = ceWhite;
+            gs_.attempt.board[c.x][c.y] = ceWhite;
             bool four = false;
-            ForEachPoint(
-                [&](int x, int y) { four = four || (gs_.board[x][y] == ceEmpty && gs_.CheckWhiteFive(x, y, 0) == 1); });
-            FullWidth trial(gs_);
+            ForEachPoint([&](int x, int y) {
+                four = four || (gs_.attempt.board[x][y] == ceEmpty && gs_.attempt.board.CheckWhiteFive(x, y, 0) == 1);
+            });
+            FullWidth trial(gs_.attempt);
             trial.PrepareBoard();
             stopped = !four && !trial.ProveFirstStone(other.first).sound && trial.ProveFirstStone(key).sound;
-            gs_.board[c.x][c.y] = ceEmpty;
+            gs_.attempt.board[c.x][c.y] = ceEmpty;
             if (stopped) {
                 pos.cell[c.x][c.y] = ceWhite;
                 break;
@@ -92,8 +93,8 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
     // not candidates: the counts of rejections stay.
     auto judge = [&](Position& trial) {
         Load(trial, 1);
-        gs_.ConvertProblemCodes();
-        FullWidth full(gs_);
+        gs_.attempt.board.ConvertProblemCodes();
+        FullWidth full(gs_.attempt);
         full.PrepareBoard();
         if (!full.ProveFirstStone(key).sound)
             return false;
@@ -153,7 +154,7 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
         // stones and the stones allowed to even the counts, the quick search
         // gives up.
         int scripts = 0;
-        ForEachPoint([&](int x, int y) { scripts += GameState::IsReplyMarker(pos.cell[x][y]); });
+        ForEachPoint([&](int x, int y) { scripts += rules::Board::IsReplyMarker(pos.cell[x][y]); });
         if (aims_.quick && std::abs(counts()) > aims_.mostAdded + scripts + aims_.stretch) {
             ++stats_.unbalanced;
             return false;
@@ -165,10 +166,10 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
     // way to stones while it does.
     ForEachPoint([&](int x, int y) {
         const int32_t code = pos.cell[x][y];
-        if (counts() <= 0 || !GameState::IsReplyMarker(code))
+        if (counts() <= 0 || !rules::Board::IsReplyMarker(code))
             return;
-        const TPoint r = GameState::DecodeMarker(code);
-        if (pos.cell[r.x][r.y] != ceEmpty && !GameState::IsReplyMarker(pos.cell[r.x][r.y]))
+        const TPoint r = rules::Board::DecodeMarker(code);
+        if (pos.cell[r.x][r.y] != ceEmpty && !rules::Board::IsReplyMarker(pos.cell[r.x][r.y]))
             return;
         Position trial = pos;
         trial.cell[x][y] = ceEmpty, trial.cell[r.x][r.y] = ceWhite;

@@ -28,11 +28,11 @@ bool HasFiveOnBoard(const GameState& gs)
     for (int d = 1; d <= 4; ++d)
         for (int x = 1; x <= kBoardSize; ++x)
             for (int y = 1; y <= kBoardSize; ++y) {
-                const int32_t c = gs.board[x][y];
+                const int32_t c = gs.attempt.board[x][y];
                 if (c != ceBlack && c != ceWhite)
                     continue;
                 int run = 1;
-                while (gs.board[x + run * gs.dirX[d]][y + run * gs.dirY[d]] == c)
+                while (gs.attempt.board[x + run * dirX[d]][y + run * dirY[d]] == c)
                     ++run;
                 if (run >= 5)
                     return true;
@@ -42,12 +42,7 @@ bool HasFiveOnBoard(const GameState& gs)
 
 }  // namespace
 
-Generator::Generator(uint32_t seed) : rng_(seed)
-{
-    gs_.InitBoard();
-    gs_.InitDirections();
-    gs_.problemCount = kMaxProblems;
-}
+Generator::Generator(uint32_t seed) : rng_(seed) { gs_.collection.problemCount = kMaxProblems; }
 
 Position Generator::Candidate()
 {
@@ -105,8 +100,8 @@ Position Generator::Candidate()
 
 void Generator::Load(const Position& pos, int slot)
 {
-    std::copy(&pos.cell[0][0], &pos.cell[0][0] + 16 * 16, &gs_.problemBoard[slot][0][0]);
-    gs_.currentProblem = slot;
+    std::copy(&pos.cell[0][0], &pos.cell[0][0] + 16 * 16, &gs_.collection.problemBoard[slot][0][0]);
+    gs_.attempt.currentProblem = slot;
     gs_.PutProblemOnBoard();
 }
 
@@ -133,9 +128,9 @@ std::string PositionKey(const Position& pos)
             for (int y = 1; y <= kBoardSize; ++y) {
                 const TPoint t = Transform({x, y}, s);
                 int32_t code = pos.cell[x][y];
-                if (GameState::IsReplyMarker(code)) {
-                    const TPoint m = Transform(GameState::DecodeMarker(code), s);
-                    code = GameState::EncodeMarker(m);
+                if (rules::Board::IsReplyMarker(code)) {
+                    const TPoint m = Transform(rules::Board::DecodeMarker(code), s);
+                    code = rules::Board::EncodeMarker(m);
                 }
                 key[(t.x - 1) * kBoardSize + t.y - 1] = static_cast<char>(code);
             }
@@ -162,7 +157,7 @@ bool Generator::Sound(Position& pos, int slot, TPoint& key)
         for (const FirstStoneProof& p : s.programOnly) {
             if (p.refutation.x == 0)
                 break;
-            pos.cell[p.first.x][p.first.y] = GameState::EncodeMarker(p.refutation);
+            pos.cell[p.first.x][p.first.y] = rules::Board::EncodeMarker(p.refutation);
         }
         Load(pos, slot);
         s = ExamineProblem(gs_, slot);
@@ -181,8 +176,8 @@ bool Generator::Accept(Position& pos, TPoint& key, SolverLine& line)
     bool threat = HasFiveOnBoard(gs_);
     for (int x = 1; x <= kBoardSize && !threat; ++x)
         for (int y = 1; y <= kBoardSize && !threat; ++y)
-            threat =
-                gs_.board[x][y] == ceEmpty && (gs_.CheckBlackFive(x, y, 0) == 1 || gs_.CheckWhiteFive(x, y, 0) == 1);
+            threat = gs_.attempt.board[x][y] == ceEmpty &&
+                     (gs_.attempt.board.CheckBlackFive(x, y, 0) == 1 || gs_.attempt.board.CheckWhiteFive(x, y, 0) == 1);
     if (threat) {
         ++stats_.rejectedShape;
         return false;
@@ -191,9 +186,9 @@ bool Generator::Accept(Position& pos, TPoint& key, SolverLine& line)
     // program's White costs far less than the proof of soundness, and fails
     // far more often.
     if (aims_.quick && key.x != 0) {
-        gs_.ConvertProblemCodes();
-        if (IsFourThree(gs_, key.x, key.y) ||
-            !Solver(gs_, {.secondStoneFourThree = true}).FirstStoneWins(1, key, nullptr)) {
+        gs_.attempt.board.ConvertProblemCodes();
+        if (IsFourThree(gs_.attempt, key.x, key.y) ||
+            !Solver(gs_.attempt, gs_.collection, {.secondStoneFourThree = true}).FirstStoneWins(1, key, nullptr)) {
             ++stats_.noFourThree;
             return false;
         }
@@ -201,13 +196,13 @@ bool Generator::Accept(Position& pos, TPoint& key, SolverLine& line)
     const TPoint expected = key;
     if (!Sound(pos, 1, key) || (aims_.quick && expected.x != 0 && key != expected))
         return false;
-    gs_.ConvertProblemCodes();
-    if (IsFourThree(gs_, key.x, key.y)) {
+    gs_.attempt.board.ConvertProblemCodes();
+    if (IsFourThree(gs_.attempt, key.x, key.y)) {
         ++stats_.firstIsFourThree;
         return false;
     }
     line.clear();
-    if (!Solver(gs_, {.secondStoneFourThree = true}).FirstStoneWins(1, key, &line)) {
+    if (!Solver(gs_.attempt, gs_.collection, {.secondStoneFourThree = true}).FirstStoneWins(1, key, &line)) {
         ++stats_.noFourThree;
         return false;
     }
@@ -274,7 +269,7 @@ void Generator::Roles(Problem& p, const char* idleRole)
     Load(p.position, 1);
     ForEachPoint([&](int x, int y) {
         const int32_t code = p.position.cell[x][y];
-        p.scripted += GameState::IsReplyMarker(code);
+        p.scripted += rules::Board::IsReplyMarker(code);
         if (code != ceBlack && code != ceWhite && code != cePresetWhite)
             return;
         ++p.stones;
@@ -290,18 +285,18 @@ void Generator::Roles(Problem& p, const char* idleRole)
 void Generator::Measure(Problem& p)
 {
     Load(p.position, 1);
-    gs_.ConvertProblemCodes();
-    p.kind = KindOfKey(gs_, p.first);
-    FullWidth full(gs_);
+    gs_.attempt.board.ConvertProblemCodes();
+    p.kind = KindOfKey(gs_.attempt, p.first);
+    FullWidth full(gs_.attempt);
     full.PrepareBoard();
     const std::vector<SolverLine> wins = full.WinsAgainstEachAnswer(p.first);
     std::vector<TPoint> seconds;
     for (const SolverLine& l : wins)
         if (l.size() > 1)
             seconds.push_back(l[1].black);
-    p.counterFour = WhiteCounterFour(gs_, wins);
-    p.motif = MotifOf(gs_, p.line, seconds, p.counterFour);
-    p.reading = ReadUntilKey(gs_, p.first);
+    p.counterFour = WhiteCounterFour(gs_.attempt, wins);
+    p.motif = MotifOf(gs_.attempt, p.line, seconds, p.counterFour);
+    p.reading = ReadUntilKey(gs_.attempt, p.first);
     p.difficulty = Difficulty({p.reading, p.kind == KeyKind::kQuiet, p.counterFour, p.motif == Motif::kForbiddenTurn});
 }
 
@@ -324,7 +319,7 @@ bool Generator::HoldsInSlot(const Problem& p, int n)
     const Soundness s = ExamineProblem(gs_, n);
     if (!s.fault.empty() || s.sound[0].first != p.first)
         return false;
-    Solver solver(gs_, {.secondStoneFourThree = true});
+    Solver solver(gs_.attempt, gs_.collection, {.secondStoneFourThree = true});
     return solver.FirstStoneWins(n, p.first, nullptr);
 }
 

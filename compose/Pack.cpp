@@ -34,14 +34,12 @@ const std::set<std::string>& ShippedKeys()
     static const std::set<std::string> keys = [] {
         std::set<std::string> k;
         auto gs = std::make_unique<GameState>();
-        gs->InitBoard();
-        gs->InitDirections();
         std::istringstream in{std::string(ShippedCollection())};
         if (files::ReadProblemFile(in, *gs) != lsOk)
             return k;
-        for (int n = 1; n <= gs->problemCount; ++n) {
+        for (int n = 1; n <= gs->collection.problemCount; ++n) {
             Position pos;
-            ForEachPoint([&](int x, int y) { pos.cell[x][y] = gs->problemBoard[n][x][y]; });
+            ForEachPoint([&](int x, int y) { pos.cell[x][y] = gs->collection.problemBoard[n][x][y]; });
             k.insert(StonesKey(pos));
         }
         return k;

@@ -13,17 +13,17 @@ namespace files {
 lang::Text AppendProblem(const std::filesystem::path& folder, GameState& gs, bool soundOn,
                          const int32_t (&record)[16][16], const std::string& author, FolderLock* lock)
 {
-    if (gs.problemCount >= kMaxProblems)
+    if (gs.collection.problemCount >= kMaxProblems)
         return lang::Tr("Files", "この問題集はいっぱいです (%1 問)").Arg(kMaxProblems);
     std::optional<std::string> problems = ReadWholeFile(folder / kProblemFileName, kMaxProblemFileBytes);
     if (!problems)
         return lang::Tr("Files", "問題ファイルが読めません");
-    const int n = gs.problemCount + 1;
-    std::memcpy(gs.problemBoard[n], record, sizeof record);
-    gs.problemAuthor[n] = author;
+    const int n = gs.collection.problemCount + 1;
+    std::memcpy(gs.collection.problemBoard[n], record, sizeof record);
+    gs.collection.problemAuthor[n] = author;
     gs.solvedDate[n] = kUnsolvedText;
     gs.solved[n] = 0;
-    gs.problemCount = n;
+    gs.collection.problemCount = n;
     lang::Text failure;
     if (const SaveResult saved = SaveProgress(folder / kProgressFileName, gs, soundOn, {}, lock);
         saved != SaveResult::Ok)
@@ -35,7 +35,7 @@ lang::Text AppendProblem(const std::filesystem::path& folder, GameState& gs, boo
             failure = lang::Tr("Files", "問題ファイルが書き込めません");
     }
     if (!failure.Empty()) {
-        gs.problemCount = n - 1;
+        gs.collection.problemCount = n - 1;
         return failure;
     }
     return {};

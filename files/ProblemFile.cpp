@@ -35,17 +35,17 @@ int ReadRecords(std::istream& in, GameState& gs)
         if (n == kMaxProblems)
             return Fail(gs, lsBadDataFile);
         ++n;
-        gs.problemAuthor[n] = CutAuthor(header);
+        gs.collection.problemAuthor[n] = CutAuthor(header);
         for (int y = 1; y <= kBoardSize; ++y) {
             for (int x = 1; x <= kBoardSize; ++x) {
-                if (!reader.ReadInt(gs.problemBoard[n][x][y]))
+                if (!reader.ReadInt(gs.collection.problemBoard[n][x][y]))
                     return Fail(gs, lsBadDataFile);
             }
         }
     }
     if (reader.Failed())
         return Fail(gs, lsBadDataFile);
-    gs.problemCount = n;
+    gs.collection.problemCount = n;
     return lsOk;
 }
 
@@ -80,7 +80,7 @@ std::string ProblemStones(const GameState& gs, int n)
 {
     std::string stones;
     ForEachPoint([&](int x, int y) {
-        const int32_t code = GameState::BoardCode(gs.problemBoard[n][x][y]);
+        const int32_t code = rules::Board::BoardCode(gs.collection.problemBoard[n][x][y]);
         stones += code == ceBlack ? 'X' : code == ceWhite || code == cePresetWhite ? 'O' : '.';
     });
     return stones;

@@ -25,21 +25,21 @@ constexpr size_t kLineBytes = 8;
 
 int ReadWords(std::istream& in, GameState& gs, bool& soundOn)
 {
-    if (gs.problemCount < 0 || gs.problemCount > kMaxProblems)
+    if (gs.collection.problemCount < 0 || gs.collection.problemCount > kMaxProblems)
         return Fail(gs);
     WordReader reader(in);
     std::string word;
     if (!reader.ReadWord(word, kMaxProgressWordBytes))
         return Fail(gs);
     soundOn = word == kUnsolvedText;
-    for (int n = 1; n <= gs.problemCount; ++n) {
+    for (int n = 1; n <= gs.collection.problemCount; ++n) {
         if (!reader.ReadWord(word, kMaxProgressWordBytes))
             return Fail(gs);
         const bool unsolved = word == kUnsolvedText;
         gs.solvedDate[n] = std::move(word);
         gs.solved[n] = unsolved ? 0 : 1;
-        if (unsolved && gs.currentProblem == 0)
-            gs.currentProblem = n;
+        if (unsolved && gs.attempt.currentProblem == 0)
+            gs.attempt.currentProblem = n;
     }
     if (reader.Failed())
         return Fail(gs);
@@ -107,7 +107,7 @@ std::string ProgressLine(const GameState& gs, int n)
 std::string ProgressText(const GameState& gs, bool soundOn)
 {
     std::string content = std::string(soundOn ? kUnsolvedText : kSoundOffText) + "\n";
-    for (int n = 1; n <= gs.problemCount; ++n)
+    for (int n = 1; n <= gs.collection.problemCount; ++n)
         content += ProgressLine(gs, n) + "\n";
     return content;
 }
@@ -115,7 +115,7 @@ std::string ProgressText(const GameState& gs, bool soundOn)
 SaveResult SaveProgress(const std::filesystem::path& file, const GameState& gs, bool soundOn, const SaveIo& io,
                         FolderLock* lock)
 {
-    if (gs.problemCount < 0 || gs.problemCount > kMaxProblems) {
+    if (gs.collection.problemCount < 0 || gs.collection.problemCount > kMaxProblems) {
         struct stat info { };
         return ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? SaveResult::Corrupt : SaveResult::NotFound;
     }
@@ -128,8 +128,6 @@ bool EnsureProgressFile(const std::filesystem::path& folder)
     if (::lstat((folder / kProgressFileName).c_str(), &entry) == 0)
         return true;
     auto gs = std::make_unique<GameState>();
-    gs->InitBoard();
-    gs->InitDirections();
     if (ReadProblemFile(folder / kProblemFileName, *gs) != lsOk)
         return false;
     return CreateNewFile(folder / kProgressFileName, ProgressText(*gs, true));

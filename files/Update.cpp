@@ -78,8 +78,6 @@ bool ApplyJournal(const fs::path& folder, const std::string& progress, const std
 std::unique_ptr<GameState> Read(const std::string& problems, const std::string* progress, bool& soundOn)
 {
     auto gs = std::make_unique<GameState>();
-    gs->InitBoard();
-    gs->InitDirections();
     std::istringstream problemText(problems);
     if (ReadProblemFile(problemText, *gs) != lsOk)
         return nullptr;
@@ -96,12 +94,12 @@ std::unique_ptr<GameState> Read(const std::string& problems, const std::string* 
 void CarryDates(const GameState& before, GameState& after, UpdateResult& result)
 {
     bool used[kMaxProblems + 1] = {};
-    for (int i = 1; i <= before.problemCount; ++i)
+    for (int i = 1; i <= before.collection.problemCount; ++i)
         result.solvedBefore += before.solved[i] == 1;
-    for (int n = 1; n <= after.problemCount; ++n) {
+    for (int n = 1; n <= after.collection.problemCount; ++n) {
         after.solved[n] = 0, after.solvedDate[n] = kUnsolvedText;
         const std::string stones = ProblemStones(after, n);
-        for (int i = 1; i <= before.problemCount; ++i)
+        for (int i = 1; i <= before.collection.problemCount; ++i)
             if (!used[i] && before.solved[i] == 1 && ProblemStones(before, i) == stones) {
                 used[i] = true;
                 after.solved[n] = 1, after.solvedDate[n] = before.solvedDate[i];

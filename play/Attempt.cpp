@@ -27,14 +27,14 @@ int Around(int n, int k, int count) { return ((n - 1 + k) % count + count) % cou
 
 int NeighbourProblem(const GameState& gs, Way way, bool nearestUnsolved)
 {
-    const int count = gs.problemCount, step = way == Way::Next ? 1 : -1;
+    const int count = gs.collection.problemCount, step = way == Way::Next ? 1 : -1;
     if (nearestUnsolved)
         for (int k = 1; k < count; ++k) {
-            const int n = Around(gs.currentProblem, step * k, count);
+            const int n = Around(gs.attempt.currentProblem, step * k, count);
             if (gs.solved[n] == 0)
                 return n;
         }
-    return Around(gs.currentProblem, step, count);
+    return Around(gs.attempt.currentProblem, step, count);
 }
 
 // The solved text follows the number, then the author when there is one:
@@ -44,9 +44,9 @@ lang::Text ProblemLine(const GameState& gs, int n)
     if (n < 1 || n > kMaxProblems)
         return lang::Tr("Attempt", "第%1問:").Arg(n);
     const std::string date = files::Cp932ToUtf8(gs.solvedDate[n]);
-    if (gs.problemAuthor[n].empty())
+    if (gs.collection.problemAuthor[n].empty())
         return lang::Tr("Attempt", "第%1問:%2").Arg(n).Arg(date);
-    return lang::Tr("Attempt", "第%1問:%2 %3").Arg(n).Arg(date).Arg(Credit(gs.problemAuthor[n]));
+    return lang::Tr("Attempt", "第%1問:%2 %3").Arg(n).Arg(date).Arg(Credit(gs.collection.problemAuthor[n]));
 }
 
 lang::Text ListLine(const GameState& gs, int n)
@@ -54,34 +54,37 @@ lang::Text ListLine(const GameState& gs, int n)
     char number[16];
     std::snprintf(number, sizeof number, "%03d", n);
     const std::string date = files::Cp932ToUtf8(gs.solvedDate[n]);
-    if (gs.problemAuthor[n].empty())
+    if (gs.collection.problemAuthor[n].empty())
         return lang::Tr("Attempt", "第%1問:%2").Arg(std::string(number)).Arg(date);
-    return lang::Tr("Attempt", "第%1問:%2%3").Arg(std::string(number)).Arg(date).Arg(Credit(gs.problemAuthor[n]));
+    return lang::Tr("Attempt", "第%1問:%2%3")
+        .Arg(std::string(number))
+        .Arg(date)
+        .Arg(Credit(gs.collection.problemAuthor[n]));
 }
 
 void ResetAttempt(GameState& gs)
 {
-    gs.moveCount = 0;
-    gs.gameOver = 0;
-    gs.moveOutcome = moContinue;
+    gs.attempt.moveCount = 0;
+    gs.attempt.gameOver = 0;
+    gs.attempt.moveOutcome = moContinue;
     gs.PutProblemOnBoard();
 }
 
-bool MayRetry(const GameState& gs) { return gs.moveCount != 0; }
+bool MayRetry(const GameState& gs) { return gs.attempt.moveCount != 0; }
 
 bool TakesBlackStone(const GameState& gs, int x, int y)
 {
-    if (gs.gameOver == 1 || !OnBoard(x, y))
+    if (gs.attempt.gameOver == 1 || !OnBoard(x, y))
         return false;
-    const int32_t cell = gs.board[x][y];
+    const int32_t cell = gs.attempt.board[x][y];
     return cell == ceEmpty || cell > cePresetWhite;
 }
 
 void SettleBlackStone(GameState& gs, int x, int y, const std::string& today, bool record)
 {
-    gs.SettleBlackMove(x, y);
-    const int n = gs.currentProblem;
-    if (record && gs.moveOutcome == moSolved && gs.solved[n] == 0) {
+    gs.attempt.SettleBlackMove(x, y);
+    const int n = gs.attempt.currentProblem;
+    if (record && gs.attempt.moveOutcome == moSolved && gs.solved[n] == 0) {
         gs.solved[n] = 1;
         gs.progressChanged = 1;
         gs.solvedDate[n] = today;
@@ -90,7 +93,7 @@ void SettleBlackStone(GameState& gs, int x, int y, const std::string& today, boo
 
 TickShow ReplyTick(const GameState& gs, int tick)
 {
-    switch (gs.moveOutcome) {
+    switch (gs.attempt.moveOutcome) {
     case moSolved: return {.message = lang::TrNoop("Attempt", "正解です"), .face = Face::Solved, .stop = true};
     case moOutOfStones:
         return {.message = lang::TrNoop("Attempt", "珠数オーバーです"), .face = Face::Lost, .stop = true};
@@ -99,16 +102,16 @@ TickShow ReplyTick(const GameState& gs, int tick)
     case moOverline: return {.message = lang::TrNoop("Attempt", "長連禁です"), .face = Face::Lost, .stop = true};
     default: break;
     }
-    const bool whitePlayed = gs.whiteMove.x != 0;
+    const bool whitePlayed = gs.attempt.whiteMove.x != 0;
     if (tick == 1)
         return {.marker = whitePlayed};
     if (tick != 2)
         return {};
     TickShow show{.whiteStone = whitePlayed, .stop = true};
-    if (gs.moveOutcome == moContinue) {
+    if (gs.attempt.moveOutcome == moContinue) {
         show.message = lang::TrNoop("Attempt", "次はどこかな？");
-        show.face = gs.moveCount == 1 || gs.moveCount == 3 ? Face::Reply : Face::Start;
-    } else if (gs.moveOutcome == moWhiteFive) {
+        show.face = gs.attempt.moveCount == 1 || gs.attempt.moveCount == 3 ? Face::Reply : Face::Start;
+    } else if (gs.attempt.moveOutcome == moWhiteFive) {
         show.message = lang::TrNoop("Attempt", "白五連です");
         show.face = Face::Lost;
     }
@@ -118,9 +121,9 @@ TickShow ReplyTick(const GameState& gs, int tick)
 TickShow WatchedTick(const GameState& gs, int tick)
 {
     TickShow show = ReplyTick(gs, tick);
-    if (gs.moveOutcome == moSolved)
+    if (gs.attempt.moveOutcome == moSolved)
         show.message = kWatched, show.face = Face::Reply;
-    else if (gs.moveOutcome == moContinue && show.message)
+    else if (gs.attempt.moveOutcome == moContinue && show.message)
         show.message = kWatching;
     return show;
 }

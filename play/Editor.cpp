@@ -37,13 +37,11 @@ bool HasFive(const Composition& c)
 std::unique_ptr<GameState> Collection(const int32_t (&record)[16][16], int slot)
 {
     auto gs = std::make_unique<GameState>();
-    gs->InitBoard();
-    gs->InitDirections();
-    std::memcpy(gs->problemBoard[slot], record, sizeof record);
-    gs->problemCount = slot;
-    gs->currentProblem = slot;
+    std::memcpy(gs->collection.problemBoard[slot], record, sizeof record);
+    gs->collection.problemCount = slot;
+    gs->attempt.currentProblem = slot;
     gs->PutProblemOnBoard();
-    gs->ConvertProblemCodes();
+    gs->attempt.board.ConvertProblemCodes();
     return gs;
 }
 
@@ -52,8 +50,8 @@ bool FiveInOneStone(GameState& gs)
 {
     bool five = false;
     ForEachPoint([&](int x, int y) {
-        five =
-            five || (gs.board[x][y] == ceEmpty && (gs.CheckBlackFive(x, y, 0) == 1 || gs.CheckWhiteFive(x, y, 0) == 1));
+        five = five || (gs.attempt.board[x][y] == ceEmpty && (gs.attempt.board.CheckBlackFive(x, y, 0) == 1 ||
+                                                              gs.attempt.board.CheckWhiteFive(x, y, 0) == 1));
     });
     return five;
 }
@@ -88,7 +86,7 @@ Composition CompositionOf(const GameState& gs, int n)
 {
     Composition c;
     ForEachPoint([&](int x, int y) {
-        const int32_t code = GameState::BoardCode(gs.problemBoard[n][x][y]);
+        const int32_t code = rules::Board::BoardCode(gs.collection.problemBoard[n][x][y]);
         c.cell[x][y] = code == ceBlack ? ceBlack : code == ceWhite || code == cePresetWhite ? ceWhite : ceEmpty;
     });
     return c;
@@ -115,8 +113,8 @@ Verdict JudgeComposition(const Composition& c, int slot)
         return v;
     }
     auto gs = Collection(v.record, slot);
-    FullWidth full(*gs);
-    full.Prepare(slot);
+    FullWidth full(gs->attempt);
+    full.Prepare(gs->collection, slot);
     const std::vector<FirstStoneProof> sound = full.SoundFirstStones(kMostKeys);
     for (const FirstStoneProof& p : sound)
         v.keys.push_back(p.first);
@@ -132,7 +130,7 @@ Verdict JudgeComposition(const Composition& c, int slot)
     if (sound.size() == 1 && !s.programOnly.empty()) {
         for (const FirstStoneProof& p : s.programOnly)
             if (p.refutation.x != 0)
-                v.record[p.first.x][p.first.y] = GameState::EncodeMarker(p.refutation);
+                v.record[p.first.x][p.first.y] = rules::Board::EncodeMarker(p.refutation);
         gs = Collection(v.record, slot);
         s = ExamineProblem(*gs, slot);
     }

@@ -29,19 +29,19 @@ std::vector<Stone> Stones(const SolverLine& line)
 }
 
 // The white stones of the four that w makes, "G10–H9–I8–J7", or nothing.
-std::string WhiteFour(GameState& gs, TPoint w)
+std::string WhiteFour(rules::Attempt& gs, TPoint w)
 {
     std::string best;
     ForEachPoint([&](int x, int y) {
         if (!best.empty() || gs.board[x][y] != ceEmpty)
             return;
         for (int d = 1; d <= 4 && best.empty(); ++d) {
-            if (gs.CheckWhiteFive(x, y, d) != 1)
+            if (gs.board.CheckWhiteFive(x, y, d) != 1)
                 continue;
             std::vector<TPoint> four;
             for (int sign : {-1, 1})
                 for (int k = 1; k < kBoardSize; ++k) {
-                    const TPoint p{x + sign * k * gs.dirX[d], y + sign * k * gs.dirY[d]};
+                    const TPoint p{x + sign * k * dirX[d], y + sign * k * dirY[d]};
                     if (!OnBoard(p.x, p.y) || gs.board[p.x][p.y] != ceWhite)
                         break;
                     four.push_back(p);
@@ -57,14 +57,16 @@ std::string WhiteFour(GameState& gs, TPoint w)
 }
 
 // Why White's answer w beats Black's first stone p, in words the board gives.
-lang::Text Refutation(GameState& gs, TPoint p, TPoint w)
+lang::Text Refutation(rules::Attempt& gs, TPoint p, TPoint w)
 {
-    gs.board[p.x][p.y] = ceBlack;
-    const bool blocksFour = gs.CheckBlackFive(w.x, w.y, 0) == 1;
-    gs.board[w.x][w.y] = ceWhite;
-    const std::string four = WhiteFour(gs, w);
-    gs.board[w.x][w.y] = ceEmpty;
-    gs.board[p.x][p.y] = ceEmpty;
+    bool blocksFour = false;
+    std::string four;
+    {
+        const rules::AppliedStone black(gs.board, p.x, p.y, ceBlack);
+        blocksFour = gs.board.CheckBlackFive(w.x, w.y, 0) == 1;
+        const rules::AppliedStone white(gs.board, w.x, w.y, ceWhite);
+        four = WhiteFour(gs, w);
+    }
     if (!four.empty())
         return lang::Tr("Explanation", "%1? 白 %2 で白の四 (%3)。黒が止めた後、四三が残りません")
             .Arg(PointName(p))
@@ -75,9 +77,9 @@ lang::Text Refutation(GameState& gs, TPoint p, TPoint w)
     return lang::Tr("Explanation", "%1? 白 %2 で止められ、どう打っても勝てません").Arg(PointName(p)).Arg(PointName(w));
 }
 
-lang::Text LosesByItself(GameState& gs, TPoint p)
+lang::Text LosesByItself(rules::Attempt& gs, TPoint p)
 {
-    switch (gs.JudgeMove(p.x, p.y)) {
+    switch (gs.board.JudgeMove(p.x, p.y)) {
     case jdDoubleThree: return lang::Tr("Explanation", "%1? 三々禁です").Arg(PointName(p));
     case jdDoubleFour: return lang::Tr("Explanation", "%1? 四々禁です").Arg(PointName(p));
     case jdOverline: return lang::Tr("Explanation", "%1? 長連禁です").Arg(PointName(p));
@@ -86,19 +88,22 @@ lang::Text LosesByItself(GameState& gs, TPoint p)
 }
 
 // A first stone a player reaches for: one that makes a four or a three.
-bool Tempting(GameState& gs, TPoint p) { return gs.CountFours(p.x, p.y, 0) > 0 || gs.JudgeMove(p.x, p.y) == jdThree; }
+bool Tempting(rules::Attempt& gs, TPoint p)
+{
+    return gs.board.CountFours(p.x, p.y, 0) > 0 || gs.board.JudgeMove(p.x, p.y) == jdThree;
+}
 
 }  // namespace
 
 Explanation Explain(const GameState& state, std::optional<TPoint> tried)
 {
     Explanation result;
-    const int n = state.currentProblem;
-    if (n < 1 || n > state.problemCount)
+    const int n = state.attempt.currentProblem;
+    if (n < 1 || n > state.collection.problemCount)
         return result;
-    auto gs = Scratch(state);
-    FullWidth full(*gs);
-    full.Prepare(n);
+    rules::Attempt attempt = state.attempt;
+    FullWidth full(attempt);
+    full.Prepare(state.collection, n);
     // The stone that beats the program's White is the key of a sound problem:
     // one proof confirms it, where a search of every first stone costs many.
     FirstStoneProof keyProof;
@@ -130,7 +135,7 @@ Explanation Explain(const GameState& state, std::optional<TPoint> tried)
     std::vector<TPoint> tries;
     ForEachPoint([&](int x, int y) {
         const TPoint p{x, y};
-        if (gs->board[x][y] == ceEmpty && p != result.key && (Tempting(*gs, p) || (tried && *tried == p)))
+        if (attempt.board[x][y] == ceEmpty && p != result.key && (Tempting(attempt, p) || (tried && *tried == p)))
             tries.push_back(p);
     });
     for (const TPoint p : tries) {
@@ -138,10 +143,10 @@ Explanation Explain(const GameState& state, std::optional<TPoint> tried)
         if (proof.sound)
             continue;
         if (proof.refutation.x == 0)
-            result.entries.push_back({LosesByItself(*gs, p), {{p, ceBlack}}});
+            result.entries.push_back({LosesByItself(attempt, p), {{p, ceBlack}}});
         else
             result.entries.push_back(
-                {Refutation(*gs, p, proof.refutation), {{p, ceBlack}, {proof.refutation, ceWhite}}});
+                {Refutation(attempt, p, proof.refutation), {{p, ceBlack}, {proof.refutation, ceWhite}}});
     }
     return result;
 }

@@ -12,7 +12,6 @@
 
 #include "play/Attempt.h"
 #include "play/History.h"
-#include "play/Scratch.h"
 #include "rules/GameState.h"
 #include "solver/Solver.h"
 

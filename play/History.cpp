@@ -2,31 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/History.h"
 
-#include <cstring>
-
 namespace play {
 
-void History::Push(const GameState& gs, lang::Text message, Face face)
+void History::Push(const rules::Attempt& attempt, lang::Text message, Face face)
 {
-    Undo u{};
-    std::memcpy(u.board, gs.board, sizeof u.board);
-    u.moveCount = gs.moveCount, u.gameOver = gs.gameOver, u.moveOutcome = gs.moveOutcome;
-    u.lastFourDir = gs.lastFourDir, u.fourPoint = gs.fourPoint, u.threePoint = gs.threePoint;
-    u.whiteMove = gs.whiteMove;
-    u.message = std::move(message);
-    u.face = face;
-    undos_.push_back(std::move(u));
+    undos_.push_back({attempt, std::move(message), face, {}, {}});
 }
 
-bool History::Pop(GameState& gs, lang::Text& message, Face& face)
+bool History::Pop(rules::Attempt& attempt, lang::Text& message, Face& face)
 {
     if (undos_.empty())
         return false;
     Undo& u = undos_.back();
-    std::memcpy(gs.board, u.board, sizeof gs.board);
-    gs.moveCount = u.moveCount, gs.gameOver = u.gameOver, gs.moveOutcome = u.moveOutcome;
-    gs.lastFourDir = u.lastFourDir, gs.fourPoint = u.fourPoint, gs.threePoint = u.threePoint;
-    gs.whiteMove = u.whiteMove;
+    attempt = u.attempt;
     message = std::move(u.message);
     face = u.face;
     undos_.pop_back();
@@ -47,9 +35,9 @@ std::vector<std::pair<TPoint, TPoint>> History::Moves() const
     return moves;
 }
 
-bool MayUndo(const GameState& gs, const History& history)
+bool MayUndo(const rules::Attempt& attempt, const History& history)
 {
-    return !history.Empty() && gs.moveCount > 0 && gs.moveOutcome != moSolved;
+    return !history.Empty() && attempt.moveCount > 0 && attempt.moveOutcome != moSolved;
 }
 
 }  // namespace play

@@ -9,15 +9,13 @@
 
 #include "lang/Text.h"
 #include "play/Attempt.h"
-#include "rules/GameState.h"
+#include "rules/Attempt.h"
 
 namespace play {
 
 // What one black stone changed, so that it can be taken back.
 struct Undo {
-    int32_t board[kBoardCells][kBoardCells];
-    int32_t moveCount, gameOver, moveOutcome, lastFourDir;
-    TPoint fourPoint, threePoint, whiteMove;
+    rules::Attempt attempt;  // before Black's stone
     lang::Text message;
     Face face;
     TPoint black, white;  // the stone and White's answer, (0, 0) for none
@@ -28,10 +26,10 @@ class History {
 public:
     // Records the state before Black's next stone, with the message and the
     // face on show.
-    void Push(const GameState& gs, lang::Text message, Face face);
-    // Takes back Black's last stone and White's answer to it; false (and gs
+    void Push(const rules::Attempt& attempt, lang::Text message, Face face);
+    // Takes back Black's last stone and White's answer to it; false (and attempt
     // untouched) when there is none.
-    bool Pop(GameState& gs, lang::Text& message, Face& face);
+    bool Pop(rules::Attempt& attempt, lang::Text& message, Face& face);
     // Notes the stone just settled and White's answer to it.
     void Settled(TPoint black, TPoint white);
     // The stones of the attempt so far, in order.
@@ -45,6 +43,6 @@ private:
 
 // Undo is offered during an attempt and after one that was lost, never after
 // a solve and never before the first stone.
-bool MayUndo(const GameState& gs, const History& history);
+bool MayUndo(const rules::Attempt& attempt, const History& history);
 
 }  // namespace play

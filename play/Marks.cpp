@@ -15,13 +15,13 @@ std::vector<TPoint> ForbiddenPoints(const GameState& gs)
     // converted, as the handler converts them before judging.
     // Each point's judgement depends on the board alone, so the judge of
     // every empty point at once gives each one as its own call would.
-    auto s = Scratch(gs);
-    s->ConvertProblemCodes();
+    rules::Board board = gs.attempt.board;
+    board.ConvertProblemCodes();
     PointJudgements judged;
-    s->JudgeEveryEmptyPoint(judged);
+    board.JudgeEveryEmptyPoint(judged);
     std::vector<TPoint> points;
     ForEachPoint([&](int x, int y) {
-        const bool scripted = gs.moveCount == 0 && GameState::IsReplyMarker(gs.board[x][y]);
+        const bool scripted = gs.attempt.moveCount == 0 && rules::Board::IsReplyMarker(gs.attempt.board[x][y]);
         const int j = judged.judge[x][y];
         if (!scripted && (j == jdDoubleThree || j == jdDoubleFour || j == jdOverline))
             points.push_back({x, y});
@@ -35,9 +35,9 @@ std::optional<std::array<TPoint, 5>> WinningFive(const GameState& gs, TPoint bla
 {
     if (!OnBoard(black.x, black.y))
         return std::nullopt;
-    auto isBlack = [&](TPoint p) { return p == black || gs.board[p.x][p.y] == ceBlack; };
+    auto isBlack = [&](TPoint p) { return p == black || gs.attempt.board[p.x][p.y] == ceBlack; };
     for (int d = 1; d <= 4; ++d) {
-        const int dx = gs.dirX[d], dy = gs.dirY[d];
+        const int dx = dirX[d], dy = dirY[d];
         TPoint start = black;
         while (isBlack({start.x - dx, start.y - dy}))
             start = {start.x - dx, start.y - dy};

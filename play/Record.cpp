@@ -15,8 +15,8 @@ std::vector<ProblemRecord> Records(const GameState& gs, const std::vector<files:
     std::map<std::string, std::vector<const files::Attempt*>> byStones;
     for (const files::Attempt& a : history)
         byStones[a.stones].push_back(&a);
-    std::vector<ProblemRecord> records(static_cast<size_t>(std::max(0, gs.problemCount)) + 1);
-    for (int n = 1; n <= gs.problemCount; ++n) {
+    std::vector<ProblemRecord> records(static_cast<size_t>(std::max(0, gs.collection.problemCount)) + 1);
+    for (int n = 1; n <= gs.collection.problemCount; ++n) {
         ProblemRecord& r = records[static_cast<size_t>(n)];
         bool clean = false, helped = false;
         if (const auto it = byStones.find(files::ProblemStones(gs, n)); it != byStones.end())

@@ -10,15 +10,15 @@
 // every line of the straight-four point, puts the stone into the pattern
 // state and takes it out again. The public operations leave the board as
 // the board walks did: a point that was not empty ends empty.
-#include "rules/GameState.h"
+#include "rules/Board.h"
 #include "rules/LineScans.h"
 
 #include <bit>
 #include <cstring>
 
-using namespace rules;
+namespace rules {
 
-int GameState::BlackFiveAt(int x, int y, int dir) const
+int Board::BlackFiveAt(int x, int y, int dir) const
 {
     int result = 0;
     const auto [first, last] = Directions(dir);
@@ -34,7 +34,7 @@ int GameState::BlackFiveAt(int x, int y, int dir) const
 
 // HasShapeRoom on the bits: the border holds no black stone, so counting
 // the black bits of the window is counting up to the border.
-bool GameState::ShapeRoomAt(int x, int y) const
+bool Board::ShapeRoomAt(int x, int y) const
 {
     for (int d = 1; d <= 4; ++d)
         if (AtLeast(BlacksNear(patterns_.Line(d, x, y), Patterns::Bit(d, x, y)), 2))
@@ -45,7 +45,7 @@ bool GameState::ShapeRoomAt(int x, int y) const
 // Without other codes on the board a four needs three more black stones
 // within four points of the stone on its line, so a direction without them
 // is passed: it has no completion point either.
-int GameState::FoursAt(int x, int y, int dir)
+int Board::FoursAt(int x, int y, int dir)
 {
     lastFourDir = 0;
     int count = 0;
@@ -73,7 +73,7 @@ int GameState::FoursAt(int x, int y, int dir)
 // points (the straight four's middle), so other directions hold none; the
 // count of fours there is made only if it is the last one, for the
 // lastFourDir it leaves.
-int GameState::ThreesAt(int x, int y, int excludedDir)
+int Board::ThreesAt(int x, int y, int excludedDir)
 {
     const bool filter = patterns_.Others() == 0;
     int n = 0;
@@ -114,7 +114,7 @@ int GameState::ThreesAt(int x, int y, int excludedDir)
 // CountTrueThrees: as ThreesAt, and the straight-four point must not be
 // forbidden itself, judged with (x, y) black; so the stone goes into the
 // pattern state for the nested judgements.
-int GameState::TrueThreesAt(int x, int y, int excludedDir)
+int Board::TrueThreesAt(int x, int y, int excludedDir)
 {
     const int32_t before = patterns_.Cell(x, y);
     patterns_.Set(x, y, ceBlack);
@@ -148,7 +148,7 @@ int GameState::TrueThreesAt(int x, int y, int excludedDir)
     return n;
 }
 
-int GameState::JudgeAt(int x, int y)
+int Board::JudgeAt(int x, int y)
 {
     if (!ShapeRoomAt(x, y)) {
         lastFourDir = 0;
@@ -175,15 +175,15 @@ int GameState::JudgeAt(int x, int y)
     return u == 1 ? jdThree : jdPlain;
 }
 
-void GameState::EmptyAfterCounter(int x, int y)
+void Board::EmptyAfterCounter(int x, int y)
 {
-    if (board[x][y] != ceEmpty) {
-        board[x][y] = ceEmpty;
+    if (cells_[x][y] != ceEmpty) {
+        cells_[x][y] = ceEmpty;
         patterns_.Set(x, y, ceEmpty);
     }
 }
 
-int GameState::CountFours(int x, int y, int dir)
+int Board::CountFours(int x, int y, int dir)
 {
     SyncPatterns();
     const int r = FoursAt(x, y, dir);
@@ -191,7 +191,7 @@ int GameState::CountFours(int x, int y, int dir)
     return r;
 }
 
-int GameState::CountThrees(int x, int y, int excludedDir)
+int Board::CountThrees(int x, int y, int excludedDir)
 {
     SyncPatterns();
     const int r = ThreesAt(x, y, excludedDir);
@@ -199,7 +199,7 @@ int GameState::CountThrees(int x, int y, int excludedDir)
     return r;
 }
 
-int GameState::CountTrueThrees(int x, int y, int excludedDir)
+int Board::CountTrueThrees(int x, int y, int excludedDir)
 {
     SyncPatterns();
     const int r = TrueThreesAt(x, y, excludedDir);
@@ -207,13 +207,13 @@ int GameState::CountTrueThrees(int x, int y, int excludedDir)
     return r;
 }
 
-int GameState::JudgeMove(int x, int y)
+int Board::JudgeMove(int x, int y)
 {
     SyncPatterns();
     // The counters' temporary stone empties the point when they run, that
     // is past the room test and the fives; it matters only for a point that
     // was not empty, against the precondition.
-    const bool counted = board[x][y] != ceEmpty && ShapeRoomAt(x, y) && BlackFiveAt(x, y, 0) == 0;
+    const bool counted = cells_[x][y] != ceEmpty && ShapeRoomAt(x, y) && BlackFiveAt(x, y, 0) == 0;
     const int r = JudgeAt(x, y);
     if (counted)
         EmptyAfterCounter(x, y);
@@ -223,7 +223,7 @@ int GameState::JudgeMove(int x, int y)
 // The points with at least `least` (2 or 3) black stones within four points
 // on some line, every line at once: with 2 where HasShapeRoom holds, with 3
 // where a four may be.
-PointSet GameState::BlacksNearPoints(int least) const
+PointSet Board::BlacksNearPoints(int least) const
 {
     PointSet set;
     for (int d = 1; d <= 4; ++d)
@@ -239,14 +239,14 @@ PointSet GameState::BlacksNearPoints(int least) const
     return set;
 }
 
-void GameState::JudgeEveryEmptyPoint(PointJudgements& out)
+void Board::JudgeEveryEmptyPoint(PointJudgements& out)
 {
     SyncPatterns();
     std::memset(out.judge, -1, sizeof out.judge);
     const PointSet room = BlacksNearPoints(2);
     bool lastPlain = false;  // the last point judged had no room: lastFourDir 0
     ForEachPoint([&](int x, int y) {
-        if (board[x][y] != ceEmpty)
+        if (cells_[x][y] != ceEmpty)
             return;
         if (!room.Has(x, y)) {
             out.judge[x][y] = jdPlain;
@@ -262,3 +262,5 @@ void GameState::JudgeEveryEmptyPoint(PointJudgements& out)
     if (lastPlain)
         lastFourDir = 0;
 }
+
+}  // namespace rules

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/GameState.h"
+#include "rules/Board.h"
 
 std::string ColumnName(int x);  // 1..15
 std::string RowName(int y);     // 1..15, y from the top

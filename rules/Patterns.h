@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board as line bit boards, kept up to date one cell at a time: the
-// pattern state under the move judge and White's reply (GameState.cpp).
+// pattern state under the move judge and White's reply (Board.h).
 //
 // Every line of the board in each of the four directions is one 32-bit word
 // per kind of cell. The point at position p along its line (1..15) is bit
@@ -17,7 +17,7 @@
 
 namespace rules {
 
-// Cell codes as the line scans read them (GameState.h names the codes).
+// Cell codes as the line scans read them (Board.h names the codes).
 inline constexpr int32_t kPatternEmpty = 0;
 inline constexpr int32_t kPatternBlack = 1;
 inline constexpr int32_t kPatternWhite = 2;
@@ -84,7 +84,7 @@ public:
     void Sync(const int32_t (&board)[17][17])
     {
         // Most syncs find nothing to do (searches write through
-        // GameState::SetCell); a search that writes the board itself
+        // Board::Set and Board::Apply); a search that writes the board itself
         // changes a stone or two between them: whole columns are compared
         // first.
         constexpr size_t kBytes = sizeof(int32_t) * 15 * 17;

@@ -6,10 +6,8 @@
 #include <bit>
 #include <climits>
 
-#include "rules/GameState.h"
+#include "rules/Board.h"
 #include "rules/LineScans.h"
-
-using namespace rules;
 
 TPoint PointSet::First() const
 {
@@ -21,9 +19,11 @@ TPoint PointSet::First() const
     return {};
 }
 
+namespace rules {
+
 // The points where a stone of the colour makes five (White: five or more;
 // Black: exactly five in some direction), every line at once.
-PointSet GameState::FivePointsAt(bool white, bool emptyOnly) const
+PointSet Board::FivePointsAt(bool white, bool emptyOnly) const
 {
     PointSet set;
     for (int d = 1; d <= 4; ++d)
@@ -36,13 +36,13 @@ PointSet GameState::FivePointsAt(bool white, bool emptyOnly) const
     return set;
 }
 
-PointSet GameState::FivePoints(bool white)
+PointSet Board::FivePoints(bool white)
 {
     SyncPatterns();
     return FivePointsAt(white, false);
 }
 
-WhiteReply GameState::ChooseWhiteReply(int judge)
+WhiteReply Board::ChooseWhiteReply(int judge, int problem, int moveCount)
 {
     SyncPatterns();
     if (const TPoint p = FivePointsAt(true, true).First(); p.x != 0)
@@ -50,8 +50,8 @@ WhiteReply GameState::ChooseWhiteReply(int judge)
     if (const TPoint p = FivePointsAt(false, true).First(); p.x != 0)
         return {p, false};
     const FixedAnswer& fixed = kSeventhProblemAnswer;
-    if (currentProblem == fixed.problem && moveCount == fixed.moveCount &&
-        board[fixed.whiteHeld.x][fixed.whiteHeld.y] == ceWhite)
+    if (problem == fixed.problem && moveCount == fixed.moveCount &&
+        cells_[fixed.whiteHeld.x][fixed.whiteHeld.y] == ceWhite)
         return {fixed.reply, false};
     // threePoint is read before FindFourThreePoint's counters overwrite it.
     if (judge == jdThree)
@@ -61,18 +61,18 @@ WhiteReply GameState::ChooseWhiteReply(int judge)
     // The fallback: the lower right quarter, centre lines included.
     for (int x = 8; x <= kBoardSize; ++x)
         for (int y = 8; y <= kBoardSize; ++y)
-            if (board[x][y] == ceEmpty)
+            if (cells_[x][y] == ceEmpty)
                 return {{x, y}, false};
     return {};
 }
 
-int GameState::FindFourThreePoint()
+int Board::FindFourThreePoint()
 {
     SyncPatterns();
     return FourThreePointAt();
 }
 
-int GameState::FourThreeScan(const PointSet& points)
+int Board::FourThreeScan(const PointSet& points)
 {
     for (int w = 0; w < 4; ++w)
         for (uint64_t bits = points.word[w]; bits != 0; bits &= bits - 1) {
@@ -93,7 +93,7 @@ int GameState::FourThreeScan(const PointSet& points)
 // CountFours there would give 0 and leave lastFourDir 0, so only the points
 // of BlacksNearPoints(3) are counted, in scan order, and lastFourDir ends 0
 // when the scan would have ended on a point outside them.
-int GameState::FourThreePointAt()
+int Board::FourThreePointAt()
 {
     if (patterns_.Others() != 0) {
         PointSet all;
@@ -112,3 +112,5 @@ int GameState::FourThreePointAt()
             }
     return 0;
 }
+
+}  // namespace rules

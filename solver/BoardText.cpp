@@ -23,14 +23,14 @@ char JudgeMark(int judge)
 
 std::string BoardText(GameState& gs, int n, const std::string& author)
 {
-    gs.currentProblem = n;
+    gs.attempt.currentProblem = n;
     gs.PutProblemOnBoard();
     int32_t stored[kBoardCells][kBoardCells];
-    std::copy(&gs.board[0][0], &gs.board[0][0] + kBoardCells * kBoardCells, &stored[0][0]);
-    gs.ConvertProblemCodes();
+    std::copy(&gs.attempt.board[0][0], &gs.attempt.board[0][0] + kBoardCells * kBoardCells, &stored[0][0]);
+    gs.attempt.board.ConvertProblemCodes();
 
-    std::string text = "Problem " + std::to_string(n) + " of " + std::to_string(gs.problemCount) + ", author " +
-                       (author.empty() ? "(none)" : author) + "\n\n   ";
+    std::string text = "Problem " + std::to_string(n) + " of " + std::to_string(gs.collection.problemCount) +
+                       ", author " + (author.empty() ? "(none)" : author) + "\n\n   ";
     for (int x = 1; x <= kBoardSize; ++x)
         text += ' ', text += char('A' + x - 1);
     text += '\n';
@@ -45,11 +45,11 @@ std::string BoardText(GameState& gs, int n, const std::string& author)
                 mark = 'X';
             else if (code == ceWhite || code == cePresetWhite)
                 mark = 'O';
-            else if (GameState::IsReplyMarker(code)) {
+            else if (rules::Board::IsReplyMarker(code)) {
                 mark = '*';
-                scripted += ' ' + PointName({x, y}) + "->" + PointName(GameState::DecodeMarker(code));
+                scripted += ' ' + PointName({x, y}) + "->" + PointName(rules::Board::DecodeMarker(code));
             } else
-                mark = JudgeMark(gs.JudgeMove(x, y));
+                mark = JudgeMark(gs.attempt.board.JudgeMove(x, y));
             text += ' ', text += mark;
         }
         text += '\n';

@@ -23,7 +23,7 @@ namespace {
 
 // A point that lies in every open six with at least `need` black stones in
 // its middle: a white stone there spoils them all. (0, 0) when none.
-TPoint CommonPoint(const GameState& gs, const Lines& l, int need)
+TPoint CommonPoint(const rules::Attempt& gs, const Lines& l, int need)
 {
     int8_t count[kBoardCells][kBoardCells] = {};
     int total = 0;
@@ -33,7 +33,7 @@ TPoint CommonPoint(const GameState& gs, const Lines& l, int need)
             continue;
         ++total;
         for (int k = 0; k < 6; ++k) {
-            const int x = six.start.x + k * gs.dirX[six.d], y = six.start.y + k * gs.dirY[six.d];
+            const int x = six.start.x + k * dirX[six.d], y = six.start.y + k * dirY[six.d];
             if (gs.board[x][y] == ceEmpty && ++count[x][y] == total)
                 common = {x, y};
         }
@@ -44,19 +44,19 @@ TPoint CommonPoint(const GameState& gs, const Lines& l, int need)
 }
 
 // Where q lies in a six: 0..5 from its start, or -1 outside it.
-int PlaceInSix(const GameState&, const Lines::Six& six, TPoint q)
+int PlaceInSix(const rules::Attempt&, const Lines::Six& six, TPoint q)
 {
     // Every direction but the vertical one steps x by one.
     const int k = six.d == 2 ? q.y - six.start.y : q.x - six.start.x;
-    const bool on = k >= 0 && k < 6 && six.start.x + k * rules::kDX[six.d] == q.x &&
-                    six.start.y + k * rules::kDY[six.d] == q.y;
+    const bool on =
+        k >= 0 && k < 6 && six.start.x + k * rules::kDX[six.d] == q.x && six.start.y + k * rules::kDY[six.d] == q.y;
     return on ? k : -1;
 }
 
 // A quiet stone at q (no four) wins with three stones left only if it leaves
 // two sixes of three black stones that no one white stone spoils together:
 // with one, White takes either of its ends.
-bool QuietStoneCanWin(const GameState& gs, const Lines& l, TPoint q)
+bool QuietStoneCanWin(const rules::Attempt& gs, const Lines& l, TPoint q)
 {
     int sixes = 0;
     for (const Lines::Six& six : l.sixes) {
@@ -71,11 +71,11 @@ int Weight(const Lines& l, TPoint p) { return 8 * l.six[p.x][p.y] + l.five[p.x][
 
 }  // namespace
 
-void FullWidth::Prepare(int n)
+void FullWidth::Prepare(const rules::Collection& problems, int n)
 {
     gs_.currentProblem = n;
-    gs_.PutProblemOnBoard();
-    gs_.ConvertProblemCodes();
+    problems.PutOnBoard(n, gs_.board);
+    gs_.board.ConvertProblemCodes();
     PrepareBoard();
 }
 
@@ -88,9 +88,9 @@ void FullWidth::PrepareBoard()
             rootBlacks_.push_back({x, y});
         if (gs_.board[x][y] != ceEmpty)
             return;
-        if (gs_.CheckBlackFive(x, y, 0) == 1)
+        if (gs_.board.CheckBlackFive(x, y, 0) == 1)
             rootBlackFives_.push_back({x, y});
-        if (gs_.CheckWhiteFive(x, y, 0) == 1)
+        if (gs_.board.CheckWhiteFive(x, y, 0) == 1)
             rootWhiteFives_.push_back({x, y});
     });
 }
@@ -104,14 +104,14 @@ const std::vector<TPoint>& FullWidth::Blacks()
 
 void FullWidth::Place(TPoint p, int32_t colour)
 {
-    gs_.SetCell(p.x, p.y, colour);
+    gs_.board.Apply(p.x, p.y, colour);
     (colour == ceBlack ? blacks_ : whites_).push_back(p);
 }
 
 void FullWidth::Remove(int32_t colour)
 {
     std::vector<TPoint>& stones = colour == ceBlack ? blacks_ : whites_;
-    gs_.SetCell(stones.back().x, stones.back().y, ceEmpty);
+    gs_.board.Undo();
     stones.pop_back();
 }
 
@@ -178,7 +178,7 @@ bool FullWidth::Wins(int left, SolverLine* line, Lines* measured, bool tables)
 {
     // The search writes stones through the pattern state, so one sync per
     // node serves every read of it.
-    const rules::Patterns& patterns = gs_.LinePatterns();
+    const rules::Patterns& patterns = gs_.board.LinePatterns();
     if (const Fives f = FivePoints(patterns, ceBlack, 1); !f.empty()) {
         if (line)
             line->push_back({f[0], {}, moSolved});
@@ -228,7 +228,7 @@ bool FullWidth::Wins(int left, SolverLine* line, Lines* measured, bool tables)
         // The points that complete a straight four.
         for (const Lines::Six& six : lines.sixes)
             for (int k = 1; k < 5 && six.blacks >= need; ++k) {
-                const TPoint p{six.start.x + k * gs_.dirX[six.d], six.start.y + k * gs_.dirY[six.d]};
+                const TPoint p{six.start.x + k * dirX[six.d], six.start.y + k * dirY[six.d]};
                 if (gs_.board[p.x][p.y] == ceEmpty &&
                     std::find(candidates.begin(), candidates.end(), p) == candidates.end())
                     candidates.push_back(p);
@@ -258,7 +258,7 @@ bool FullWidth::Wins(int left, SolverLine* line, Lines* measured, bool tables)
 bool FullWidth::TryBlack(TPoint p, int left, SolverLine* line)
 {
     ++nodes_;
-    const int judge = gs_.JudgeMove(p.x, p.y);
+    const int judge = gs_.board.JudgeMove(p.x, p.y);
     if (judge == jdFive) {
         if (line)
             line->push_back({p, {}, moSolved});
@@ -304,7 +304,7 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
             line->resize(mark);
         return false;
     };
-    const rules::Patterns& patterns = gs_.LinePatterns();
+    const rules::Patterns& patterns = gs_.board.LinePatterns();
     if (const Fives f = FivePoints(patterns, ceWhite, 1); !f.empty())
         return refuted(f[0]);
     if (const Fives f = FivePoints(patterns, ceBlack, 2); f.size() == 2) {
@@ -364,7 +364,7 @@ FirstStoneProof FullWidth::ProveFirstStone(TPoint p)
     if (gs_.board[p.x][p.y] != ceEmpty)
         return proof;
     ++nodes_;
-    const int judge = gs_.JudgeMove(p.x, p.y);
+    const int judge = gs_.board.JudgeMove(p.x, p.y);
     if (judge == jdFive) {
         proof.sound = true;
         proof.line.push_back({p, {}, moSolved});
@@ -395,10 +395,10 @@ std::vector<FirstStoneProof> FullWidth::SoundFirstStones(int maxSound)
 std::vector<SolverLine> FullWidth::WinsAgainstEachAnswer(TPoint p)
 {
     std::vector<SolverLine> wins;
-    if (gs_.board[p.x][p.y] != ceEmpty || gs_.JudgeMove(p.x, p.y) == jdFive)
+    if (gs_.board[p.x][p.y] != ceEmpty || gs_.board.JudgeMove(p.x, p.y) == jdFive)
         return wins;
     Place(p, ceBlack);
-    const Fives forced = FivePoints(gs_.LinePatterns(), ceBlack, 1);
+    const Fives forced = FivePoints(gs_.board.LinePatterns(), ceBlack, 1);
     std::vector<TPoint> answers(forced.begin(), forced.end());
     if (forced.empty())
         ForEachPoint([&](int x, int y) {

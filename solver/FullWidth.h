@@ -4,7 +4,7 @@
 // point, not only where the program's reply rules put it. Forced answers are
 // the only ones not branched on: White takes Black's one completion point, and
 // against two completion points White is lost unless it makes five itself.
-// Every black stone is judged by GameState::JudgeMove; five wins at once, a
+// Every black stone is judged by Board::JudgeMove; five wins at once, a
 // forbidden stone or a fourth stone without five loses, White wins with five
 // or more; Black has four stones, White three. Reply markers are ordinary
 // empty points here.
@@ -19,7 +19,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "rules/GameState.h"
+#include "rules/Attempt.h"
+#include "rules/Collection.h"
 #include "solver/Solver.h"
 
 struct FirstStoneProof {
@@ -34,11 +35,11 @@ struct Lines;
 
 class FullWidth {
 public:
-    explicit FullWidth(GameState& gs) : gs_(gs) { }
+    explicit FullWidth(rules::Attempt& gs) : gs_(gs) { }
 
     // Puts problem n on the board as the full-width game starts it: preset
     // white stones white, reply markers empty.
-    void Prepare(int n);
+    void Prepare(const rules::Collection& problems, int n);
     // The same for whatever the board holds now (ordinary codes only).
     void PrepareBoard();
 
@@ -83,7 +84,7 @@ private:
     void Remove(int32_t colour);
     const std::vector<TPoint>& Blacks();  // every black stone on the board
 
-    GameState& gs_;
+    rules::Attempt& gs_;
     std::vector<TPoint> blacks_, whites_;  // stones placed by the search
     std::vector<TPoint> rootBlacks_, allBlacks_;
     std::vector<TPoint> rootBlackFives_, rootWhiteFives_;

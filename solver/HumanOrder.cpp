@@ -8,7 +8,7 @@
 #include "solver/FullWidth.h"
 #include "solver/Lines.h"
 
-std::vector<TPoint> PlayerOrder(GameState& gs)
+std::vector<TPoint> PlayerOrder(rules::Attempt& gs)
 {
     std::vector<TPoint> blacks;
     ForEachPoint([&](int x, int y) {
@@ -24,10 +24,10 @@ std::vector<TPoint> PlayerOrder(GameState& gs)
     ForEachPoint([&](int x, int y) {
         if (gs.board[x][y] != ceEmpty)
             return;
-        const int judge = gs.JudgeMove(x, y);
+        const int judge = gs.board.JudgeMove(x, y);
         if (judge != jdPlain && judge != jdThree)
             return;
-        if (gs.CountFours(x, y, 0) != 0)
+        if (gs.board.CountFours(x, y, 0) != 0)
             fours.push_back({x, y});
         else if (judge == jdThree)
             threes.push_back({x, y});
@@ -42,7 +42,7 @@ std::vector<TPoint> PlayerOrder(GameState& gs)
     return fours;
 }
 
-Reading ReadUntilKey(GameState& gs, TPoint key)
+Reading ReadUntilKey(rules::Attempt& gs, TPoint key)
 {
     std::vector<TPoint> order = PlayerOrder(gs);
     if (std::find(order.begin(), order.end(), key) == order.end())

@@ -11,12 +11,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "rules/GameState.h"
+#include "rules/Attempt.h"
 
 // First stones in the order a player tries them on the prepared board
 // (ordinary codes): fours, threes, then quiet stones near Black's stones,
 // the ones in Black's fullest lines first. Forbidden points are left out.
-std::vector<TPoint> PlayerOrder(GameState& gs);
+std::vector<TPoint> PlayerOrder(rules::Attempt& gs);
 
 struct Reading {
     int64_t positions = 0;  // black stones tried, over every first stone read
@@ -24,7 +24,7 @@ struct Reading {
 };
 
 // The reading up to and including the proof of key on the prepared board.
-Reading ReadUntilKey(GameState& gs, TPoint key);
+Reading ReadUntilKey(rules::Attempt& gs, TPoint key);
 
 struct DifficultyParts {
     Reading reading;

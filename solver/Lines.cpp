@@ -75,9 +75,9 @@ void ClearTables(Lines& l)
 
 }  // namespace
 
-Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoint)
+Lines MeasureLines(rules::Attempt& gs, const std::vector<TPoint>& stones, bool perPoint)
 {
-    return MeasureLines(gs.LinePatterns(), stones, perPoint);
+    return MeasureLines(gs.board.LinePatterns(), stones, perPoint);
 }
 
 Lines MeasureLines(const rules::Patterns& patterns, const std::vector<TPoint>& stones, bool perPoint)
@@ -127,7 +127,7 @@ PointFigures FiguresAt(const rules::Patterns& patterns, TPoint p)
     return f;
 }
 
-bool HasSix(GameState& gs, int need, TPoint black) { return HasSix(gs.LinePatterns(), need, black); }
+bool HasSix(rules::Attempt& gs, int need, TPoint black) { return HasSix(gs.board.LinePatterns(), need, black); }
 
 bool HasSix(const rules::Patterns& patterns, int need, TPoint black)
 {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "rules/GameState.h"
+#include "rules/Attempt.h"
 
 struct Lines {
     // The tables are filled only when asked for (perPoint, AddPointTables):
@@ -24,8 +24,8 @@ struct Lines {
 
 // The open fives and sixes through the given black stones (every black stone
 // on the board). Without perPoint only the sixes are found, not the tables.
-Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoint);
-// The same on the pattern state of a board as it stands (GameState::LinePatterns).
+Lines MeasureLines(rules::Attempt& gs, const std::vector<TPoint>& stones, bool perPoint);
+// The same on the pattern state of a board as it stands (Board::LinePatterns).
 Lines MeasureLines(const rules::Patterns& patterns, const std::vector<TPoint>& stones, bool perPoint);
 // The tables for lines measured without them (the board unchanged since).
 void AddPointTables(const rules::Patterns& patterns, const std::vector<TPoint>& stones, Lines& lines);
@@ -38,6 +38,6 @@ PointFigures FiguresAt(const rules::Patterns& patterns, TPoint p);
 // Whether some open six holds at least need (1 or more) black stones in its
 // middle: Lines' mostSix >= need, from every line at once.
 // With black given (x != 0), as if a black stone stood on that empty point.
-bool HasSix(GameState& gs, int need, TPoint black = {});
+bool HasSix(rules::Attempt& gs, int need, TPoint black = {});
 // The same on the pattern state of a board as it stands.
 bool HasSix(const rules::Patterns& patterns, int need, TPoint black = {});

@@ -12,27 +12,27 @@ namespace {
 
 // Whether q lies on the line of direction d through p, within four points:
 // in one window of five with it.
-bool OnLine(const GameState& gs, TPoint p, TPoint q, int d)
+bool OnLine(TPoint p, TPoint q, int d)
 {
     for (int t = -4; t <= 4; ++t)
-        if (t != 0 && p.x + t * gs.dirX[d] == q.x && p.y + t * gs.dirY[d] == q.y)
+        if (t != 0 && p.x + t * dirX[d] == q.x && p.y + t * dirY[d] == q.y)
             return true;
     return false;
 }
 
-int FourDirection(GameState& gs, TPoint p)
+int FourDirection(rules::Attempt& gs, TPoint p)
 {
     for (int d = 1; d <= 4; ++d)
-        if (gs.CountFours(p.x, p.y, d) != 0)
+        if (gs.board.CountFours(p.x, p.y, d) != 0)
             return d;
     return 0;
 }
 
-int ThreeDirection(GameState& gs, TPoint p)
+int ThreeDirection(rules::Attempt& gs, TPoint p)
 {
-    const int all = gs.CountThrees(p.x, p.y, 0);
+    const int all = gs.board.CountThrees(p.x, p.y, 0);
     for (int d = 1; d <= 4; ++d)
-        if (gs.CountThrees(p.x, p.y, d) < all)
+        if (gs.board.CountThrees(p.x, p.y, d) < all)
             return d;
     return 0;
 }
@@ -50,10 +50,10 @@ const char* KeyKindName(KeyKind k)
     }
 }
 
-KeyKind KindOfKey(GameState& gs, TPoint p)
+KeyKind KindOfKey(rules::Attempt& gs, TPoint p)
 {
-    const int judge = gs.JudgeMove(p.x, p.y);
-    if (judge != jdDoubleFour && gs.CountFours(p.x, p.y, 0) != 0)
+    const int judge = gs.board.JudgeMove(p.x, p.y);
+    if (judge != jdDoubleFour && gs.board.CountFours(p.x, p.y, 0) != 0)
         return KeyKind::kFour;
     return judge == jdThree ? KeyKind::kThree : KeyKind::kQuiet;
 }
@@ -76,19 +76,19 @@ Stones CountStones(const GameState& gs, int n)
 {
     Stones s;
     ForEachPoint([&](int x, int y) {
-        const int32_t c = gs.problemBoard[n][x][y];
+        const int32_t c = gs.collection.problemBoard[n][x][y];
         s.black += c == ceBlack;
         s.white += c == ceWhite || c == cePresetWhite;
     });
     return s;
 }
 
-bool WhiteCounterFour(GameState& gs, const std::vector<SolverLine>& wins)
+bool WhiteCounterFour(rules::Attempt& gs, const std::vector<SolverLine>& wins)
 {
     auto whiteFour = [&] {
         bool four = false;
         ForEachPoint(
-            [&](int x, int y) { four = four || (gs.board[x][y] == ceEmpty && gs.CheckWhiteFive(x, y, 0) == 1); });
+            [&](int x, int y) { four = four || (gs.board[x][y] == ceEmpty && gs.board.CheckWhiteFive(x, y, 0) == 1); });
         return four;
     };
     bool threat = false;
@@ -111,9 +111,9 @@ bool WhiteCounterFour(GameState& gs, const std::vector<SolverLine>& wins)
     return threat;
 }
 
-Motif MotifOf(GameState& gs, const SolverLine& line, const std::vector<TPoint>& seconds, bool counterFour)
+Motif MotifOf(rules::Attempt& gs, const SolverLine& line, const std::vector<TPoint>& seconds, bool counterFour)
 {
-    if (std::any_of(seconds.begin(), seconds.end(), [&](TPoint s) { return Forbidden(gs.JudgeMove(s.x, s.y)); }))
+    if (std::any_of(seconds.begin(), seconds.end(), [&](TPoint s) { return Forbidden(gs.board.JudgeMove(s.x, s.y)); }))
         return Motif::kForbiddenTurn;
     if (counterFour)
         return Motif::kCounterFour;
@@ -131,17 +131,17 @@ Motif MotifOf(GameState& gs, const SolverLine& line, const std::vector<TPoint>& 
     if (w.x != 0)
         gs.board[w.x][w.y] = ceEmpty;
     if (kind == KeyKind::kFour)
-        return four == keyFour && OnLine(gs, s, key, four) ? Motif::kFourSlide : Motif::kFourTurn;
-    if (four != 0 && OnLine(gs, s, key, four))
+        return four == keyFour && OnLine(s, key, four) ? Motif::kFourSlide : Motif::kFourTurn;
+    if (four != 0 && OnLine(s, key, four))
         return Motif::kThreeToFour;
-    if (three != 0 && OnLine(gs, s, key, three))
+    if (three != 0 && OnLine(s, key, three))
         return Motif::kThreeToThree;
     return Motif::kThreeAside;
 }
 
 std::string RoleOfStone(GameState& gs, int n, TPoint key, TPoint p)
 {
-    int32_t& cell = gs.problemBoard[n][p.x][p.y];
+    int32_t& cell = gs.collection.problemBoard[n][p.x][p.y];
     const int32_t kept = cell;
     cell = ceEmpty;
     const Soundness s = ExamineProblem(gs, n);
@@ -163,7 +163,7 @@ std::vector<TPoint> IdleStones(GameState& gs, int n, TPoint key)
 {
     std::vector<TPoint> idle;
     ForEachPoint([&](int x, int y) {
-        const int32_t c = gs.problemBoard[n][x][y];
+        const int32_t c = gs.collection.problemBoard[n][x][y];
         if ((c == ceBlack || c == ceWhite || c == cePresetWhite) && RoleOfStone(gs, n, key, {x, y}).empty())
             idle.push_back({x, y});
     });

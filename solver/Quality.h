@@ -15,7 +15,7 @@ enum class KeyKind { kFour, kThree, kQuiet };
 const char* KeyKindName(KeyKind k);
 
 // The kind of Black's first stone p on the prepared board (ordinary codes).
-KeyKind KindOfKey(GameState& gs, TPoint p);
+KeyKind KindOfKey(rules::Attempt& gs, TPoint p);
 
 // The ideas the generator tells apart, one per problem, the first that fits
 // in this order.
@@ -41,12 +41,12 @@ Stones CountStones(const GameState& gs, int n);
 // Whether some white stone of the lines (each one Black's win against one
 // White answer to the key, played from the prepared board) makes a four
 // that Black has to block. The board is left as it was.
-bool WhiteCounterFour(GameState& gs, const std::vector<SolverLine>& wins);
+bool WhiteCounterFour(rules::Attempt& gs, const std::vector<SolverLine>& wins);
 
 // The motif of a problem whose key is line[0].black, line its win against
 // the program's White (the second stone a four-three), seconds Black's
 // second stones against White's every answer; the board prepared.
-Motif MotifOf(GameState& gs, const SolverLine& line, const std::vector<TPoint>& seconds, bool counterFour);
+Motif MotifOf(rules::Attempt& gs, const SolverLine& line, const std::vector<TPoint>& seconds, bool counterFour);
 
 // Why the stone at p of problem n, sound with the given key, is there: what
 // goes wrong without it (the reason a try fails, a second key, the key lost);

@@ -36,17 +36,19 @@ struct Snapshot {
     int32_t moveCount, gameOver, moveOutcome, lastFourDir;
     TPoint fourPoint, threePoint, whiteMove;
 
-    explicit Snapshot(const GameState& gs)
-        : moveCount(gs.moveCount), gameOver(gs.gameOver), moveOutcome(gs.moveOutcome), lastFourDir(gs.lastFourDir),
-          fourPoint(gs.fourPoint), threePoint(gs.threePoint), whiteMove(gs.whiteMove)
+    explicit Snapshot(const rules::Attempt& gs)
+        : moveCount(gs.moveCount), gameOver(gs.gameOver), moveOutcome(gs.moveOutcome),
+          lastFourDir(gs.board.lastFourDir), fourPoint(gs.board.fourPoint), threePoint(gs.board.threePoint),
+          whiteMove(gs.whiteMove)
     {
-        std::memcpy(board, gs.board, sizeof board);
+        std::memcpy(board, gs.board.Cells(), sizeof board);
     }
-    void Restore(GameState& gs) const
+    void Restore(rules::Attempt& gs) const
     {
-        std::memcpy(gs.board, board, sizeof board);
+        std::memcpy(&gs.board[0][0], board, sizeof board);
         gs.moveCount = moveCount, gs.gameOver = gameOver, gs.moveOutcome = moveOutcome;
-        gs.lastFourDir = lastFourDir, gs.fourPoint = fourPoint, gs.threePoint = threePoint, gs.whiteMove = whiteMove;
+        gs.board.lastFourDir = lastFourDir, gs.board.fourPoint = fourPoint, gs.board.threePoint = threePoint;
+        gs.whiteMove = whiteMove;
     }
 };
 
@@ -61,7 +63,7 @@ struct Windows {
 
 // The board walk, for boards that still hold preset white stones or reply
 // markers (the bits tell neither from the other).
-Windows MeasureWindowsOnBoard(const GameState& gs)
+Windows MeasureWindowsOnBoard(const rules::Attempt& gs)
 {
     Windows w;
     for (int d = 1; d <= 4; ++d)
@@ -69,7 +71,7 @@ Windows MeasureWindowsOnBoard(const GameState& gs)
             int blacks = 0;
             bool open = true;
             for (int k = 0; k < 5 && open; ++k) {
-                const int32_t cell = gs.board[x + k * gs.dirX[d]][y + k * gs.dirY[d]];
+                const int32_t cell = gs.board[x + k * dirX[d]][y + k * dirY[d]];
                 // A window that meets the ring is not open and its walk
                 // stops there, so no walk leaves the array.
                 open = !BlocksFive(cell);
@@ -79,7 +81,7 @@ Windows MeasureWindowsOnBoard(const GameState& gs)
                 return;
             w.most = std::max(w.most, blacks);
             for (int k = 0; k < 5; ++k) {
-                int& h = w.hot[x + k * gs.dirX[d]][y + k * gs.dirY[d]];
+                int& h = w.hot[x + k * dirX[d]][y + k * dirY[d]];
                 h = std::max(h, blacks);
             }
         });
@@ -88,9 +90,9 @@ Windows MeasureWindowsOnBoard(const GameState& gs)
 
 // On the line words: a window is open when none of its five bits is a stop
 // bit (white, off the board); only windows with a black stone raise a point.
-Windows MeasureWindows(GameState& gs)
+Windows MeasureWindows(rules::Attempt& gs)
 {
-    const rules::Patterns& patterns = gs.LinePatterns();
+    const rules::Patterns& patterns = gs.board.LinePatterns();
     if (patterns.Others() != 0)
         return MeasureWindowsOnBoard(gs);
     Windows w;
@@ -118,11 +120,11 @@ Windows MeasureWindows(GameState& gs)
 
 }  // namespace
 
-bool IsFourThree(GameState& gs, int x, int y)
+bool IsFourThree(rules::Attempt& gs, int x, int y)
 {
-    if (gs.JudgeMove(x, y) != jdThree)
+    if (gs.board.JudgeMove(x, y) != jdThree)
         return false;
-    return gs.CountFours(x, y, 0) == 1;
+    return gs.board.CountFours(x, y, 0) == 1;
 }
 
 // The five points a black stone at p makes on its own lines, where no
@@ -147,13 +149,13 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
     const bool prune = left <= options_.pruneDepth;
     std::vector<TPoint> fives, blacks, others;
     // CheckBlackFive(x, y, 0) == 1 at every point, from the rules' pattern state.
-    const PointSet fivePoints = gs_.FivePoints(false);
+    const PointSet fivePoints = gs_.board.FivePoints(false);
     fivePoints.ForEach([&](int x, int y) {
         if (Playable(gs_.board[x][y]))
             fives.push_back({x, y});
     });
     noFive = fives.empty();
-    const rules::Patterns& patterns = gs_.LinePatterns();
+    const rules::Patterns& patterns = gs_.board.LinePatterns();
     const bool ordinary = patterns.Others() == 0;  // no preset white stone or reply marker left
     // The playable points that make no five where keep(x, y) holds, in scan
     // order; made only once the cheaper tests leave some to try.
@@ -193,9 +195,8 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
                     others.push_back({x, y});
             });
         } else {
-            collectOthers([&](int x, int y) {
-                return lines.six[x][y] >= 2 || lines.five[x][y] >= 3 || lines.mostSix >= 3;
-            });
+            collectOthers(
+                [&](int x, int y) { return lines.six[x][y] >= 2 || lines.five[x][y] >= 3 || lines.mostSix >= 3; });
         }
         // Every stone kept lies in a window of 5 - left black stones (the
         // six's own), so only the last test below removes any; and on such
@@ -234,7 +235,7 @@ bool Solver::TryMove(TPoint p, SolverLine* line)
     if (options_.secondStoneFourThree && gs_.moveCount == 1) {
         // The move handler converts the problem's codes before judging the
         // second stone anyway, so converting first changes nothing.
-        gs_.ConvertProblemCodes();
+        gs_.board.ConvertProblemCodes();
         const bool fourThree = IsFourThree(gs_, p.x, p.y);
         before.Restore(gs_);
         if (!fourThree)
@@ -253,8 +254,8 @@ bool Solver::TryMove(TPoint p, SolverLine* line)
     // The two stones settled are taken back through the pattern state too;
     // the copy restores whatever else the move handler converted.
     if (gs_.whiteMove.x != 0)
-        gs_.SetCell(gs_.whiteMove.x, gs_.whiteMove.y, before.board[gs_.whiteMove.x][gs_.whiteMove.y]);
-    gs_.SetCell(p.x, p.y, before.board[p.x][p.y]);
+        gs_.board.Set(gs_.whiteMove.x, gs_.whiteMove.y, before.board[gs_.whiteMove.x][gs_.whiteMove.y]);
+    gs_.board.Set(p.x, p.y, before.board[p.x][p.y]);
     before.Restore(gs_);
     return won;
 }
@@ -271,10 +272,10 @@ bool Solver::Wins(SolverLine* line)
     // handler converts before it judges, and reads nothing before): one
     // conversion here spares one per stone tried.
     if (gs_.moveCount == 1)
-        gs_.ConvertProblemCodes();
+        gs_.board.ConvertProblemCodes();
     // Each stone tried is taken back through the pattern state, so it stays
     // in line with the board from here on.
-    const rules::Patterns& patterns = gs_.LinePatterns();
+    const rules::Patterns& patterns = gs_.board.LinePatterns();
     for (const TPoint p : candidates)
         if (!Hopeless(patterns, p, noFive) && TryMove(p, line))
             return true;
@@ -306,7 +307,7 @@ bool Solver::Hopeless(const rules::Patterns& patterns, TPoint p, bool noFive)
 void Solver::StartAttempt(int n)
 {
     gs_.currentProblem = n;
-    gs_.PutProblemOnBoard();
+    problems_.PutOnBoard(n, gs_.board);
     gs_.moveCount = 0, gs_.gameOver = 0, gs_.moveOutcome = moContinue;
 }
 
@@ -327,16 +328,16 @@ std::vector<FirstStoneWin> Solver::SolveProblem(int n)
     // converts first), so that board is made once and kept while such
     // stones are tried.
     const Snapshot start(gs_);
-    gs_.ConvertProblemCodes();
+    gs_.board.ConvertProblemCodes();
     const Snapshot converted(gs_);
     bool isConverted = true;
     for (const TPoint p : candidates) {
-        if (const bool marker = GameState::IsReplyMarker(start.board[p.x][p.y]); marker == isConverted) {
+        if (const bool marker = rules::Board::IsReplyMarker(start.board[p.x][p.y]); marker == isConverted) {
             (marker ? start : converted).Restore(gs_);
             isConverted = !marker;
         }
         SolverLine line;
-        if (Hopeless(gs_.LinePatterns(), p, noFive) || !TryMove(p, &line))
+        if (Hopeless(gs_.board.LinePatterns(), p, noFive) || !TryMove(p, &line))
             continue;
         wins.push_back({p, std::move(line)});
         if (std::ssize(wins) == options_.maxWins)

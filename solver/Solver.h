@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Searches Black's wins against the program's own White. White's reply is
 // deterministic, so only Black's choices branch; every move is settled by the
-// game's own move handler (GameState::SettleBlackMove), so a line the solver
+// game's own move handler (Attempt::SettleBlackMove), so a line the solver
 // finds is a line the game accepts.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "rules/GameState.h"
+#include "rules/Attempt.h"
+#include "rules/Collection.h"
 
 struct SolverMove {
     TPoint black;
@@ -36,11 +37,15 @@ struct SolverOptions {
 // A black stone at the empty point (x, y) makes one four and one three and is
 // allowed: the promise of the problem's prompt. The board must hold ordinary
 // codes only.
-bool IsFourThree(GameState& gs, int x, int y);
+bool IsFourThree(rules::Attempt& gs, int x, int y);
 
 class Solver {
 public:
-    explicit Solver(GameState& gs, SolverOptions options = {}) : gs_(gs), options_(options) { }
+    // Searches on attempt, taking the problems it puts on the board from
+    // problems.
+    Solver(rules::Attempt& attempt, const rules::Collection& problems, SolverOptions options = {})
+        : gs_(attempt), problems_(problems), options_(options)
+    { }
 
     // Puts problem n on the board as a fresh attempt and returns its winning
     // first stones (up to maxWins), in the order of the board scan.
@@ -74,7 +79,8 @@ private:
     // The five points a black stone at p would add, counted up to most.
     int NewFivePoints(const rules::Patterns& patterns, TPoint p, int most);
 
-    GameState& gs_;
+    rules::Attempt& gs_;
+    const rules::Collection& problems_;
     SolverOptions options_;
     int64_t settled_ = 0;
 };

@@ -21,11 +21,11 @@ std::string Refuted(const FirstStoneProof& p)
 Soundness ExamineProblem(GameState& gs, int n)
 {
     Soundness s;
-    FullWidth full(gs);
-    full.Prepare(n);
+    FullWidth full(gs.attempt);
+    full.Prepare(gs.collection, n);
     s.sound = full.SoundFirstStones(2);
-    s.programWins = Solver(gs).SolveProblem(n);
-    full.Prepare(n);
+    s.programWins = Solver(gs.attempt, gs.collection).SolveProblem(n);
+    full.Prepare(gs.collection, n);
     for (const FirstStoneWin& w : s.programWins)
         if (std::none_of(s.sound.begin(), s.sound.end(), [&](const FirstStoneProof& p) { return p.first == w.first; }))
             s.programOnly.push_back(full.ProveFirstStone(w.first));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/GameState.h"
 #include "solver/FullWidth.h"
 #include "solver/Solver.h"
 

@@ -24,7 +24,7 @@ void TForm1::SetupProblem()
     Label2->Hide();
     Label1->Hide();
     Label2->SetCaption(play::Message(play::kPrompt));
-    Label1->SetCaption(play::ProblemLine(state, state.currentProblem));
+    Label1->SetCaption(play::ProblemLine(state, state.attempt.currentProblem));
     Image1->Hide();
     Image1 = Image2;
     tick = 0;
@@ -41,8 +41,8 @@ void TForm1::SetupProblem()
     UpdateCommands();
     attemptStart_ = std::chrono::steady_clock::now();
     // Help seen counts for every attempt at the problem until another is chosen.
-    if (helpProblem_ != state.currentProblem)
-        helpSeen_.clear(), explainEarned_ = false, helpProblem_ = state.currentProblem;
+    if (helpProblem_ != state.attempt.currentProblem)
+        helpSeen_.clear(), explainEarned_ = false, helpProblem_ = state.attempt.currentProblem;
 }
 
 // Navigation and help are idle while a reply is shown, the list is open or
@@ -51,7 +51,7 @@ bool TForm1::Busy() const { return Timer1->Enabled() || ListBox1->Visible() || e
 
 void TForm1::StepToProblem(int problem)
 {
-    state.currentProblem = problem;
+    state.attempt.currentProblem = problem;
     SetupProblem();
     DrawBoard();
 }
@@ -71,7 +71,7 @@ void TForm1::Button3Click()
 void TForm1::Button1MouseDown(TMouseButton button)
 {
     StopPlayback();
-    if (Busy() || state.problemCount == 0)
+    if (Busy() || state.collection.problemCount == 0)
         return;
     StepToProblem(play::NeighbourProblem(state, play::Way::Previous, button != TMouseButton::mbRight));
 }
@@ -79,26 +79,26 @@ void TForm1::Button1MouseDown(TMouseButton button)
 void TForm1::Button2MouseDown(TMouseButton button)
 {
     StopPlayback();
-    if (Busy() || state.problemCount == 0)
+    if (Busy() || state.collection.problemCount == 0)
         return;
     StepToProblem(play::NeighbourProblem(state, play::Way::Next, button != TMouseButton::mbRight));
 }
 
 void TForm1::sentakuClick()
 {
-    if (Busy() || state.problemCount == 0)
+    if (Busy() || state.collection.problemCount == 0)
         return;
     ListBox1->Clear();
-    for (int n = 1; n <= state.problemCount; ++n)
+    for (int n = 1; n <= state.collection.problemCount; ++n)
         ListBox1->Add(play::ListLine(state, n));
-    ListBox1->SetItemIndex(state.currentProblem - 1);
+    ListBox1->SetItemIndex(state.attempt.currentProblem - 1);
     ListBox1->Show();
 }
 
 void TForm1::ListBox1Click()
 {
     const int picked = ListBox1->ItemIndex();
-    if (picked < 0 || picked >= state.problemCount)
+    if (picked < 0 || picked >= state.collection.problemCount)
         return;
     ListBox1->Hide();
     StepToProblem(picked + 1);
@@ -137,22 +137,22 @@ void TForm1::FormMouseDown(TMouseButton button, int X, int Y)
 void TForm1::PutBlackStone(int x, int y)
 {
     ClearHint();
-    history_.Push(state, Label2->Text(), FaceOf(Image1));
+    history_.Push(state.attempt, Label2->Text(), FaceOf(Image1));
 
     DrawBlackStone(x, y);
-    ++state.moveCount;
+    ++state.attempt.moveCount;
     RepaintBox(true);
     PlayStoneSound();
 
     const bool watching = !watched_.empty();
     play::SettleBlackStone(state, x, y, today(), !watching);
-    history_.Settled({x, y}, state.whiteMove);
+    history_.Settled({x, y}, state.attempt.whiteMove);
     SaveChange();
-    if (state.gameOver == 1)
+    if (state.attempt.gameOver == 1)
         explainEarned_ = true;
-    if (!watching && state.gameOver == 1)
-        LogAttempt(state.moveOutcome);
-    if (state.moveOutcome == moSolved && !watching)
+    if (!watching && state.attempt.gameOver == 1)
+        LogAttempt(state.attempt.moveOutcome);
+    if (state.attempt.moveOutcome == moSolved && !watching)
         RefreshProgress();
     tick = 0;
     Timer1->SetEnabled(true);
@@ -171,9 +171,9 @@ void TForm1::Timer1Timer()
     }
     const play::TickShow show = watched_.empty() ? play::ReplyTick(state, tick) : play::WatchedTick(state, tick);
     if (show.marker)
-        DrawMarkerStone(state.whiteMove.x, state.whiteMove.y);
+        DrawMarkerStone(state.attempt.whiteMove.x, state.attempt.whiteMove.y);
     if (show.whiteStone) {
-        DrawWhiteStone(state.whiteMove.x, state.whiteMove.y);
+        DrawWhiteStone(state.attempt.whiteMove.x, state.attempt.whiteMove.y);
         RepaintBox(false);
         PlayStoneSound();
     }
@@ -184,7 +184,7 @@ void TForm1::Timer1Timer()
     if (!show.stop)
         return;
     // While a solution is shown, its next black stone comes one tick later.
-    if (watchedNext_ < watched_.size() && state.gameOver == 0) {
+    if (watchedNext_ < watched_.size() && state.attempt.gameOver == 0) {
         watchStonePending_ = true;
         return;
     }

@@ -77,8 +77,6 @@ bool TForm1::OpenCollection(const std::filesystem::path& chosen)
         return false;
     }
     auto loaded = std::make_unique<GameState>();
-    loaded->InitBoard();
-    loaded->InitDirections();
     bool soundOn = son->Checked();
     if (files::LoadProblems(folder, *loaded, soundOn) != lsOk) {
         showMessage(play::LoadFailureMessage(loaded->loadStatus).Str());
@@ -89,12 +87,12 @@ bool TForm1::OpenCollection(const std::filesystem::path& chosen)
     ListBox1->Hide();
     folder_ = folder;
     folderLock = std::move(lock);
-    state.problemCount = loaded->problemCount;
-    std::memcpy(state.problemBoard, loaded->problemBoard, sizeof state.problemBoard);
-    state.problemAuthor = loaded->problemAuthor;
+    state.collection.problemCount = loaded->collection.problemCount;
+    std::memcpy(state.collection.problemBoard, loaded->collection.problemBoard, sizeof state.collection.problemBoard);
+    state.collection.problemAuthor = loaded->collection.problemAuthor;
     state.solvedDate = loaded->solvedDate;
     std::memcpy(state.solved, loaded->solved, sizeof state.solved);
-    state.currentProblem = loaded->currentProblem == 0 ? 1 : loaded->currentProblem;
+    state.attempt.currentProblem = loaded->attempt.currentProblem == 0 ? 1 : loaded->attempt.currentProblem;
     state.progressChanged = 0;
     son->SetChecked(soundOn);
     soff->SetChecked(!soundOn);

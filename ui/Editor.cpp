@@ -38,14 +38,14 @@ void TForm1::tsukuruClick()
     StopPlayback();
     if (editing_ || Busy())
         return;
-    const bool fromProblem =
-        state.problemCount > 0 && ask(lang::Tr("Editor", "いまの問題から作りますか？\n(いいえ: 空の盤から)").Str());
-    composition_ = fromProblem ? play::CompositionOf(state, state.currentProblem) : play::Composition{};
+    const bool fromProblem = state.collection.problemCount > 0 &&
+                             ask(lang::Tr("Editor", "いまの問題から作りますか？\n(いいえ: 空の盤から)").Str());
+    composition_ = fromProblem ? play::CompositionOf(state, state.attempt.currentProblem) : play::Composition{};
     EndUnfinishedAttempt();
     editing_ = true;
     ClearHint();
     history_.Clear();
-    state.gameOver = 1;
+    state.attempt.gameOver = 1;
     Label1->SetCaption(lang::Translate("Editor", play::kJudging));
     ShowComposition();
     UpdateCommands();
@@ -74,8 +74,8 @@ void TForm1::ShowComposition()
 {
     int blacks = 0, whites = 0;
     ForEachPoint([&](int x, int y) {
-        state.board[x][y] = composition_.cell[x][y];
-        blacks += state.board[x][y] == ceBlack, whites += state.board[x][y] == ceWhite;
+        state.attempt.board[x][y] = composition_.cell[x][y];
+        blacks += state.attempt.board[x][y] == ceBlack, whites += state.attempt.board[x][y] == ceWhite;
     });
     Label2->SetCaption(lang::Tr("Editor", "問題を作る 黒%1 白%2").Arg(blacks).Arg(whites));
     Label1->SetCaption(lang::Translate("Editor", play::kJudging));
@@ -138,12 +138,12 @@ lang::Text TForm1::AppendComposition(const std::filesystem::path& folder, const 
             return play::LoadFailureMessage(other->loadStatus);
     }
     GameState& target = current ? state : *other;
-    if (target.problemCount >= kMaxProblems)
+    if (target.collection.problemCount >= kMaxProblems)
         return lang::Tr("Files", "この問題集はいっぱいです (%1 問)").Arg(kMaxProblems);
     // White's reply rules depend on the slot the problem takes.
-    const play::Verdict v = play::JudgeComposition(composition_, target.problemCount + 1);
+    const play::Verdict v = play::JudgeComposition(composition_, target.collection.problemCount + 1);
     if (v.kind != play::VerdictKind::kSound)
-        return lang::Tr("Editor", "問題 %1 としては %2").Arg(target.problemCount + 1).Arg(v.text);
+        return lang::Tr("Editor", "問題 %1 としては %2").Arg(target.collection.problemCount + 1).Arg(v.text);
     return files::AppendProblem(folder, target, soundOn, v.record, author, current ? folderLock.get() : lock.get());
 }
 

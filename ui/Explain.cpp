@@ -19,9 +19,9 @@ constexpr int kExplanationHeight = 260;
 // attempt lost; before that only when the player says so.
 void TForm1::kaisetsuClick()
 {
-    if (Busy() || state.problemCount == 0)
+    if (Busy() || state.collection.problemCount == 0)
         return;
-    const bool earned = state.solved[state.currentProblem] == 1 || explainEarned_;
+    const bool earned = state.solved[state.attempt.currentProblem] == 1 || explainEarned_;
     if (!earned && !ask(lang::Tr("Explanation", "まだ解いていません。解説を見ますか？").Str()))
         return;
     if (helpSeen_.find('e') == std::string::npos)
@@ -35,7 +35,7 @@ void TForm1::kaisetsuClick()
         explanationList_->OnClick = [this] { ShowExplained(explanationList_->ItemIndex()); };
         explanationForm_->SetClientSize(kExplanationWidth, kExplanationHeight);
     }
-    explanationForm_->SetCaption(lang::Tr("Explanation", "解説 第%1問").Arg(state.currentProblem));
+    explanationForm_->SetCaption(lang::Tr("Explanation", "解説 第%1問").Arg(state.attempt.currentProblem));
     explanationList_->Clear();
     if (explanation_.entries.empty())
         explanationList_->Add(lang::Tr("Explanation", "この問題には一つだけの正解がありません"));
@@ -77,7 +77,7 @@ void TForm1::ExplainTick()
     }
     shownMarker_ = false;
     ++shownNext_;
-    state.board[s.at.x][s.at.y] = s.colour;
+    state.attempt.board[s.at.x][s.at.y] = s.colour;
     if (s.colour == ceBlack)
         DrawBlackStone(s.at.x, s.at.y);
     else

@@ -120,12 +120,12 @@ void TForm1::StopWatching()
 
 void TForm1::modosuClick()
 {
-    if (Busy() || !play::MayUndo(state, history_))
+    if (Busy() || !play::MayUndo(state.attempt, history_))
         return;
     ClearHint();
     lang::Text message;
     play::Face face = play::Face::None;
-    history_.Pop(state, message, face);
+    history_.Pop(state.attempt, message, face);
     tick = 0;
     DrawBoard();
     Label2->SetCaption(message);
@@ -136,9 +136,9 @@ void TForm1::modosuClick()
 // Greys out the help that cannot be used now; the handlers check again.
 void TForm1::UpdateCommands()
 {
-    const bool loaded = state.problemCount > 0 && !editing_, watching = !watched_.empty();
-    modosu->SetEnabled(!watching && shown_.empty() && play::MayUndo(state, history_));
-    hinto->SetEnabled(loaded && !watching && shown_.empty() && state.moveOutcome != moSolved);
+    const bool loaded = state.collection.problemCount > 0 && !editing_, watching = !watched_.empty();
+    modosu->SetEnabled(!watching && shown_.empty() && play::MayUndo(state.attempt, history_));
+    hinto->SetEnabled(loaded && !watching && shown_.empty() && state.attempt.moveOutcome != moSolved);
     kaitou->SetEnabled(loaded);
     kaisetsu->SetEnabled(loaded && !watching);
 }
@@ -161,7 +161,7 @@ void TForm1::seisekiClick()
         };
     }
     RefreshProgress();
-    const int rows = (state.problemCount + kTileColumns - 1) / kTileColumns;
+    const int rows = (state.collection.problemCount + kTileColumns - 1) / kTileColumns;
     progressGrid_->SetBounds(8, 50, kTileColumns * kTileSize, std::max(1, rows) * kTileSize);
     progressForm_->SetClientSize(kTileColumns * kTileSize + 16, std::max(1, rows) * kTileSize + 58);
     progressForm_->Show();
@@ -173,9 +173,9 @@ void TForm1::RefreshProgress()
         return;
     progressTitle_->SetCaption(play::ProgressTitle(state));
     const std::vector<play::ProblemRecord> records = play::Records(state, files::ReadHistory(historyFile));
-    progressSections_->SetCaption(play::SectionTotals(records, state.problemCount));
+    progressSections_->SetCaption(play::SectionTotals(records, state.collection.problemCount));
     std::vector<TTile> tiles;
-    for (int n = 1; n <= state.problemCount; ++n) {
+    for (int n = 1; n <= state.collection.problemCount; ++n) {
         const play::ProblemRecord& r = records[static_cast<size_t>(n)];
         tiles.push_back(
             {std::to_string(n), play::RecordHint(play::ProblemLine(state, n), r).Str(), TileColor(r.standing)});
@@ -187,16 +187,17 @@ void TForm1::RefreshProgress()
 // when it cannot be written.
 void TForm1::LogAttempt(int outcome)
 {
-    if (state.currentProblem < 1 || state.currentProblem > state.problemCount || historyFile.empty())
+    if (state.attempt.currentProblem < 1 || state.attempt.currentProblem > state.collection.problemCount ||
+        historyFile.empty())
         return;
     files::Attempt a;
     a.when = files::NowText();
-    a.stones = files::ProblemStones(state, state.currentProblem);
+    a.stones = files::ProblemStones(state, state.attempt.currentProblem);
     std::error_code ec;
     a.folder = std::filesystem::absolute(folder_, ec).lexically_normal().string();
-    a.number = state.currentProblem;
+    a.number = state.attempt.currentProblem;
     a.outcome = play::OutcomeWord(outcome);
-    a.moves = state.moveCount;
+    a.moves = state.attempt.moveCount;
     a.help = helpSeen_.empty() ? "-" : helpSeen_;
     a.seconds = static_cast<int>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - attemptStart_).count());
@@ -206,6 +207,6 @@ void TForm1::LogAttempt(int outcome)
 // An attempt left with stones down and no outcome ends as abandoned.
 void TForm1::EndUnfinishedAttempt()
 {
-    if (state.moveCount > 0 && state.gameOver == 0 && watched_.empty())
+    if (state.attempt.moveCount > 0 && state.attempt.gameOver == 0 && watched_.empty())
         LogAttempt(moContinue);
 }

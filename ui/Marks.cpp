@@ -42,7 +42,7 @@ bool TForm1::AnyMarkShown() const
            });
 }
 
-void TForm1::kopiiClick() { SetClipboardText(play::AttemptText(state.currentProblem, history_.Moves()).Str()); }
+void TForm1::kopiiClick() { SetClipboardText(play::AttemptText(state.attempt.currentProblem, history_.Moves()).Str()); }
 
 void TForm1::DrawRing(TPoint p, int radius, TColor color)
 {
@@ -77,9 +77,9 @@ void TForm1::DrawMarks()
     const std::vector<std::pair<TPoint, TPoint>> moves = history_.Moves();
     // The stone an attempt ended on (five or forbidden) never enters the
     // board; with marks redrawn at the end of a reply it must stay in view.
-    if (!moves.empty() && state.gameOver == 1 && AnyMarkShown()) {
+    if (!moves.empty() && state.attempt.gameOver == 1 && AnyMarkShown()) {
         const TPoint last = moves.back().first;
-        if (state.board[last.x][last.y] == ceEmpty)
+        if (state.attempt.board[last.x][last.y] == ceEmpty)
             DrawBlackStone(last.x, last.y);
     }
     // The cursor first: every mark is drawn over it.
@@ -89,7 +89,7 @@ void TForm1::DrawMarks()
     }
     if (zahyou->Checked())
         DrawCoordinates();
-    if (kinshu->Checked() && state.gameOver == 0)
+    if (kinshu->Checked() && state.attempt.gameOver == 0)
         for (const TPoint p : play::ForbiddenPoints(state)) {
             const int X = Centre(p.x, wi), Y = Centre(p.y, wi), r = std::max(2, Scaled(wi, 0.25));
             canvas.Pen.Color = kMarkColor;
@@ -101,7 +101,7 @@ void TForm1::DrawMarks()
         }
     if (saigo->Checked() && !moves.empty()) {
         const auto [black, white] = moves.back();
-        const bool lost = state.gameOver == 1 && state.moveOutcome != moSolved;
+        const bool lost = state.attempt.gameOver == 1 && state.attempt.moveOutcome != moSolved;
         for (const TPoint p : {white, lost ? black : TPoint{}})
             if (p.x != 0) {
                 const int X = Centre(p.x, wi), Y = Centre(p.y, wi);
@@ -111,7 +111,7 @@ void TForm1::DrawMarks()
                 canvas.Pen.Style = TPenStyle::psSolid;
             }
     }
-    if (kachisuji->Checked() && state.moveOutcome == moSolved && !moves.empty())
+    if (kachisuji->Checked() && state.attempt.moveOutcome == moSolved && !moves.empty())
         if (const auto five = play::WinningFive(state, moves.back().first))
             for (const TPoint p : *five)
                 DrawRing(p, stoneRadius + 1, kMarkColor);

@@ -12,13 +12,11 @@ using namespace porkar;
 
 void TForm1::FormCreate()
 {
-    state.InitBoard();
-    state.InitDirections();
     state.loadStatus = lsOk;
-    state.currentProblem = 0;
+    state.attempt.currentProblem = 0;
     LoadProblems();
-    if (state.currentProblem == 0)
-        state.currentProblem = 1;
+    if (state.attempt.currentProblem == 0)
+        state.attempt.currentProblem = 1;
     state.progressChanged = 0;
     SetupProblem();
 }

@@ -21,7 +21,7 @@ struct CellCode {
 };
 
 // The reply marker that names White's scripted answer (x, y).
-inline int32_t Marker(int x, int y) { return GameState::EncodeMarker({x, y}); }
+inline int32_t Marker(int x, int y) { return rules::Board::EncodeMarker({x, y}); }
 
 // A problem as the file stores it: codes indexed [x][y], 1..15.
 struct StoredCells {
@@ -53,8 +53,6 @@ inline StoredCells CellsOf(const Diagram& rows, const std::vector<CellCode>& cod
 inline std::unique_ptr<GameState> MakeState()
 {
     auto gs = std::make_unique<GameState>();
-    gs->InitBoard();
-    gs->InitDirections();
     return gs;
 }
 
@@ -62,23 +60,23 @@ inline std::unique_ptr<GameState> FromDiagram(const Diagram& rows, const std::ve
 {
     auto gs = MakeState();
     const StoredCells cells = CellsOf(rows, codes);
-    ForEachPoint([&](int x, int y) { gs->board[x][y] = cells.at[x][y]; });
+    ForEachPoint([&](int x, int y) { gs->attempt.board[x][y] = cells.at[x][y]; });
     return gs;
 }
 
 inline void Place(GameState& gs, std::initializer_list<TPoint> points, int32_t code)
 {
     for (const TPoint& p : points)
-        gs.board[p.x][p.y] = code;
+        gs.attempt.board[p.x][p.y] = code;
 }
 
 inline std::unique_ptr<GameState> FromPoints(const std::vector<TPoint>& black, const std::vector<TPoint>& white = {})
 {
     auto gs = MakeState();
     for (const TPoint& p : black)
-        gs->board[p.x][p.y] = ceBlack;
+        gs->attempt.board[p.x][p.y] = ceBlack;
     for (const TPoint& p : white)
-        gs->board[p.x][p.y] = ceWhite;
+        gs->attempt.board[p.x][p.y] = ceWhite;
     return gs;
 }
 
@@ -86,7 +84,7 @@ inline bool SameBoard(const GameState& a, const GameState& b)
 {
     for (int x = 0; x < kBoardCells; ++x)
         for (int y = 0; y < kBoardCells; ++y)
-            if (a.board[x][y] != b.board[x][y])
+            if (a.attempt.board[x][y] != b.attempt.board[x][y])
                 return false;
     return true;
 }
@@ -97,7 +95,7 @@ inline void FillFallbackBlock(GameState& gs)
 {
     for (int x = 8; x <= kBoardSize; ++x)
         for (int y = 8; y <= kBoardSize; ++y)
-            gs.board[x][y] = ((x / 2 + y) % 2) ? ceBlack : ceWhite;
+            gs.attempt.board[x][y] = ((x / 2 + y) % 2) ? ceBlack : ceWhite;
 }
 
 // The 225 cell words of a problem record, row by row from the top.

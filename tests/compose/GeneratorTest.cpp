@@ -19,15 +19,13 @@ namespace {
 TEST(Generator, DescribeKeepsEveryStoneAndNamesTheIdleOne)
 {
     auto gs = std::make_unique<GameState>();
-    gs->InitBoard();
-    gs->InitDirections();
     ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs), lsOk);
     const Soundness s = ExamineProblem(*gs, 1);
     ASSERT_EQ(s.sound.size(), 1u);
     // Problem 1 with a white stone in the far corner, where it plays no part.
-    ASSERT_EQ(gs->problemBoard[1][1][1], ceEmpty);
+    ASSERT_EQ(gs->collection.problemBoard[1][1][1], ceEmpty);
     Position pos;
-    ForEachPoint([&](int x, int y) { pos.cell[x][y] = gs->problemBoard[1][x][y]; });
+    ForEachPoint([&](int x, int y) { pos.cell[x][y] = gs->collection.problemBoard[1][x][y]; });
     pos.cell[1][1] = ceWhite;
 
     Generator generator(1);

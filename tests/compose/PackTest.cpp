@@ -83,17 +83,15 @@ TEST_F(Pack, WrittenPackReadsBackSoundWithOneKeyEqualCountsAndFewIdleStones)
     EXPECT_EQ(Entries(), (std::vector<std::string>{"pack", "pack/PORKAR21.DAT", "pack/PORKAR21.REN"}));
 
     auto gs = std::make_unique<GameState>();
-    gs->InitBoard();
-    gs->InitDirections();
     bool soundOn = false;
     ASSERT_EQ(files::LoadProblems(folder, *gs, soundOn), lsOk);
     EXPECT_TRUE(soundOn);
-    ASSERT_EQ(gs->problemCount, 2);
+    ASSERT_EQ(gs->collection.problemCount, 2);
     std::set<std::string> seen;
     for (int n = 1; n <= 2; ++n) {
         SCOPED_TRACE("problem " + std::to_string(n));
         const Problem& p = made.problems[static_cast<size_t>(n - 1)];
-        EXPECT_EQ(gs->problemAuthor[n], files::Utf8ToCp932("ポルカラ"));
+        EXPECT_EQ(gs->collection.problemAuthor[n], files::Utf8ToCp932("ポルカラ"));
         EXPECT_EQ(gs->solved[n], 0);
         EXPECT_EQ(gs->solvedDate[n], kUnsolvedText);
 
@@ -105,12 +103,12 @@ TEST_F(Pack, WrittenPackReadsBackSoundWithOneKeyEqualCountsAndFewIdleStones)
         const Stones stones = CountStones(*gs, n);
         EXPECT_EQ(stones.black, stones.white);
         EXPECT_LE(IdleStones(*gs, n, key).size(), static_cast<size_t>(kMostIdlePerProblem));
-        EXPECT_TRUE(Solver(*gs, {.secondStoneFourThree = true}).FirstStoneWins(n, key, nullptr));
+        EXPECT_TRUE(Solver(gs->attempt, gs->collection, {.secondStoneFourThree = true}).FirstStoneWins(n, key, nullptr));
         EXPECT_GE(p.difficulty, RangeOf(Level::kEasy).least);
         EXPECT_LE(p.difficulty, RangeOf(Level::kEasy).most);
 
         Position pos;
-        ForEachPoint([&](int x, int y) { pos.cell[x][y] = gs->problemBoard[n][x][y]; });
+        ForEachPoint([&](int x, int y) { pos.cell[x][y] = gs->collection.problemBoard[n][x][y]; });
         EXPECT_FALSE(IsShipped(pos));
         EXPECT_TRUE(seen.insert(StonesKey(pos)).second);
     }
@@ -120,11 +118,9 @@ TEST_F(Pack, WrittenPackReadsBackSoundWithOneKeyEqualCountsAndFewIdleStones)
 TEST_F(Pack, ShippedProblemsAreKnownUnderTheSymmetries)
 {
     auto gs = std::make_unique<GameState>();
-    gs->InitBoard();
-    gs->InitDirections();
     ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs), lsOk);
     Position pos, turned;
-    ForEachPoint([&](int x, int y) { pos.cell[x][y] = gs->problemBoard[40][x][y]; });
+    ForEachPoint([&](int x, int y) { pos.cell[x][y] = gs->collection.problemBoard[40][x][y]; });
     ForEachPoint([&](int x, int y) { turned.cell[kBoardSize + 1 - y][x] = pos.cell[x][y]; });
     EXPECT_TRUE(IsShipped(pos));
     EXPECT_TRUE(IsShipped(turned));
@@ -161,12 +157,10 @@ TEST_F(Pack, RefusedWriteLeavesNothing)
     fs::create_directories(root_ / "empty");
     EXPECT_EQ(WritePack(problems, (root_ / "empty").string()), "");
     auto gs = std::make_unique<GameState>();
-    gs->InitBoard();
-    gs->InitDirections();
     bool soundOn = false;
     ASSERT_EQ(files::LoadProblems(root_ / "empty", *gs, soundOn), lsOk);
-    EXPECT_EQ(gs->problemCount, 2);
-    EXPECT_EQ(gs->problemBoard[2][7][7], ceBlack);
+    EXPECT_EQ(gs->collection.problemCount, 2);
+    EXPECT_EQ(gs->collection.problemBoard[2][7][7], ceBlack);
 }
 
 struct BadArguments {

@@ -36,7 +36,6 @@ struct Loaded {
     int status = lsOk;
     explicit Loaded(const std::filesystem::path& folder)
     {
-        gs.InitBoard();
         status = files::LoadProblems(folder, gs, soundOn);
     }
 };
@@ -52,7 +51,7 @@ TEST(AppendTest, BothFilesGainTheProblem)
     int32_t record[16][16] = {};
     record[8][8] = ceBlack;
     record[9][9] = ceWhite;
-    record[3][4] = GameState::EncodeMarker({5, 6});
+    record[3][4] = rules::Board::EncodeMarker({5, 6});
 
     EXPECT_EQ(files::AppendProblem(folder.path(), before.gs, before.soundOn, record, "\x83|").Str(), "");
 
@@ -60,10 +59,10 @@ TEST(AppendTest, BothFilesGainTheProblem)
     EXPECT_EQ(folder.Read(files::kProgressFileName), "00000000\n26/12/01\n--------\n--------\n");
     Loaded after(folder.path());
     ASSERT_EQ(after.status, lsOk);
-    ASSERT_EQ(after.gs.problemCount, 3);
-    EXPECT_EQ(std::memcmp(after.gs.problemBoard[3], record, sizeof record), 0);
-    EXPECT_EQ(after.gs.problemAuthor[3], "\x83|");
-    EXPECT_EQ(after.gs.problemAuthor[1], "\x82\xa0");
+    ASSERT_EQ(after.gs.collection.problemCount, 3);
+    EXPECT_EQ(std::memcmp(after.gs.collection.problemBoard[3], record, sizeof record), 0);
+    EXPECT_EQ(after.gs.collection.problemAuthor[3], "\x83|");
+    EXPECT_EQ(after.gs.collection.problemAuthor[1], "\x82\xa0");
     EXPECT_FALSE(after.soundOn);
 }
 
@@ -74,11 +73,11 @@ TEST(AppendTest, RefusedAppendsLeaveBothFiles)
     record[8][8] = ceBlack;
 
     GameState gs;
-    gs.problemCount = kMaxProblems;
+    gs.collection.problemCount = kMaxProblems;
     EXPECT_EQ(files::AppendProblem(folder.path(), gs, true, record, "").Str(), "この問題集はいっぱいです (101 問)");
-    gs.problemCount = 2;
+    gs.collection.problemCount = 2;
     EXPECT_EQ(files::AppendProblem(folder.path(), gs, true, record, "").Str(), "問題ファイルが読めません");
-    EXPECT_EQ(gs.problemCount, 2);
+    EXPECT_EQ(gs.collection.problemCount, 2);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / files::kProgressFileName));
 }
 

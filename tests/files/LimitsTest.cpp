@@ -52,7 +52,7 @@ enum class Which { Problems, Progress };
 Cost Load(Which which, const std::filesystem::path& file)
 {
     auto gs = std::make_unique<GameState>();
-    gs->problemCount = 1;
+    gs->collection.problemCount = 1;
     bool soundOn = false;
     Cost cost;
     // Reading /proc/self/io counts too: once between the two calls here.
@@ -138,7 +138,7 @@ TEST(LimitTest, TheGamesOwnLargestFilesLoad)
     ASSERT_LE(problems.size(), kMaxProblemFileBytes);
     auto gs = std::make_unique<GameState>();
     EXPECT_EQ(ReadProblemFile(folder.Write(kProblemFileName, problems), *gs), lsOk);
-    EXPECT_EQ(gs->problemCount, kMaxProblems);
+    EXPECT_EQ(gs->collection.problemCount, kMaxProblems);
 
     std::string progress = "--------\r\n";
     for (int n = 1; n <= kMaxProblems; ++n)
@@ -188,7 +188,7 @@ TEST(LinkOwnerTest, AnotherUsersLinkIsNotFollowed)
     EXPECT_TRUE(ReadWholeFile(own, 1024).has_value());
     EXPECT_FALSE(ReadWholeFile(planted, 1024).has_value());
     auto gs = std::make_unique<GameState>();
-    gs->problemCount = 1;
+    gs->collection.problemCount = 1;
     EXPECT_EQ(SaveProgress(planted, *gs, true), SaveResult::NotFound);
     EXPECT_EQ(folder.Read("victim"), "--------\n--------\n");
 }

@@ -60,21 +60,21 @@ TEST_F(ProblemFileTest, StoresRecordsInFileOrderAndCodesAsRead)
 
     ASSERT_EQ(Load(text), lsOk);
     EXPECT_EQ(gs->loadStatus, lsOk);
-    EXPECT_EQ(gs->problemCount, 2);
-    EXPECT_EQ(gs->problemAuthor[1], "Yamada");
-    EXPECT_EQ(gs->problemAuthor[2], "");
-    EXPECT_EQ(gs->problemBoard[1][7][6], ceWhite);
-    EXPECT_EQ(gs->problemBoard[1][6][7], ceBlack);
-    EXPECT_EQ(gs->problemBoard[1][7][7], ceBlack);
-    EXPECT_EQ(gs->problemBoard[1][9][7], ceWhite);
-    EXPECT_EQ(gs->problemBoard[1][7][8], ceBlack);
-    EXPECT_EQ(gs->problemBoard[1][9][9], cePresetWhite);
-    EXPECT_EQ(gs->problemBoard[1][15][15], ceBlack);
-    EXPECT_EQ(gs->problemBoard[1][1][15], ceEmpty);
-    EXPECT_EQ(gs->problemBoard[2][1][1], 5);
-    EXPECT_EQ(gs->problemBoard[2][15][1], -3);
-    EXPECT_EQ(gs->problemBoard[2][1][2], 240);
-    EXPECT_EQ(gs->problemBoard[2][15][15], 17);
+    EXPECT_EQ(gs->collection.problemCount, 2);
+    EXPECT_EQ(gs->collection.problemAuthor[1], "Yamada");
+    EXPECT_EQ(gs->collection.problemAuthor[2], "");
+    EXPECT_EQ(gs->collection.problemBoard[1][7][6], ceWhite);
+    EXPECT_EQ(gs->collection.problemBoard[1][6][7], ceBlack);
+    EXPECT_EQ(gs->collection.problemBoard[1][7][7], ceBlack);
+    EXPECT_EQ(gs->collection.problemBoard[1][9][7], ceWhite);
+    EXPECT_EQ(gs->collection.problemBoard[1][7][8], ceBlack);
+    EXPECT_EQ(gs->collection.problemBoard[1][9][9], cePresetWhite);
+    EXPECT_EQ(gs->collection.problemBoard[1][15][15], ceBlack);
+    EXPECT_EQ(gs->collection.problemBoard[1][1][15], ceEmpty);
+    EXPECT_EQ(gs->collection.problemBoard[2][1][1], 5);
+    EXPECT_EQ(gs->collection.problemBoard[2][15][1], -3);
+    EXPECT_EQ(gs->collection.problemBoard[2][1][2], 240);
+    EXPECT_EQ(gs->collection.problemBoard[2][15][15], 17);
 }
 
 struct LayoutCase {
@@ -94,11 +94,11 @@ TEST_P(ProblemLayoutTest, LineStructureCarriesNoMeaning)
     gs = std::make_unique<GameState>();
 
     ASSERT_EQ(Load(GetParam().reshape(text)), lsOk);
-    EXPECT_EQ(gs->problemCount, 2);
-    EXPECT_EQ(gs->problemAuthor[1], "b");
-    EXPECT_EQ(gs->problemAuthor[2], "c");
+    EXPECT_EQ(gs->collection.problemCount, 2);
+    EXPECT_EQ(gs->collection.problemAuthor[1], "b");
+    EXPECT_EQ(gs->collection.problemAuthor[2], "c");
     ForEachPoint([&](int x, int y) {
-        EXPECT_EQ(gs->problemBoard[1][x][y], expected->problemBoard[1][x][y]) << x << "," << y;
+        EXPECT_EQ(gs->collection.problemBoard[1][x][y], expected->collection.problemBoard[1][x][y]) << x << "," << y;
     });
 }
 
@@ -138,7 +138,7 @@ TEST_P(ProblemFailureTest, FailsWithoutCountingAnyProblem)
 {
     EXPECT_EQ(Load(GetParam().text), lsBadDataFile);
     EXPECT_EQ(gs->loadStatus, lsBadDataFile);
-    EXPECT_EQ(gs->problemCount, 0);
+    EXPECT_EQ(gs->collection.problemCount, 0);
 }
 
 std::vector<std::string> WithCell(size_t k, const std::string& word)
@@ -177,28 +177,28 @@ TEST_F(ProblemFileTest, ReadsNumbersTheWayPercentDDoes)
     const std::string text = Record("[a]", first) + Record("", EmptyCells()).substr(1);
 
     ASSERT_EQ(Load(text), lsOk);
-    EXPECT_EQ(gs->problemCount, 2);
-    EXPECT_EQ(gs->problemBoard[1][1][1], 7);
-    EXPECT_EQ(gs->problemBoard[1][2][1], INT32_MIN);
-    EXPECT_EQ(gs->problemBoard[1][3][1], INT32_MAX);
-    EXPECT_EQ(gs->problemBoard[1][15][15], 7);
-    EXPECT_EQ(gs->problemAuthor[2], "x");
+    EXPECT_EQ(gs->collection.problemCount, 2);
+    EXPECT_EQ(gs->collection.problemBoard[1][1][1], 7);
+    EXPECT_EQ(gs->collection.problemBoard[1][2][1], INT32_MIN);
+    EXPECT_EQ(gs->collection.problemBoard[1][3][1], INT32_MAX);
+    EXPECT_EQ(gs->collection.problemBoard[1][15][15], 7);
+    EXPECT_EQ(gs->collection.problemAuthor[2], "x");
 }
 
 TEST_F(ProblemFileTest, HeaderWithBlankShiftsLaterWordsWhenTheyAreNumbers)
 {
     ASSERT_EQ(Load(Record("a[b] 5", EmptyCells(224))), lsOk);
-    EXPECT_EQ(gs->problemCount, 1);
-    EXPECT_EQ(gs->problemAuthor[1], "b");
-    EXPECT_EQ(gs->problemBoard[1][1][1], 5);
+    EXPECT_EQ(gs->collection.problemCount, 1);
+    EXPECT_EQ(gs->collection.problemAuthor[1], "b");
+    EXPECT_EQ(gs->collection.problemBoard[1][1][1], 5);
 }
 
 TEST_F(ProblemFileTest, EmptyOrBlankFileHoldsNoProblems)
 {
     for (const std::string text : {"", " \r\n\t\n"}) {
-        gs->problemCount = 0;
+        gs->collection.problemCount = 0;
         EXPECT_EQ(Load(text), lsOk);
-        EXPECT_EQ(gs->problemCount, 0);
+        EXPECT_EQ(gs->collection.problemCount, 0);
         EXPECT_EQ(gs->loadStatus, lsOk);
     }
 }
@@ -207,7 +207,7 @@ TEST_F(ProblemFileTest, AcceptsHeadersUpToTheLimitAndBytesOfAnyValueWhole)
 {
     const std::string author = std::string(kMaxHeaderBytes - 5, 'A') + std::string("\0\x80\xff", 3);
     ASSERT_EQ(Load(Record("[" + author + "]", EmptyCells())), lsOk);
-    EXPECT_EQ(gs->problemAuthor[1], author);
+    EXPECT_EQ(gs->collection.problemAuthor[1], author);
 
     gs = std::make_unique<GameState>();
     EXPECT_EQ(Load(Record("[" + author + "]x", EmptyCells())), lsBadDataFile);
@@ -223,13 +223,13 @@ TEST_F(ProblemFileTest, HoldsExactlyMaxProblemsAndRefusesMore)
         text += Record(header, WithCell(0, std::to_string(n)));
     }
     ASSERT_EQ(Load(text), lsOk);
-    EXPECT_EQ(gs->problemCount, kMaxProblems);
-    EXPECT_EQ(gs->problemAuthor[kMaxProblems], std::to_string(kMaxProblems));
-    EXPECT_EQ(gs->problemBoard[kMaxProblems][1][1], kMaxProblems);
+    EXPECT_EQ(gs->collection.problemCount, kMaxProblems);
+    EXPECT_EQ(gs->collection.problemAuthor[kMaxProblems], std::to_string(kMaxProblems));
+    EXPECT_EQ(gs->collection.problemBoard[kMaxProblems][1][1], kMaxProblems);
 
     gs = std::make_unique<GameState>();
     EXPECT_EQ(Load(text + Record("[extra]", EmptyCells())), lsBadDataFile);
-    EXPECT_EQ(gs->problemCount, 0);
+    EXPECT_EQ(gs->collection.problemCount, 0);
 }
 
 TEST_F(ProblemFileTest, MissingFileOrFolderIsNoProblemFile)

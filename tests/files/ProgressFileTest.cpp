@@ -25,7 +25,7 @@ namespace {
 class ProgressFileTest : public testing::Test {
 protected:
     // A collection of count empty problems, already loaded.
-    void SetCount(int count) { gs->problemCount = count; }
+    void SetCount(int count) { gs->collection.problemCount = count; }
 
     int Read(const std::string& text)
     {
@@ -50,7 +50,7 @@ TEST_F(ProgressFileTest, ReadsSoundDatesAndOpensFirstUnsolved)
     EXPECT_EQ(gs->solvedDate[2], "00000000");
     EXPECT_EQ(gs->solved[3], 0);
     EXPECT_EQ(gs->solvedDate[3], kUnsolvedText);
-    EXPECT_EQ(gs->currentProblem, 3);
+    EXPECT_EQ(gs->attempt.currentProblem, 3);
     EXPECT_EQ(gs->loadStatus, lsOk);
 }
 
@@ -76,7 +76,7 @@ TEST_F(ProgressFileTest, AllSolvedLeavesCurrentProblemAtZeroAndExtraWordsAreIgno
 {
     SetCount(2);
     ASSERT_EQ(Read("-------- a b c d e"), lsOk);
-    EXPECT_EQ(gs->currentProblem, 0);
+    EXPECT_EQ(gs->attempt.currentProblem, 0);
     EXPECT_EQ(gs->solvedDate[2], "b");
 }
 
@@ -138,8 +138,8 @@ TEST_F(ProgressFileTest, LoadProblemsReadsProgressOnlyAfterTheProblemFile)
     folder.Write(kProgressFileName, "00000000\n26/01/02\n--------\n");
     EXPECT_EQ(LoadProblems(folder.path(), *gs, soundOn), lsOk);
     EXPECT_FALSE(soundOn);
-    EXPECT_EQ(gs->problemCount, 2);
-    EXPECT_EQ(gs->currentProblem, 2);
+    EXPECT_EQ(gs->collection.problemCount, 2);
+    EXPECT_EQ(gs->attempt.currentProblem, 2);
     EXPECT_EQ(gs->loadStatus, lsOk);
 }
 
@@ -250,11 +250,11 @@ TEST_F(SaveProgressTest, RoundTripKeepsProgressOfAFullCollection)
     EXPECT_EQ(folder.Read(kProgressFileName).size(), (kMaxProblems + 1) * 9u);
 
     auto back = std::make_unique<GameState>();
-    back->problemCount = kMaxProblems;
+    back->collection.problemCount = kMaxProblems;
     bool sound = false;
     ASSERT_EQ(ReadProgressFile(DataFile(), *back, sound), lsOk);
     EXPECT_TRUE(sound);
-    EXPECT_EQ(back->currentProblem, 3);
+    EXPECT_EQ(back->attempt.currentProblem, 3);
     for (int n = 1; n <= kMaxProblems; ++n) {
         EXPECT_EQ(back->solved[n], gs->solved[n]) << n;
         EXPECT_EQ(back->solvedDate[n], gs->solvedDate[n]) << n;

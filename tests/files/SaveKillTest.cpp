@@ -22,7 +22,7 @@ TEST(SaveKillTest, KillDuringASaveLoopLeavesTheOldOrTheNewFile)
     const auto file = folder.path() / kProgressFileName;
     auto unsolved = std::make_unique<GameState>();
     auto solved = std::make_unique<GameState>();
-    unsolved->problemCount = solved->problemCount = kMaxProblems;
+    unsolved->collection.problemCount = solved->collection.problemCount = kMaxProblems;
     for (int n = 1; n <= kMaxProblems; ++n) {
         unsolved->solvedDate[n] = kUnsolvedText;
         solved->solved[n] = 1;

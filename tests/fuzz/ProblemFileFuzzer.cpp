@@ -16,15 +16,15 @@ using namespace files;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static auto gs = std::make_unique<GameState>();
-    gs->problemCount = 0;
+    gs->collection.problemCount = 0;
     gs->loadStatus = lsOk;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     const int status = ReadProblemFile(in, *gs);
     FUZZ_CHECK(status == lsOk || status == lsBadDataFile);
     FUZZ_CHECK(gs->loadStatus == status);
     if (status == lsOk)
-        FUZZ_CHECK(gs->problemCount >= 0 && gs->problemCount <= kMaxProblems);
+        FUZZ_CHECK(gs->collection.problemCount >= 0 && gs->collection.problemCount <= kMaxProblems);
     else
-        FUZZ_CHECK(gs->problemCount == 0);
+        FUZZ_CHECK(gs->collection.problemCount == 0);
     return 0;
 }

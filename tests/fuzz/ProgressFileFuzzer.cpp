@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     auto gs = std::make_unique<GameState>();
-    gs->problemCount = data[0] % (kMaxProblems + 1);
+    gs->collection.problemCount = data[0] % (kMaxProblems + 1);
     std::istringstream in(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     bool soundOn = false;
     const int status = ReadProgressFile(in, *gs, soundOn);
@@ -27,15 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
 
     const std::string saved = ProgressText(*gs, soundOn);
-    FUZZ_CHECK(saved.size() == 9u * static_cast<size_t>(gs->problemCount + 1));
+    FUZZ_CHECK(saved.size() == 9u * static_cast<size_t>(gs->collection.problemCount + 1));
     auto back = std::make_unique<GameState>();
-    back->problemCount = gs->problemCount;
+    back->collection.problemCount = gs->collection.problemCount;
     std::istringstream again(saved);
     bool soundAgain = !soundOn;
     FUZZ_CHECK(ReadProgressFile(again, *back, soundAgain) == lsOk);
     FUZZ_CHECK(soundAgain == soundOn);
-    FUZZ_CHECK(back->currentProblem == gs->currentProblem);
-    for (int n = 1; n <= gs->problemCount; ++n) {
+    FUZZ_CHECK(back->attempt.currentProblem == gs->attempt.currentProblem);
+    for (int n = 1; n <= gs->collection.problemCount; ++n) {
         FUZZ_CHECK(back->solved[n] == gs->solved[n]);
         FUZZ_CHECK(back->solvedDate[n] == ProgressLine(*gs, n));
     }

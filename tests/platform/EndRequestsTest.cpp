@@ -84,7 +84,7 @@ TEST(EndRequests, SignalsInsideTheSaveLeaveItWhole)
     const std::filesystem::path file = dir.filePath("PORKAR21.DAT").toStdString();
     std::ofstream(file) << "--------\n--------\n";
     auto gs = std::make_unique<GameState>();
-    gs->problemCount = 1;
+    gs->collection.problemCount = 1;
     gs->solved[1] = 1;
     gs->solvedDate[1] = "26/12/16";
     // Every system call of the save is hit by all three signals.

@@ -21,7 +21,7 @@ namespace {
 std::unique_ptr<GameState> Collection(int count, std::initializer_list<int> solved)
 {
     auto gs = MakeState();
-    gs->problemCount = count;
+    gs->collection.problemCount = count;
     for (int n = 1; n <= count; ++n)
         gs->solvedDate[n] = kUnsolvedText;
     for (int n : solved)
@@ -51,7 +51,7 @@ TEST(Navigation, NearestUnsolvedWrapsAndThePlainStepToo)
     };
     for (const auto& c : cases) {
         auto gs = Collection(c.count, c.solved);
-        gs->currentProblem = c.from;
+        gs->attempt.currentProblem = c.from;
         EXPECT_EQ(play::NeighbourProblem(*gs, c.way, c.nearest), c.to)
             << "from " << c.from << (c.way == Way::Next ? " next" : " previous") << (c.nearest ? " nearest" : " plain");
     }
@@ -69,7 +69,7 @@ TEST(Texts, ProblemLineAndListLine)
     for (const auto& c : cases) {
         auto gs = Collection(101, {});
         gs->solvedDate[c.n] = c.date;
-        gs->problemAuthor[c.n] = c.author;
+        gs->collection.problemAuthor[c.n] = c.author;
         EXPECT_EQ(play::ProblemLine(*gs, c.n).Str(), c.line);
         EXPECT_EQ(play::ListLine(*gs, c.n).Str(), c.item);
     }
@@ -105,9 +105,9 @@ TEST(ReplyAnimation, WhatEachTickShows)
     };
     for (const auto& c : cases) {
         auto gs = MakeState();
-        gs->moveOutcome = c.outcome;
-        gs->whiteMove = c.whiteMove;
-        gs->moveCount = c.moveCount;
+        gs->attempt.moveOutcome = c.outcome;
+        gs->attempt.whiteMove = c.whiteMove;
+        gs->attempt.moveCount = c.moveCount;
         const TickShow s = play::ReplyTick(*gs, c.tick);
         EXPECT_EQ(s.marker, c.show.marker) << c.name;
         EXPECT_EQ(s.whiteStone, c.show.whiteStone) << c.name;
@@ -130,7 +130,7 @@ TEST(Move, WhereAPressMayPutAStone)
     };
     for (const auto& c : cases)
         EXPECT_EQ(play::TakesBlackStone(*gs, c.p.x, c.p.y), c.takes) << c.p.x << "," << c.p.y;
-    gs->gameOver = 1;
+    gs->attempt.gameOver = 1;
     EXPECT_FALSE(play::TakesBlackStone(*gs, 5, 1)) << "the attempt is over";
 }
 
@@ -138,32 +138,32 @@ TEST(Move, AFirstSolveRecordsTheDateOnce)
 {
     const Diagram four = {"XXXX..........."};
     auto gs = Collection(2, {});
-    gs->currentProblem = 2;
-    std::memcpy(gs->problemBoard[2], CellsOf(four).at, sizeof gs->problemBoard[2]);
+    gs->attempt.currentProblem = 2;
+    std::memcpy(gs->collection.problemBoard[2], CellsOf(four).at, sizeof gs->collection.problemBoard[2]);
 
     play::ResetAttempt(*gs);
     EXPECT_FALSE(play::MayRetry(*gs));
-    gs->moveCount = 1;
+    gs->attempt.moveCount = 1;
     play::SettleBlackStone(*gs, 10, 10, "26/12/16");
-    EXPECT_EQ(gs->moveOutcome, moContinue);
+    EXPECT_EQ(gs->attempt.moveOutcome, moContinue);
     EXPECT_EQ(gs->solved[2], 0) << "a plain stone records nothing";
     EXPECT_EQ(gs->progressChanged, 0);
     EXPECT_TRUE(play::MayRetry(*gs));
 
     play::ResetAttempt(*gs);
-    EXPECT_EQ(gs->moveCount, 0);
-    EXPECT_EQ(gs->board[10][10], ceEmpty) << "the problem is on the board again";
-    EXPECT_EQ(gs->board[4][1], ceBlack);
-    gs->moveCount = 1;
+    EXPECT_EQ(gs->attempt.moveCount, 0);
+    EXPECT_EQ(gs->attempt.board[10][10], ceEmpty) << "the problem is on the board again";
+    EXPECT_EQ(gs->attempt.board[4][1], ceBlack);
+    gs->attempt.moveCount = 1;
     play::SettleBlackStone(*gs, 5, 1, "26/12/16");
-    EXPECT_EQ(gs->moveOutcome, moSolved);
+    EXPECT_EQ(gs->attempt.moveOutcome, moSolved);
     EXPECT_EQ(gs->solved[2], 1);
     EXPECT_EQ(gs->solvedDate[2], "26/12/16");
     EXPECT_EQ(gs->progressChanged, 1);
 
     gs->progressChanged = 0;
     play::ResetAttempt(*gs);
-    gs->moveCount = 1;
+    gs->attempt.moveCount = 1;
     play::SettleBlackStone(*gs, 5, 1, "27/01/01");
     EXPECT_EQ(gs->solvedDate[2], "26/12/16") << "the first solve's date stays";
     EXPECT_EQ(gs->progressChanged, 0);

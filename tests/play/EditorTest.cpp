@@ -18,8 +18,6 @@ namespace {
 std::unique_ptr<GameState> Shipped()
 {
     auto gs = std::make_unique<GameState>();
-    gs->InitBoard();
-    gs->InitDirections();
     EXPECT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs), lsOk);
     return gs;
 }
@@ -123,18 +121,18 @@ TEST(EditorTest, ScriptedAnswersComeBack)
 {
     auto gs = Shipped();
     int restored = 0;
-    for (int n = 1; n <= gs->problemCount; ++n) {
+    for (int n = 1; n <= gs->collection.problemCount; ++n) {
         bool scripted = false;
-        ForEachPoint([&](int x, int y) { scripted = scripted || GameState::IsReplyMarker(gs->problemBoard[n][x][y]); });
+        ForEachPoint([&](int x, int y) { scripted = scripted || rules::Board::IsReplyMarker(gs->collection.problemBoard[n][x][y]); });
         if (!scripted)
             continue;
         const play::Verdict v = play::JudgeComposition(play::CompositionOf(*gs, n), n);
         ASSERT_EQ(v.kind, play::VerdictKind::kSound) << n << ": " << v.text.Str();
         ForEachPoint([&](int x, int y) {
-            if (GameState::IsReplyMarker(v.record[x][y])) {
-                EXPECT_EQ(v.record[x][y], gs->problemBoard[n][x][y]) << n << " " << PointName({x, y});
+            if (rules::Board::IsReplyMarker(v.record[x][y])) {
+                EXPECT_EQ(v.record[x][y], gs->collection.problemBoard[n][x][y]) << n << " " << PointName({x, y});
             }
-            restored += GameState::IsReplyMarker(v.record[x][y]);
+            restored += rules::Board::IsReplyMarker(v.record[x][y]);
         });
     }
     EXPECT_GT(restored, 0);

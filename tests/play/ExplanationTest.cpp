@@ -19,8 +19,6 @@ namespace {
 std::unique_ptr<GameState> Collection()
 {
     auto gs = std::make_unique<GameState>();
-    gs->InitBoard();
-    gs->InitDirections();
     EXPECT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs), lsOk);
     return gs;
 }
@@ -31,34 +29,34 @@ TEST_P(ExplanationTest, EveryLineHoldsOnTheBoard)
 {
     auto gs = Collection();
     const int n = GetParam();
-    ASSERT_LE(n, gs->problemCount);
-    gs->currentProblem = n;
+    ASSERT_LE(n, gs->collection.problemCount);
+    gs->attempt.currentProblem = n;
     play::ResetAttempt(*gs);
     const play::Explanation e = play::Explain(*gs);
     ASSERT_TRUE(e.key) << "every shipped problem has one key";
     ASSERT_GE(e.entries.size(), 2u);
     EXPECT_EQ(e.entries[0].text.Str().rfind("正解 ", 0), 0u) << e.entries[0].text.Str();
 
-    auto board = std::make_unique<GameState>(*gs);
-    FullWidth full(*board);
+    rules::Attempt board = gs->attempt;
+    FullWidth full(board);
     int refutations = 0;
     for (const play::Entry& entry : e.entries) {
         SCOPED_TRACE(entry.text.Str());
-        full.Prepare(n);
+        full.Prepare(gs->collection, n);
         ASSERT_FALSE(entry.stones.empty());
         if (entry.stones.front().at == *e.key) {
             // A win: every black stone allowed, the last one exactly five.
             for (size_t i = 0; i < entry.stones.size(); ++i) {
                 const play::Stone s = entry.stones[i];
-                ASSERT_EQ(board->board[s.at.x][s.at.y], ceEmpty);
+                ASSERT_EQ(board.board[s.at.x][s.at.y], ceEmpty);
                 if (s.colour == ceBlack) {
-                    const int judge = board->JudgeMove(s.at.x, s.at.y);
+                    const int judge = board.board.JudgeMove(s.at.x, s.at.y);
                     if (i + 1 == entry.stones.size())
                         EXPECT_EQ(judge, jdFive);
                     else
                         EXPECT_TRUE(judge == jdPlain || judge == jdThree) << "stone " << i << ": " << judge;
                 }
-                board->board[s.at.x][s.at.y] = s.colour;
+                board.board[s.at.x][s.at.y] = s.colour;
             }
             continue;
         }
@@ -66,14 +64,14 @@ TEST_P(ExplanationTest, EveryLineHoldsOnTheBoard)
         ++refutations;
         const play::Stone tried = entry.stones.front();
         if (entry.stones.size() == 1) {
-            const int judge = board->JudgeMove(tried.at.x, tried.at.y);
+            const int judge = board.board.JudgeMove(tried.at.x, tried.at.y);
             EXPECT_TRUE(judge == jdDoubleThree || judge == jdDoubleFour || judge == jdOverline ||
                         !full.ProveFirstStone(tried.at).sound);
             continue;
         }
         ASSERT_EQ(entry.stones.size(), 2u);
-        board->board[tried.at.x][tried.at.y] = ceBlack;
-        board->board[entry.stones[1].at.x][entry.stones[1].at.y] = ceWhite;
+        board.board[tried.at.x][tried.at.y] = ceBlack;
+        board.board[entry.stones[1].at.x][entry.stones[1].at.y] = ceWhite;
         full.PrepareBoard();
         EXPECT_FALSE(full.Wins(3, nullptr)) << "White's answer is a real refutation";
     }
@@ -85,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExplanationTest, testing::Values(1, 12, 25, 38
 TEST(ExplanationWordsTest, TheTriedStoneIsExplainedEvenWhenQuiet)
 {
     auto gs = Collection();
-    gs->currentProblem = 1;
+    gs->attempt.currentProblem = 1;
     play::ResetAttempt(*gs);
     const play::Explanation plain = play::Explain(*gs);
     const TPoint corner{1, 1};
-    ASSERT_EQ(gs->board[1][1], ceEmpty);
+    ASSERT_EQ(gs->attempt.board[1][1], ceEmpty);
     const play::Explanation tried = play::Explain(*gs, corner);
     EXPECT_EQ(tried.entries.size(), plain.entries.size() + 1);
     const auto entry = std::find_if(tried.entries.begin(), tried.entries.end(),

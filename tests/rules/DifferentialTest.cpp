@@ -20,7 +20,7 @@
 namespace {
 
 struct Pair {
-    std::unique_ptr<GameState> fast = MakeState();
+    std::unique_ptr<rules::Attempt> fast = std::make_unique<rules::Attempt>();
     std::unique_ptr<reference::GameState> ref = std::make_unique<reference::GameState>();
 
     Pair()
@@ -40,12 +40,12 @@ std::string Where(const char* op, int x, int y, int arg = 0)
 // Everything the rules may leave behind.
 void ExpectSameState(const Pair& p, const std::string& where)
 {
-    ASSERT_EQ(p.fast->threePoint.x, p.ref->threePoint.x) << where;
-    ASSERT_EQ(p.fast->threePoint.y, p.ref->threePoint.y) << where;
-    ASSERT_EQ(p.fast->lastFourDir, p.ref->lastFourDir) << where;
-    ASSERT_EQ(p.fast->fourPoint.x, p.ref->fourPoint.x) << where;
-    ASSERT_EQ(p.fast->fourPoint.y, p.ref->fourPoint.y) << where;
-    if (std::memcmp(p.fast->board, p.ref->board, sizeof p.fast->board) == 0)
+    ASSERT_EQ(p.fast->board.threePoint.x, p.ref->threePoint.x) << where;
+    ASSERT_EQ(p.fast->board.threePoint.y, p.ref->threePoint.y) << where;
+    ASSERT_EQ(p.fast->board.lastFourDir, p.ref->lastFourDir) << where;
+    ASSERT_EQ(p.fast->board.fourPoint.x, p.ref->fourPoint.x) << where;
+    ASSERT_EQ(p.fast->board.fourPoint.y, p.ref->fourPoint.y) << where;
+    if (std::memcmp(p.fast->board.Cells(), p.ref->board, sizeof p.ref->board) == 0)
         return;
     for (int x = 0; x < kBoardCells; ++x)
         for (int y = 0; y < kBoardCells; ++y)
@@ -108,20 +108,20 @@ void CompareEverywhere(Pair& p, std::mt19937& rng, Coverage& cov)
         for (int y = 1; y <= kBoardSize; ++y) {
             if (p.At(x, y) != ceEmpty)
                 continue;
-            const int j = p.fast->JudgeMove(x, y);
+            const int j = p.fast->board.JudgeMove(x, y);
             ASSERT_EQ(j, p.ref->JudgeMove(x, y)) << Where("JudgeMove", x, y);
             ExpectSameState(p, Where("JudgeMove", x, y));
             ++cov.judged, ++cov.codes[j];
 
             const int dir = roll(0, 4);
-            ASSERT_EQ(p.fast->CountFours(x, y, dir), p.ref->CountFours(x, y, dir)) << Where("CountFours", x, y, dir);
+            ASSERT_EQ(p.fast->board.CountFours(x, y, dir), p.ref->CountFours(x, y, dir)) << Where("CountFours", x, y, dir);
             ExpectSameState(p, Where("CountFours", x, y, dir));
             const int e = roll(0, 4);
-            const int t = p.fast->CountThrees(x, y, e);
+            const int t = p.fast->board.CountThrees(x, y, e);
             ASSERT_EQ(t, p.ref->CountThrees(x, y, e)) << Where("CountThrees", x, y, e);
             ExpectSameState(p, Where("CountThrees", x, y, e));
             if (t >= 2) {
-                ASSERT_EQ(p.fast->CountTrueThrees(x, y, e), p.ref->CountTrueThrees(x, y, e)) << Where("CountTrueThrees", x, y, e);
+                ASSERT_EQ(p.fast->board.CountTrueThrees(x, y, e), p.ref->CountTrueThrees(x, y, e)) << Where("CountTrueThrees", x, y, e);
                 ExpectSameState(p, Where("CountTrueThrees", x, y, e));
                 ++cov.nestedThrees;
             }
@@ -139,7 +139,7 @@ void CompareEverywhere(Pair& p, std::mt19937& rng, Coverage& cov)
             ASSERT_EQ(a.five, b.five) << Where("ChooseWhiteReply", x, y, j);
             ExpectSameState(p, Where("ChooseWhiteReply", x, y, j));
             ++cov.replies;
-            const int f = p.fast->FindFourThreePoint();
+            const int f = p.fast->board.FindFourThreePoint();
             ASSERT_EQ(f, p.ref->FindFourThreePoint()) << Where("FindFourThreePoint", x, y);
             ExpectSameState(p, Where("FindFourThreePoint", x, y));
             cov.fourThree += f;
@@ -193,17 +193,17 @@ TEST(Differential, OtherCodesAndOccupiedPoints)
         });
         for (int x = 1; x <= kBoardSize; ++x)
             for (int y = 1; y <= kBoardSize; ++y) {
-                const int j = p.fast->JudgeMove(x, y);
+                const int j = p.fast->board.JudgeMove(x, y);
                 ASSERT_EQ(j, p.ref->JudgeMove(x, y)) << Where("JudgeMove", x, y);
                 ExpectSameState(p, Where("JudgeMove", x, y));
-                ASSERT_EQ(p.fast->CountThrees(x, y, 0), p.ref->CountThrees(x, y, 0)) << Where("CountThrees", x, y);
+                ASSERT_EQ(p.fast->board.CountThrees(x, y, 0), p.ref->CountThrees(x, y, 0)) << Where("CountThrees", x, y);
                 ExpectSameState(p, Where("CountThrees", x, y));
-                ASSERT_EQ(p.fast->CountTrueThrees(x, y, 0), p.ref->CountTrueThrees(x, y, 0)) << Where("CountTrueThrees", x, y);
+                ASSERT_EQ(p.fast->board.CountTrueThrees(x, y, 0), p.ref->CountTrueThrees(x, y, 0)) << Where("CountTrueThrees", x, y);
                 ExpectSameState(p, Where("CountTrueThrees", x, y));
-                ASSERT_EQ(p.fast->CountFours(x, y, 0), p.ref->CountFours(x, y, 0)) << Where("CountFours", x, y);
+                ASSERT_EQ(p.fast->board.CountFours(x, y, 0), p.ref->CountFours(x, y, 0)) << Where("CountFours", x, y);
                 ExpectSameState(p, Where("CountFours", x, y));
             }
-        ASSERT_EQ(p.fast->FindFourThreePoint(), p.ref->FindFourThreePoint());
+        ASSERT_EQ(p.fast->board.FindFourThreePoint(), p.ref->FindFourThreePoint());
         ExpectSameState(p, "FindFourThreePoint");
     }
 }
@@ -216,7 +216,7 @@ TEST(Differential, EveryEmptyPointAtOnce)
         Pair p;
         RandomPosition(p, rng, round % 4);
         PointJudgements all;
-        p.fast->JudgeEveryEmptyPoint(all);
+        p.fast->board.JudgeEveryEmptyPoint(all);
         ForEachPoint([&](int x, int y) {
             if (p.At(x, y) != ceEmpty) {
                 EXPECT_EQ(all.judge[x][y], -1);

@@ -43,12 +43,12 @@ TEST(JudgeMove, Table)
     for (const auto& c : kCases) {
         auto gs = Build(c);
         if (c.fours >= 0) {
-            EXPECT_EQ(gs->CountFours(c.move.x, c.move.y, 0), c.fours) << c.name;
+            EXPECT_EQ(gs->attempt.board.CountFours(c.move.x, c.move.y, 0), c.fours) << c.name;
         }
-        gs->threePoint = {};
-        EXPECT_EQ(gs->JudgeMove(c.move.x, c.move.y), c.judge) << c.name;
+        gs->attempt.board.threePoint = {};
+        EXPECT_EQ(gs->attempt.board.JudgeMove(c.move.x, c.move.y), c.judge) << c.name;
         if (c.judge == jdThree) {
-            EXPECT_EQ(gs->threePoint, c.three) << c.name << ": threePoint " << gs->threePoint.x << "," << gs->threePoint.y;
+            EXPECT_EQ(gs->attempt.board.threePoint, c.three) << c.name << ": threePoint " << gs->attempt.board.threePoint.x << "," << gs->attempt.board.threePoint.y;
         }
         EXPECT_TRUE(SameBoard(*Build(c), *gs)) << c.name << " left a stone behind";
     }
@@ -68,24 +68,24 @@ TEST(CountFours, SingleDirectionAndLastFourDir)
         ".......X.......",
         ".....XX........",
     });
-    EXPECT_EQ(gs->CountFours(8, 8, 1), 0);
-    EXPECT_EQ(gs->lastFourDir, 0);
-    EXPECT_EQ(gs->CountFours(8, 8, 2), 1);
-    EXPECT_EQ(gs->lastFourDir, 2);
-    gs->board[8][4] = ceEmpty;
-    EXPECT_EQ(gs->CountFours(8, 8, 0), kStraightFour);
-    EXPECT_EQ(gs->lastFourDir, 2);
+    EXPECT_EQ(gs->attempt.board.CountFours(8, 8, 1), 0);
+    EXPECT_EQ(gs->attempt.board.lastFourDir, 0);
+    EXPECT_EQ(gs->attempt.board.CountFours(8, 8, 2), 1);
+    EXPECT_EQ(gs->attempt.board.lastFourDir, 2);
+    gs->attempt.board[8][4] = ceEmpty;
+    EXPECT_EQ(gs->attempt.board.CountFours(8, 8, 0), kStraightFour);
+    EXPECT_EQ(gs->attempt.board.lastFourDir, 2);
 }
 
 TEST(CountThrees, ExcludedDirectionAndFarPoints)
 {
     auto gs = FromPoints({{5, 8}, {6, 8}, {7, 6}, {7, 7}});
-    EXPECT_EQ(gs->CountThrees(7, 8, 0), 2);
-    EXPECT_EQ(gs->CountThrees(7, 8, 1), 1);
-    EXPECT_EQ(gs->CountThrees(7, 8, 2), 1);
+    EXPECT_EQ(gs->attempt.board.CountThrees(7, 8, 0), 2);
+    EXPECT_EQ(gs->attempt.board.CountThrees(7, 8, 1), 1);
+    EXPECT_EQ(gs->attempt.board.CountThrees(7, 8, 2), 1);
     // A three whose straight-four point is four steps away is not looked for:
     // X X X . on the left is found at distance 1 only.
     auto far = FromPoints({{3, 8}, {5, 8}});
-    EXPECT_EQ(far->CountThrees(6, 8, 0), 1);  // X . X P: the gap at (4, 8) makes the straight four
-    EXPECT_EQ(far->threePoint, (TPoint{4, 8}));
+    EXPECT_EQ(far->attempt.board.CountThrees(6, 8, 0), 1);  // X . X P: the gap at (4, 8) makes the straight four
+    EXPECT_EQ(far->attempt.board.threePoint, (TPoint{4, 8}));
 }

@@ -13,7 +13,7 @@ TEST(BoardModel, InitBoardRingsThePlayingArea)
     for (int x = 0; x < kBoardCells; ++x)
         for (int y = 0; y < kBoardCells; ++y) {
             const bool ring = x == 0 || y == 0 || x == 16 || y == 16;
-            EXPECT_EQ(gs->board[x][y], ring ? ceBorder : ceEmpty) << x << "," << y;
+            EXPECT_EQ(gs->attempt.board[x][y], ring ? ceBorder : ceEmpty) << x << "," << y;
             (ring ? border : empty)++;
         }
     EXPECT_EQ(border, 64);
@@ -24,13 +24,13 @@ TEST(BoardModel, MarkerCoding)
 {
     const struct { int32_t v; TPoint p; } cases[] = {{16, {1, 1}}, {30, {1, 15}}, {31, {2, 1}}, {240, {15, 15}}, {128, {8, 8}}};
     for (const auto& c : cases) {
-        EXPECT_EQ(GameState::DecodeMarker(c.v), c.p) << c.v;
-        EXPECT_EQ(GameState::EncodeMarker(c.p), c.v) << c.v;
+        EXPECT_EQ(rules::Board::DecodeMarker(c.v), c.p) << c.v;
+        EXPECT_EQ(rules::Board::EncodeMarker(c.p), c.v) << c.v;
     }
     ForEachPoint([](int x, int y) {
-        const int32_t v = GameState::EncodeMarker({x, y});
-        EXPECT_TRUE(GameState::IsReplyMarker(v)) << x << "," << y;
-        EXPECT_EQ(GameState::DecodeMarker(v), (TPoint{x, y}));
+        const int32_t v = rules::Board::EncodeMarker({x, y});
+        EXPECT_TRUE(rules::Board::IsReplyMarker(v)) << x << "," << y;
+        EXPECT_EQ(rules::Board::DecodeMarker(v), (TPoint{x, y}));
     });
 }
 
@@ -40,28 +40,28 @@ TEST(BoardModel, CodesWithoutMeaningEnterTheBoardAsEmpty)
         {0, ceEmpty}, {1, ceBlack}, {2, ceWhite}, {9, cePresetWhite}, {16, 16}, {240, 240},
         {3, ceEmpty}, {8, ceEmpty}, {-1, ceEmpty}, {-7, ceEmpty}, {10, ceEmpty}, {15, ceEmpty}, {241, ceEmpty}, {1 << 30, ceEmpty}};
     for (const auto& c : cases)
-        EXPECT_EQ(GameState::BoardCode(c.stored), c.onBoard) << c.stored;
+        EXPECT_EQ(rules::Board::BoardCode(c.stored), c.onBoard) << c.stored;
 
     auto gs = MakeState();
-    gs->currentProblem = 101;
-    gs->problemBoard[101][1][1] = -1;  // would overwrite the ring if copied as is
-    gs->problemBoard[101][2][1] = 9;
-    gs->problemBoard[101][3][1] = 250;
+    gs->attempt.currentProblem = 101;
+    gs->collection.problemBoard[101][1][1] = -1;  // would overwrite the ring if copied as is
+    gs->collection.problemBoard[101][2][1] = 9;
+    gs->collection.problemBoard[101][3][1] = 250;
     gs->PutProblemOnBoard();
-    EXPECT_EQ(gs->board[1][1], ceEmpty);
-    EXPECT_EQ(gs->board[2][1], cePresetWhite);
-    EXPECT_EQ(gs->board[3][1], ceEmpty);
-    EXPECT_EQ(gs->board[0][1], ceBorder);
+    EXPECT_EQ(gs->attempt.board[1][1], ceEmpty);
+    EXPECT_EQ(gs->attempt.board[2][1], cePresetWhite);
+    EXPECT_EQ(gs->attempt.board[3][1], ceEmpty);
+    EXPECT_EQ(gs->attempt.board[0][1], ceBorder);
 }
 
 TEST(BoardModel, ConversionBeforeTheFirstJudgement)
 {
     auto gs = FromDiagram({"XP"});
-    gs->board[5][5] = 100;
-    gs->ConvertProblemCodes();
-    EXPECT_EQ(gs->board[1][1], ceBlack);
-    EXPECT_EQ(gs->board[2][1], ceWhite);
-    EXPECT_EQ(gs->board[5][5], ceEmpty);
+    gs->attempt.board[5][5] = 100;
+    gs->attempt.board.ConvertProblemCodes();
+    EXPECT_EQ(gs->attempt.board[1][1], ceBlack);
+    EXPECT_EQ(gs->attempt.board[2][1], ceWhite);
+    EXPECT_EQ(gs->attempt.board[5][5], ceEmpty);
 }
 
 struct FiveCase {
@@ -94,9 +94,9 @@ TEST(CheckBlackFive, Table)
     };
     for (const auto& c : cases) {
         auto gs = Build(c);
-        EXPECT_EQ(gs->CheckBlackFive(c.at.x, c.at.y, c.dir), c.expected) << c.name;
-        gs->board[c.at.x][c.at.y] = ceBlack;  // the point's own cell is never read
-        EXPECT_EQ(gs->CheckBlackFive(c.at.x, c.at.y, c.dir), c.expected) << c.name << " (stone on the point)";
+        EXPECT_EQ(gs->attempt.board.CheckBlackFive(c.at.x, c.at.y, c.dir), c.expected) << c.name;
+        gs->attempt.board[c.at.x][c.at.y] = ceBlack;  // the point's own cell is never read
+        EXPECT_EQ(gs->attempt.board.CheckBlackFive(c.at.x, c.at.y, c.dir), c.expected) << c.name << " (stone on the point)";
     }
 }
 
@@ -111,9 +111,9 @@ TEST(CheckWhiteFive, Table)
         {"dir 1 ignores vertical", {}, {{7, 1}, {7, 2}, {7, 3}, {7, 4}}, {7, 5}, 1, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Build(c)->CheckWhiteFive(c.at.x, c.at.y, c.dir), c.expected) << c.name;
+        EXPECT_EQ(Build(c)->attempt.board.CheckWhiteFive(c.at.x, c.at.y, c.dir), c.expected) << c.name;
 
     auto gs = MakeState();
     Place(*gs, {{5, 8}, {6, 8}, {8, 8}, {9, 8}}, cePresetWhite);
-    EXPECT_EQ(gs->CheckWhiteFive(7, 8, 0), 0) << "preset white does not extend a run";
+    EXPECT_EQ(gs->attempt.board.CheckWhiteFive(7, 8, 0), 0) << "preset white does not extend a run";
 }

@@ -9,8 +9,8 @@ namespace {
 // Plays Black's stone the way the move handler does: count it, then settle.
 void Play(GameState& gs, int x, int y)
 {
-    ++gs.moveCount;
-    gs.SettleBlackMove(x, y);
+    ++gs.attempt.moveCount;
+    gs.attempt.SettleBlackMove(x, y);
 }
 
 
@@ -20,30 +20,30 @@ TEST(SettleBlackMove, ScriptedAnswerToTheFirstStoneIsNotJudged)
 {
     // (5, 1) would make five, but it carries the scripted answer (9, 9).
     auto gs = FromDiagram({"XXXX...........", "P.............."});
-    gs->board[5][1] = Marker(9, 9);
-    gs->board[3][3] = Marker(4, 4);
+    gs->attempt.board[5][1] = Marker(9, 9);
+    gs->attempt.board[3][3] = Marker(4, 4);
     Play(*gs, 5, 1);
-    EXPECT_EQ(gs->moveOutcome, moContinue);
-    EXPECT_EQ(gs->gameOver, 0);
-    EXPECT_EQ(gs->whiteMove, (TPoint{9, 9}));
-    EXPECT_EQ(gs->board[5][1], ceBlack);
-    EXPECT_EQ(gs->board[9][9], ceWhite);
-    EXPECT_EQ(gs->board[3][3], Marker(4, 4)) << "other markers stay until the second stone";
-    EXPECT_EQ(gs->board[1][2], cePresetWhite);
+    EXPECT_EQ(gs->attempt.moveOutcome, moContinue);
+    EXPECT_EQ(gs->attempt.gameOver, 0);
+    EXPECT_EQ(gs->attempt.whiteMove, (TPoint{9, 9}));
+    EXPECT_EQ(gs->attempt.board[5][1], ceBlack);
+    EXPECT_EQ(gs->attempt.board[9][9], ceWhite);
+    EXPECT_EQ(gs->attempt.board[3][3], Marker(4, 4)) << "other markers stay until the second stone";
+    EXPECT_EQ(gs->attempt.board[1][2], cePresetWhite);
 
     Play(*gs, 3, 3);  // a former marker point is judged like an empty one
-    EXPECT_EQ(gs->board[1][2], ceWhite);
-    EXPECT_EQ(gs->board[3][3], ceBlack);
+    EXPECT_EQ(gs->attempt.board[1][2], ceWhite);
+    EXPECT_EQ(gs->attempt.board[3][3], ceBlack);
 }
 
 TEST(SettleBlackMove, FirstStoneOnAnEmptyPointConvertsTheProblemCodes)
 {
     auto gs = FromDiagram({"...............", ".P............."});
-    gs->board[10][10] = Marker(1, 1);
+    gs->attempt.board[10][10] = Marker(1, 1);
     Play(*gs, 5, 5);
-    EXPECT_EQ(gs->board[2][2], ceWhite);
-    EXPECT_EQ(gs->board[10][10], ceEmpty);
-    EXPECT_NE(gs->board[1][1], ceWhite);
+    EXPECT_EQ(gs->attempt.board[2][2], ceWhite);
+    EXPECT_EQ(gs->attempt.board[10][10], ceEmpty);
+    EXPECT_NE(gs->attempt.board[1][1], ceWhite);
 }
 
 TEST(SettleBlackMove, Outcomes)
@@ -66,15 +66,15 @@ TEST(SettleBlackMove, Outcomes)
     };
     for (const auto& c : cases) {
         auto gs = FromDiagram(c.diagram);
-        gs->moveCount = c.moveCountBefore;
+        gs->attempt.moveCount = c.moveCountBefore;
         Play(*gs, c.move.x, c.move.y);
-        EXPECT_EQ(gs->moveOutcome, c.outcome) << c.name;
-        EXPECT_EQ(gs->gameOver, c.outcome == moContinue ? 0 : 1) << c.name;
-        EXPECT_EQ(gs->board[c.move.x][c.move.y], c.stoneStays ? ceBlack : ceEmpty) << c.name;
+        EXPECT_EQ(gs->attempt.moveOutcome, c.outcome) << c.name;
+        EXPECT_EQ(gs->attempt.gameOver, c.outcome == moContinue ? 0 : 1) << c.name;
+        EXPECT_EQ(gs->attempt.board[c.move.x][c.move.y], c.stoneStays ? ceBlack : ceEmpty) << c.name;
         const bool answered = c.outcome == moContinue || c.outcome == moWhiteFive;
-        EXPECT_EQ(gs->whiteMove.x != 0, answered) << c.name;
+        EXPECT_EQ(gs->attempt.whiteMove.x != 0, answered) << c.name;
         if (answered) {
-            EXPECT_EQ(gs->board[gs->whiteMove.x][gs->whiteMove.y], ceWhite) << c.name;
+            EXPECT_EQ(gs->attempt.board[gs->attempt.whiteMove.x][gs->attempt.whiteMove.y], ceWhite) << c.name;
         }
     }
 }
@@ -84,11 +84,11 @@ TEST(SettleBlackMove, WhitePassesWhenNoReplyPointExists)
     auto gs = MakeState();
     FillFallbackBlock(*gs);
     auto before = MakeState();
-    std::copy(&gs->board[0][0], &gs->board[0][0] + kBoardCells * kBoardCells, &before->board[0][0]);
-    gs->moveCount = 1;
+    std::copy(&gs->attempt.board[0][0], &gs->attempt.board[0][0] + kBoardCells * kBoardCells, &before->attempt.board[0][0]);
+    gs->attempt.moveCount = 1;
     Play(*gs, 1, 1);
-    EXPECT_EQ(gs->moveOutcome, moContinue);
-    EXPECT_EQ(gs->whiteMove, (TPoint{0, 0}));
-    before->board[1][1] = ceBlack;
+    EXPECT_EQ(gs->attempt.moveOutcome, moContinue);
+    EXPECT_EQ(gs->attempt.whiteMove, (TPoint{0, 0}));
+    before->attempt.board[1][1] = ceBlack;
     EXPECT_TRUE(SameBoard(*before, *gs)) << "nothing written for White, the ring intact";
 }

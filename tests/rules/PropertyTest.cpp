@@ -19,7 +19,7 @@ std::unique_ptr<GameState> RandomPosition(std::mt19937& rng, int stones)
     for (int i = 0; i < stones; ++i) {
         const bool near = stones < 40;
         const int x = near ? centre(rng) : coord(rng), y = near ? centre(rng) : coord(rng);
-        gs->board[x][y] = colour(rng) ? ceBlack : ceWhite;
+        gs->attempt.board[x][y] = colour(rng) ? ceBlack : ceWhite;
     }
     return gs;
 }
@@ -28,7 +28,7 @@ std::unique_ptr<GameState> RandomPosition(std::mt19937& rng, int stones)
 std::unique_ptr<GameState> Transformed(const GameState& gs, bool transpose)
 {
     auto t = MakeState();
-    ForEachPoint([&](int x, int y) { (transpose ? t->board[y][x] : t->board[kBoardSize + 1 - x][y]) = gs.board[x][y]; });
+    ForEachPoint([&](int x, int y) { (transpose ? t->attempt.board[y][x] : t->attempt.board[kBoardSize + 1 - x][y]) = gs.attempt.board[x][y]; });
     return t;
 }
 
@@ -45,26 +45,26 @@ TEST(RulesInvariants, BoardUnchangedAndJudgementSymmetric)
         auto snapshot = Transformed(*Transformed(*gs, true), true);
         for (int x = 1; x <= kBoardSize; ++x)
             for (int y = 1; y <= kBoardSize; ++y) {
-                if (gs->board[x][y] != ceEmpty)
+                if (gs->attempt.board[x][y] != ceEmpty)
                     continue;
-                const int j = gs->JudgeMove(x, y);
+                const int j = gs->attempt.board.JudgeMove(x, y);
                 ASSERT_TRUE(SameBoard(*snapshot, *gs)) << "JudgeMove " << x << "," << y;
-                ASSERT_EQ(mirror->JudgeMove(kBoardSize + 1 - x, y), j) << "mirror " << x << "," << y << " round " << round;
-                ASSERT_EQ(transposed->JudgeMove(y, x), j) << "transpose " << x << "," << y << " round " << round;
-                const int fours = gs->CountFours(x, y, 0);
-                const int threes = gs->CountThrees(x, y, 0);
-                gs->CountTrueThrees(x, y, 0);
-                if (!gs->HasShapeRoom(x, y)) {
+                ASSERT_EQ(mirror->attempt.board.JudgeMove(kBoardSize + 1 - x, y), j) << "mirror " << x << "," << y << " round " << round;
+                ASSERT_EQ(transposed->attempt.board.JudgeMove(y, x), j) << "transpose " << x << "," << y << " round " << round;
+                const int fours = gs->attempt.board.CountFours(x, y, 0);
+                const int threes = gs->attempt.board.CountThrees(x, y, 0);
+                gs->attempt.board.CountTrueThrees(x, y, 0);
+                if (!gs->attempt.board.HasShapeRoom(x, y)) {
                     // The judge's shortcut must agree with the full scans.
                     ASSERT_EQ(fours, 0) << x << "," << y;
                     ASSERT_EQ(threes, 0) << x << "," << y;
-                    ASSERT_EQ(gs->CheckBlackFive(x, y, 0), 0) << x << "," << y;
+                    ASSERT_EQ(gs->attempt.board.CheckBlackFive(x, y, 0), 0) << x << "," << y;
                 }
                 ASSERT_TRUE(SameBoard(*snapshot, *gs)) << "counters " << x << "," << y;
                 if (j == jdPlain || j == jdThree) {
-                    gs->board[x][y] = ceBlack;
-                    snapshot->board[x][y] = ceBlack;
-                    const WhiteReply r = gs->ChooseWhiteReply(j);
+                    gs->attempt.board[x][y] = ceBlack;
+                    snapshot->attempt.board[x][y] = ceBlack;
+                    const WhiteReply r = gs->attempt.ChooseWhiteReply(j);
                     ASSERT_TRUE(SameBoard(*snapshot, *gs)) << "reply " << x << "," << y;
                     if (r.point.x != 0) {
                         ASSERT_GE(r.point.x, 1);
@@ -72,8 +72,8 @@ TEST(RulesInvariants, BoardUnchangedAndJudgementSymmetric)
                         ASSERT_GE(r.point.y, 1);
                         ASSERT_LE(r.point.y, 15);
                     }
-                    gs->board[x][y] = ceEmpty;
-                    snapshot->board[x][y] = ceEmpty;
+                    gs->attempt.board[x][y] = ceEmpty;
+                    snapshot->attempt.board[x][y] = ceEmpty;
                 }
             }
     }

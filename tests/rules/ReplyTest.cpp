@@ -116,11 +116,11 @@ TEST(ChooseWhiteReply, Table)
 {
     for (const auto& c : kCases) {
         auto gs = FromDiagram(c.diagram);
-        gs->threePoint = c.three;
-        gs->currentProblem = c.problem;
-        gs->moveCount = c.moves;
+        gs->attempt.board.threePoint = c.three;
+        gs->attempt.currentProblem = c.problem;
+        gs->attempt.moveCount = c.moves;
         auto before = FromDiagram(c.diagram);
-        const WhiteReply r = gs->ChooseWhiteReply(c.judge);
+        const WhiteReply r = gs->attempt.ChooseWhiteReply(c.judge);
         EXPECT_EQ(r.point, c.reply) << c.name << ": got " << r.point.x << "," << r.point.y;
         EXPECT_EQ(r.five, c.five) << c.name;
         EXPECT_TRUE(SameBoard(*before, *gs)) << c.name;
@@ -133,12 +133,12 @@ TEST(ChooseWhiteReply, NoPointWhenTheFallbackBlockIsFull)
     FillFallbackBlock(*gs);
     for (int x = 1; x <= kBoardSize; ++x)
         for (int y = 1; y <= kBoardSize; ++y)
-            if (gs->board[x][y] == ceEmpty) {
-                ASSERT_EQ(gs->CheckWhiteFive(x, y, 0), 0);
-                ASSERT_EQ(gs->CheckBlackFive(x, y, 0), 0);
+            if (gs->attempt.board[x][y] == ceEmpty) {
+                ASSERT_EQ(gs->attempt.board.CheckWhiteFive(x, y, 0), 0);
+                ASSERT_EQ(gs->attempt.board.CheckBlackFive(x, y, 0), 0);
             }
-    gs->fourPoint = {3, 3};
-    const WhiteReply r = gs->ChooseWhiteReply(jdPlain);
+    gs->attempt.board.fourPoint = {3, 3};
+    const WhiteReply r = gs->attempt.ChooseWhiteReply(jdPlain);
     EXPECT_EQ(r.point, (TPoint{0, 0}));
     EXPECT_FALSE(r.five);
 }

@@ -25,7 +25,7 @@ std::unique_ptr<GameState> SmallBoard(int lo, int size)
     auto gs = MakeState();
     ForEachPoint([&](int x, int y) {
         if (x < lo || x >= lo + size || y < lo || y >= lo + size)
-            gs->board[x][y] = ceBorder;
+            gs->attempt.board[x][y] = ceBorder;
     });
     return gs;
 }
@@ -38,18 +38,18 @@ bool PlainBlackWins(GameState& gs, int left)
 {
     bool won = false;
     ForEachPoint([&](int x, int y) {
-        if (won || gs.board[x][y] != ceEmpty)
+        if (won || gs.attempt.board[x][y] != ceEmpty)
             return;
-        const int judge = gs.JudgeMove(x, y);
+        const int judge = gs.attempt.board.JudgeMove(x, y);
         if (judge == jdFive) {
             won = true;
             return;
         }
         if ((judge != jdPlain && judge != jdThree) || left == 1)
             return;
-        gs.board[x][y] = ceBlack;
+        gs.attempt.board[x][y] = ceBlack;
         won = PlainWhiteLoses(gs, left - 1);
-        gs.board[x][y] = ceEmpty;
+        gs.attempt.board[x][y] = ceEmpty;
     });
     return won;
 }
@@ -58,16 +58,16 @@ bool PlainWhiteLoses(GameState& gs, int left)
 {
     bool refuted = false, answered = false;
     ForEachPoint([&](int x, int y) {
-        if (refuted || gs.board[x][y] != ceEmpty)
+        if (refuted || gs.attempt.board[x][y] != ceEmpty)
             return;
         answered = true;
-        if (gs.CheckWhiteFive(x, y, 0) == 1) {
+        if (gs.attempt.board.CheckWhiteFive(x, y, 0) == 1) {
             refuted = true;
             return;
         }
-        gs.board[x][y] = ceWhite;
+        gs.attempt.board[x][y] = ceWhite;
         refuted = !PlainBlackWins(gs, left);
-        gs.board[x][y] = ceEmpty;
+        gs.attempt.board[x][y] = ceEmpty;
     });
     return answered ? !refuted : PlainBlackWins(gs, left);
 }
@@ -80,15 +80,15 @@ std::unique_ptr<GameState> RandomPosition(std::mt19937& rng, int lo, int size)
     const int b = blacks(rng), w = whites(rng);
     TPoint p{at(rng), at(rng)};
     for (int i = 0; i < b; ++i) {
-        if (gs->board[p.x][p.y] == ceEmpty)
-            gs->board[p.x][p.y] = ceBlack;
+        if (gs->attempt.board[p.x][p.y] == ceEmpty)
+            gs->attempt.board[p.x][p.y] = ceBlack;
         const int d = dir(rng), k = gap(rng);
-        const TPoint next{p.x + k * gs->dirX[d], p.y + k * gs->dirY[d]};
-        p = gs->board[next.x][next.y] == ceBorder ? TPoint{at(rng), at(rng)} : next;
+        const TPoint next{p.x + k * dirX[d], p.y + k * dirY[d]};
+        p = gs->attempt.board[next.x][next.y] == ceBorder ? TPoint{at(rng), at(rng)} : next;
     }
     for (int i = 0; i < w; ++i)
-        if (const TPoint q{at(rng), at(rng)}; gs->board[q.x][q.y] == ceEmpty)
-            gs->board[q.x][q.y] = ceWhite;
+        if (const TPoint q{at(rng), at(rng)}; gs->attempt.board[q.x][q.y] == ceEmpty)
+            gs->attempt.board[q.x][q.y] = ceWhite;
     return gs;
 }
 
@@ -97,7 +97,7 @@ std::string Diagram(const GameState& gs, int lo, int size)
     std::string text;
     for (int y = lo; y < lo + size; ++y, text += '\n')
         for (int x = lo; x < lo + size; ++x)
-            text += gs.board[x][y] == ceBlack ? 'X' : gs.board[x][y] == ceWhite ? 'O' : '.';
+            text += gs.attempt.board[x][y] == ceBlack ? 'X' : gs.attempt.board[x][y] == ceWhite ? 'O' : '.';
     return text;
 }
 
@@ -118,7 +118,7 @@ TEST_P(FullWidthVsPlain, AgreeOnRandomPositions)
     int wins = 0, losses = 0;
     for (int i = 0; i < c.positions; ++i) {
         auto gs = RandomPosition(rng, lo, c.size);
-        FullWidth full(*gs);
+        FullWidth full(gs->attempt);
         full.PrepareBoard();
         SolverLine line;
         const bool fast = full.Wins(c.left, &line);
@@ -147,20 +147,20 @@ void ExpectPlayable(GameState& gs, const SolverLine& line, const std::string& wh
     std::vector<TPoint> placed;
     for (size_t i = 0; i < line.size(); ++i) {
         const SolverMove& m = line[i];
-        ASSERT_EQ(gs.board[m.black.x][m.black.y], ceEmpty) << what;
-        const int judge = gs.JudgeMove(m.black.x, m.black.y);
+        ASSERT_EQ(gs.attempt.board[m.black.x][m.black.y], ceEmpty) << what;
+        const int judge = gs.attempt.board.JudgeMove(m.black.x, m.black.y);
         if (i + 1 == line.size()) {
             EXPECT_EQ(m.outcome, moSolved) << what;
             EXPECT_EQ(judge, jdFive) << what;
             break;
         }
         EXPECT_TRUE(judge == jdPlain || judge == jdThree) << what;
-        gs.board[m.black.x][m.black.y] = ceBlack, placed.push_back(m.black);
-        ASSERT_EQ(gs.board[m.white.x][m.white.y], ceEmpty) << what;
-        gs.board[m.white.x][m.white.y] = ceWhite, placed.push_back(m.white);
+        gs.attempt.board[m.black.x][m.black.y] = ceBlack, placed.push_back(m.black);
+        ASSERT_EQ(gs.attempt.board[m.white.x][m.white.y], ceEmpty) << what;
+        gs.attempt.board[m.white.x][m.white.y] = ceWhite, placed.push_back(m.white);
     }
     for (const TPoint p : placed)
-        gs.board[p.x][p.y] = ceEmpty;
+        gs.attempt.board[p.x][p.y] = ceEmpty;
 }
 
 // The wins the proof shows against White's every answer are real lines of
@@ -172,8 +172,8 @@ TEST(FullWidth, WinsAgainstEveryAnswerReplay)
     // Problem 30, 60 and 101: keys White may answer anywhere (a key that
     // makes a four, as most of the first problems have, leaves White one answer).
     for (const int n : {30, 60, 101}) {
-        FullWidth full(*gs);
-        full.Prepare(n);
+        FullWidth full(gs->attempt);
+        full.Prepare(gs->collection, n);
         const std::vector<FirstStoneProof> sound = full.SoundFirstStones();
         ASSERT_EQ(sound.size(), 1u) << n;
         ExpectPlayable(*gs, sound[0].line, "problem " + std::to_string(n));

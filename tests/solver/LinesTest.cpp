@@ -28,7 +28,7 @@ std::vector<TPoint> BlackStones(const GameState& gs)
 {
     std::vector<TPoint> blacks;
     ForEachPoint([&](int x, int y) {
-        if (gs.board[x][y] == ceBlack)
+        if (gs.attempt.board[x][y] == ceBlack)
             blacks.push_back({x, y});
     });
     return blacks;
@@ -53,15 +53,15 @@ TEST(Lines, WindowsOfFiveAndSixThroughBlackStones)
         rows.push_back(c.row);
         auto gs = FromDiagram(rows);
         const std::vector<TPoint> blacks = BlackStones(*gs);
-        const Lines lines = MeasureLines(*gs, blacks, true);
+        const Lines lines = MeasureLines(gs->attempt, blacks, true);
         EXPECT_EQ(lines.mostSix, c.mostSix) << c.row;
         for (const PointFigures& p : c.points) {
             EXPECT_EQ(lines.five[p.point.x][p.point.y], p.five) << c.row << " at " << p.point.x << "," << p.point.y;
             EXPECT_EQ(lines.six[p.point.x][p.point.y], p.six) << c.row << " at " << p.point.x << "," << p.point.y;
         }
         for (int need = 1; need <= 4; ++need)
-            EXPECT_EQ(HasSix(*gs, need), c.mostSix >= need) << c.row << " need " << need;
-        EXPECT_EQ(MeasureLines(*gs, blacks, false).sixes.size(), lines.sixes.size()) << c.row;
+            EXPECT_EQ(HasSix(gs->attempt, need), c.mostSix >= need) << c.row << " need " << need;
+        EXPECT_EQ(MeasureLines(gs->attempt, blacks, false).sixes.size(), lines.sixes.size()) << c.row;
     }
 }
 
@@ -79,22 +79,22 @@ TEST(Lines, PointReadingsAgreeWithMeasuringAgain)
     for (const Diagram& rows : boards) {
         auto gs = FromDiagram(rows);
         const std::vector<TPoint> blacks = BlackStones(*gs);
-        const Lines before = MeasureLines(*gs, blacks, true);
+        const Lines before = MeasureLines(gs->attempt, blacks, true);
         ForEachPoint([&](int x, int y) {
-            if (gs->board[x][y] != ceEmpty)
+            if (gs->attempt.board[x][y] != ceEmpty)
                 return;
             const std::string at = PointName({x, y});
-            const auto f = FiguresAt(gs->LinePatterns(), {x, y});
+            const auto f = FiguresAt(gs->attempt.board.LinePatterns(), {x, y});
             EXPECT_EQ(f.five, before.five[x][y]) << at;
             EXPECT_EQ(f.six, before.six[x][y]) << at;
             bool withStone[5];
             for (int need = 1; need <= 4; ++need)
-                withStone[need] = HasSix(*gs, need, {x, y});
-            gs->board[x][y] = ceBlack;
+                withStone[need] = HasSix(gs->attempt, need, {x, y});
+            gs->attempt.board[x][y] = ceBlack;
             for (int need = 1; need <= 4; ++need)
-                EXPECT_EQ(withStone[need], HasSix(*gs, need)) << at << " need " << need;
+                EXPECT_EQ(withStone[need], HasSix(gs->attempt, need)) << at << " need " << need;
             // A white stone keeps every other six, in the same order.
-            gs->board[x][y] = ceWhite;
+            gs->attempt.board[x][y] = ceWhite;
             std::vector<std::string> kept, measured;
             auto text = [](const Lines::Six& six) {
                 return PointName(six.start) + " " + std::to_string(six.d) + " " + std::to_string(six.blacks);
@@ -102,14 +102,14 @@ TEST(Lines, PointReadingsAgreeWithMeasuringAgain)
             for (const Lines::Six& six : before.sixes) {
                 bool holds = false;
                 for (int k = 0; k < 6; ++k)
-                    holds = holds || (six.start.x + k * gs->dirX[six.d] == x && six.start.y + k * gs->dirY[six.d] == y);
+                    holds = holds || (six.start.x + k * dirX[six.d] == x && six.start.y + k * dirY[six.d] == y);
                 if (!holds)
                     kept.push_back(text(six));
             }
-            for (const Lines::Six& six : MeasureLines(*gs, blacks, false).sixes)
+            for (const Lines::Six& six : MeasureLines(gs->attempt, blacks, false).sixes)
                 measured.push_back(text(six));
             EXPECT_EQ(kept, measured) << at;
-            gs->board[x][y] = ceEmpty;
+            gs->attempt.board[x][y] = ceEmpty;
         });
     }
 }

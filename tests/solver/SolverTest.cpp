@@ -31,18 +31,18 @@ std::unique_ptr<GameState> Shipped()
 // the game's move handler.
 void PlayPrefix(GameState& gs, int n, const std::vector<TPoint>& line, size_t stones)
 {
-    gs.currentProblem = n;
+    gs.attempt.currentProblem = n;
     gs.PutProblemOnBoard();
-    gs.moveCount = 0, gs.gameOver = 0, gs.moveOutcome = moContinue;
-    for (size_t i = 0; i < stones && gs.gameOver == 0; ++i) {
-        ++gs.moveCount;
-        gs.SettleBlackMove(line[i].x, line[i].y);
+    gs.attempt.moveCount = 0, gs.attempt.gameOver = 0, gs.attempt.moveOutcome = moContinue;
+    for (size_t i = 0; i < stones && gs.attempt.gameOver == 0; ++i) {
+        ++gs.attempt.moveCount;
+        gs.attempt.SettleBlackMove(line[i].x, line[i].y);
     }
 }
 
 bool Wins(GameState& gs, int pruneDepth)
 {
-    Solver solver(gs, {.pruneDepth = pruneDepth});
+    Solver solver(gs.attempt, gs.collection, {.pruneDepth = pruneDepth});
     return solver.Wins(nullptr);
 }
 
@@ -55,11 +55,11 @@ std::unique_ptr<GameState> RandomPosition(std::mt19937& rng, int moveCount)
     const int stones = count(rng);
     for (int i = 0; i < 2 * stones; ++i) {
         const int x = near(rng), y = near(rng);
-        if (gs->board[x][y] == ceEmpty)
-            gs->board[x][y] = i % 2 == 0 || coin(rng) == 0 ? ceBlack : ceWhite;
+        if (gs->attempt.board[x][y] == ceEmpty)
+            gs->attempt.board[x][y] = i % 2 == 0 || coin(rng) == 0 ? ceBlack : ceWhite;
     }
-    gs->currentProblem = 1;
-    gs->moveCount = moveCount;
+    gs->attempt.currentProblem = 1;
+    gs->attempt.moveCount = moveCount;
     return gs;
 }
 
@@ -74,7 +74,7 @@ std::vector<TPoint> Blacks(const SolverLine& line)
 TEST(SolverPruning, TwoStonesLeftMatchPlainSearch)
 {
     auto shipped = Shipped();
-    Solver solver(*shipped);
+    Solver solver(shipped->attempt, shipped->collection);
     int wins = 0;
     // Positions from the collection's own lines, one stone before the
     // four-three and one after a wrong second stone, and random ones.
@@ -87,7 +87,7 @@ TEST(SolverPruning, TwoStonesLeftMatchPlainSearch)
         wins += pruned;
         const TPoint wrong{line[1].black.x, line[1].black.y == 15 ? 14 : line[1].black.y + 1};
         PlayPrefix(*shipped, n, {line[0].black, wrong}, 2);
-        if (shipped->gameOver == 0) {
+        if (shipped->attempt.gameOver == 0) {
             EXPECT_EQ(Wins(*shipped, 4), Wins(*shipped, 0)) << "problem " << n << " after " << PointName(wrong);
         }
     }
@@ -121,20 +121,20 @@ INSTANTIATE_TEST_SUITE_P(StonesLeft, PrunedVsPlain, ::testing::Values(RandomCase
 TEST(SolverPruning, ThreeStonesLeftMatchPlainTopLevel)
 {
     auto gs = Shipped();
-    Solver solver(*gs);
+    Solver solver(gs->attempt, gs->collection);
     for (int n = 1; n <= 8; ++n) {
         SolverLine line;
         ASSERT_TRUE(solver.HasWin(n, &line)) << n;
         std::vector<TPoint> firsts{line[0].black};
         // A wrong first stone next to the right one.
         for (int dx = -1; dx <= 1; ++dx)
-            if (gs->board[line[0].black.x + dx][line[0].black.y + 1] == ceEmpty) {
+            if (gs->attempt.board[line[0].black.x + dx][line[0].black.y + 1] == ceEmpty) {
                 firsts.push_back({line[0].black.x + dx, line[0].black.y + 1});
                 break;
             }
         for (const TPoint first : firsts) {
             PlayPrefix(*gs, n, {first}, 1);
-            if (gs->gameOver == 0) {
+            if (gs->attempt.gameOver == 0) {
                 EXPECT_EQ(Wins(*gs, 4), Wins(*gs, 2)) << "problem " << n << " after " << PointName(first);
             }
         }
@@ -146,7 +146,7 @@ TEST(SolverPruning, AllWinningFirstStonesMatchPlainTopLevel)
     auto gs = Shipped();
     // The seventh problem, whose search includes White's fixed answer.
     const int n = 7;
-    Solver pruned(*gs), plainTop(*gs, {.pruneDepth = 3});
+    Solver pruned(gs->attempt, gs->collection), plainTop(gs->attempt, gs->collection, {.pruneDepth = 3});
     std::vector<std::string> a, b;
     for (const FirstStoneWin& w : pruned.SolveProblem(n))
         a.push_back(PointName(w.first));
@@ -159,12 +159,12 @@ TEST(SolverPruning, AllWinningFirstStonesMatchPlainTopLevel)
 TEST(Solver, WinningLineReplaysInTheGame)
 {
     auto gs = Shipped();
-    Solver solver(*gs);
-    for (int n = 1; n <= gs->problemCount; ++n) {
+    Solver solver(gs->attempt, gs->collection);
+    for (int n = 1; n <= gs->collection.problemCount; ++n) {
         SolverLine line;
         ASSERT_TRUE(solver.HasWin(n, &line)) << n;
         PlayPrefix(*gs, n, Blacks(line), line.size());
-        EXPECT_EQ(gs->moveOutcome, moSolved) << "problem " << n;
+        EXPECT_EQ(gs->attempt.moveOutcome, moSolved) << "problem " << n;
         EXPECT_LE(line.size(), 4u);
     }
 }

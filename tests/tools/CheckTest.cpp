@@ -248,9 +248,9 @@ TEST_F(CheckTool, VerifyNamesTheAnswerThatRefutesABrokenProblem)
     ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs), lsOk);
     // Problems whose key is a four leave White one answer, so none breaks them
     // this way; the first problem with a freer key does.
-    for (int n = 1; n <= gs.problemCount; ++n) {
-        FullWidth full(gs);
-        full.Prepare(n);
+    for (int n = 1; n <= gs.collection.problemCount; ++n) {
+        FullWidth full(gs.attempt);
+        full.Prepare(gs.collection, n);
         const std::vector<FirstStoneProof> sound = full.SoundFirstStones();
         ASSERT_EQ(sound.size(), 1u) << n;
         const TPoint key = sound[0].first;
@@ -258,21 +258,21 @@ TEST_F(CheckTool, VerifyNamesTheAnswerThatRefutesABrokenProblem)
         // the problem this way.
         TPoint extra;
         ForEachPoint([&](int x, int y) {
-            if (extra.x != 0 || gs.problemBoard[n][x][y] != ceEmpty || TPoint{x, y} == key)
+            if (extra.x != 0 || gs.collection.problemBoard[n][x][y] != ceEmpty || TPoint{x, y} == key)
                 return;
-            gs.problemBoard[n][x][y] = ceWhite;
-            full.Prepare(n);
-            if (!full.ProveFirstStone(key).sound && Solver(gs).FirstStoneWins(n, key, nullptr))
+            gs.collection.problemBoard[n][x][y] = ceWhite;
+            full.Prepare(gs.collection, n);
+            if (!full.ProveFirstStone(key).sound && Solver(gs.attempt, gs.collection).FirstStoneWins(n, key, nullptr))
                 extra = {x, y};
-            gs.problemBoard[n][x][y] = ceEmpty;
+            gs.collection.problemBoard[n][x][y] = ceEmpty;
         });
         if (extra.x == 0)
             continue;
-        gs.problemBoard[n][extra.x][extra.y] = ceWhite;
+        gs.collection.problemBoard[n][extra.x][extra.y] = ceWhite;
         std::string text;
-        for (int m = 1; m <= gs.problemCount; ++m) {
+        for (int m = 1; m <= gs.collection.problemCount; ++m) {
             StoredCells cells;
-            ForEachPoint([&](int x, int y) { cells.at[x][y] = gs.problemBoard[m][x][y]; });
+            ForEachPoint([&](int x, int y) { cells.at[x][y] = gs.collection.problemBoard[m][x][y]; });
             text += Record("[a]", CellWords(cells));
         }
         const ToolRun r = Check("verify " + Write("broken.ren", text));
@@ -284,9 +284,9 @@ TEST_F(CheckTool, VerifyNamesTheAnswerThatRefutesABrokenProblem)
         const auto answer = ParsePointName(r.err.substr(at + named.size(), r.err.find('\n', at) - at - named.size()));
         ASSERT_TRUE(answer.has_value()) << r.err;
         // After the key and that answer Black has no win left.
-        full.Prepare(n);
-        gs.board[key.x][key.y] = ceBlack;
-        gs.board[answer->x][answer->y] = ceWhite;
+        full.Prepare(gs.collection, n);
+        gs.attempt.board[key.x][key.y] = ceBlack;
+        gs.attempt.board[answer->x][answer->y] = ceWhite;
         full.PrepareBoard();
         EXPECT_FALSE(full.Wins(3, nullptr)) << "problem " << n << " after " << PointName(key) << " " << PointName(*answer);
         EXPECT_EQ(r.err.find("problem " + std::to_string(n + 1) + ":"), std::string::npos) << r.err;
@@ -358,9 +358,9 @@ TEST_F(CheckTool, QualityNamesAnIdleStoneAndUnequalCounts)
     const auto state = MakeState();
     GameState& gs = *state;
     ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs), lsOk);
-    ASSERT_EQ(gs.problemBoard[1][1][1], ceEmpty);
+    ASSERT_EQ(gs.collection.problemBoard[1][1][1], ceEmpty);
     StoredCells cells;
-    ForEachPoint([&](int x, int y) { cells.at[x][y] = gs.problemBoard[1][x][y]; });
+    ForEachPoint([&](int x, int y) { cells.at[x][y] = gs.collection.problemBoard[1][x][y]; });
     const ToolRun shipped = Check("quality " + Write("one.ren", Record("[a]", CellWords(cells))));
     cells.at[1][1] = ceWhite;
     const ToolRun r = Check("quality " + Write("corner.ren", Record("[a]", CellWords(cells))));

@@ -61,7 +61,7 @@ TEST_F(HelpTest, FollowingTheHintsSolvesTheProblem)
     EXPECT_NE(InsideHintRing({7, 8}), clYellow) << "the mark is drawn on the board";
     EXPECT_TRUE(f.HintTimer->Enabled());
 
-    for (int stone = 0; stone < 4 && f.state.gameOver == 0; ++stone) {
+    for (int stone = 0; stone < 4 && f.state.attempt.gameOver == 0; ++stone) {
         if (stone > 0)
             f.hinto->Click();
         ASSERT_TRUE(f.ShownHint()) << "stone " << stone;
@@ -69,7 +69,7 @@ TEST_F(HelpTest, FollowingTheHintsSolvesTheProblem)
         Play(p);
         EXPECT_FALSE(f.ShownHint()) << "the press takes the mark away";
     }
-    EXPECT_EQ(f.state.moveOutcome, moSolved);
+    EXPECT_EQ(f.state.attempt.moveOutcome, moSolved);
     EXPECT_EQ(f.state.solved[1], 1) << "a solve with hints is a solve";
 }
 
@@ -87,7 +87,7 @@ TEST_F(HelpTest, TheMarkGoesAfterItsTimeAndALostWinPointsToUndo)
 
     f.Button2MouseDown(TMouseButton::mbRight);
     Play({7, 3});  // a double three ends the attempt
-    ASSERT_EQ(f.state.moveOutcome, moDoubleThree);
+    ASSERT_EQ(f.state.attempt.moveOutcome, moDoubleThree);
     EXPECT_TRUE(f.hinto->Enabled());
     f.hinto->Click();
     EXPECT_FALSE(f.ShownHint());
@@ -105,12 +105,12 @@ TEST_F(HelpTest, TheSolutionIsPlayedAndLeavesTheProblemUnsolved)
     TForm1& f = Open();
     Play({1, 1});
     f.kaitou->Click();
-    EXPECT_EQ(f.state.moveCount, 0) << "the problem is set up again";
+    EXPECT_EQ(f.state.attempt.moveCount, 0) << "the problem is set up again";
     EXPECT_TRUE(f.Timer1->Enabled());
     EXPECT_EQ(f.Label2->Caption(), "解答を再生中");
     EXPECT_FALSE(f.modosu->Enabled());
     PressPoint(2, 2);
-    EXPECT_EQ(f.state.moveCount, 0) << "no stone of the player's while the solution plays";
+    EXPECT_EQ(f.state.attempt.moveCount, 0) << "no stone of the player's while the solution plays";
     int ticks = 0;
     for (; f.Timer1->Enabled() && ticks < 40; ++ticks) {
         f.Timer1->OnTimer();
@@ -119,10 +119,10 @@ TEST_F(HelpTest, TheSolutionIsPlayedAndLeavesTheProblemUnsolved)
         }
     }
     EXPECT_FALSE(f.Timer1->Enabled());
-    EXPECT_EQ(f.state.moveCount, 4);
+    EXPECT_EQ(f.state.attempt.moveCount, 4);
     EXPECT_EQ(f.Label2->Caption(), "これが解答です") << "watching is not solving";
     EXPECT_EQ(VisibleFace(), f.Image3);
-    EXPECT_EQ(f.state.board[7][8], ceBlack);
+    EXPECT_EQ(f.state.attempt.board[7][8], ceBlack);
     EXPECT_EQ(f.state.solved[1], 0);
     EXPECT_EQ(f.state.progressChanged, 0);
 
@@ -136,16 +136,16 @@ TEST_F(HelpTest, TheSolutionIsPlayedAndLeavesTheProblemUnsolved)
         f.kaitou->Click();
         f.Timer1->OnTimer();
         f.Timer1->OnTimer();
-        ASSERT_EQ(f.state.moveCount, 1) << name;
+        ASSERT_EQ(f.state.attempt.moveCount, 1) << name;
         stop();
         EXPECT_FALSE(f.Timer1->Enabled()) << name;
-        EXPECT_EQ(f.state.moveCount, 0) << name;
+        EXPECT_EQ(f.state.attempt.moveCount, 0) << name;
         EXPECT_EQ(f.Label2->Caption(), "黒二手で四三勝ちは？") << name;
     }
 
     QTest::mouseClick(f.Button3->Widget(), Qt::LeftButton);
     Play({{7, 8}, {9, 8}, {9, 7}, {9, 9}});
-    EXPECT_EQ(f.state.moveOutcome, moSolved);
+    EXPECT_EQ(f.state.attempt.moveOutcome, moSolved);
     EXPECT_EQ(f.state.solved[1], 1) << "solved as usual afterwards";
 }
 
@@ -165,17 +165,17 @@ TEST_F(HelpTest, UndoGivesTheShorterAttemptBack)
         Open();
         for (TPoint p : c.stones)
             Play(p);
-        ASSERT_EQ(form->state.moveOutcome, c.outcome) << c.name;
+        ASSERT_EQ(form->state.attempt.moveOutcome, c.outcome) << c.name;
         form->modosu->Click();
         const QImage undone = Picture();
-        const int moves = form->state.moveCount;
+        const int moves = form->state.attempt.moveCount;
         const std::string message = form->Label2->Caption();
         TImage* face = VisibleFace();
 
         TForm1& replay = Open();
         for (size_t i = 0; i + 1 < c.stones.size(); ++i)
             Play(c.stones[i]);
-        EXPECT_EQ(moves, replay.state.moveCount) << c.name;
+        EXPECT_EQ(moves, replay.state.attempt.moveCount) << c.name;
         EXPECT_EQ(message, replay.Label2->Caption()) << c.name;
         EXPECT_EQ(face == nullptr, VisibleFace() == nullptr) << c.name;
         EXPECT_TRUE(undone == Picture()) << c.name << ": board and boxes as in the replay";
@@ -187,15 +187,15 @@ TEST_F(HelpTest, UndoIsRefusedDuringTheReplyAfterASolveAndBeforeAStone)
     WriteData({kShapes});
     TForm1& f = Open();
     f.modosu->Click();
-    EXPECT_EQ(f.state.moveCount, 0);
+    EXPECT_EQ(f.state.attempt.moveCount, 0);
     PressPoint(1, 1);
     f.modosu->Click();
-    EXPECT_EQ(f.state.moveCount, 1) << "not during the animation";
+    EXPECT_EQ(f.state.attempt.moveCount, 1) << "not during the animation";
     Ticks(3);
     Play({9, 8});
-    ASSERT_EQ(f.state.moveOutcome, moSolved);
+    ASSERT_EQ(f.state.attempt.moveOutcome, moSolved);
     f.modosu->Click();
-    EXPECT_EQ(f.state.moveCount, 2) << "not after a solve";
+    EXPECT_EQ(f.state.attempt.moveCount, 2) << "not after a solve";
     EXPECT_EQ(f.Label2->Caption(), "正解です");
 }
 
@@ -218,7 +218,7 @@ TEST_F(HelpTest, ProgressViewCountsAndOpensAProblem)
     int x = 0, y = 0;
     f.ProgressGrid()->TileCentre(1, x, y);
     QTest::mouseClick(f.ProgressGrid()->Widget(), Qt::LeftButton, {}, QPoint(x, y));
-    EXPECT_EQ(f.state.currentProblem, 2);
+    EXPECT_EQ(f.state.attempt.currentProblem, 2);
     Play({9, 8});
     EXPECT_EQ(f.ProgressTitle()->Caption(), "解いた問題 2 / 3") << "a solve shows at once";
     f.ProgressForm()->Close();
@@ -294,11 +294,11 @@ TEST_F(HelpTest, TheExplanationPlaysItsLinesOnTheBoard)
 
     answer = true;
     // Stones far from the action down the first column, until the attempt is lost.
-    for (int y = 1; y <= kBoardSize && f.state.gameOver == 0; y += 2)
-        if (f.state.board[1][y] == ceEmpty)
+    for (int y = 1; y <= kBoardSize && f.state.attempt.gameOver == 0; y += 2)
+        if (f.state.attempt.board[1][y] == ceEmpty)
             Play({1, y});
-    ASSERT_EQ(f.state.gameOver, 1);
-    ASSERT_NE(f.state.moveOutcome, moSolved);
+    ASSERT_EQ(f.state.attempt.gameOver, 1);
+    ASSERT_NE(f.state.attempt.moveOutcome, moSolved);
     f.kaisetsu->Click();
     EXPECT_EQ(questions.size(), 1u) << "a lost attempt earns it";
     ASSERT_NE(f.ExplanationForm(), nullptr);
@@ -313,25 +313,25 @@ TEST_F(HelpTest, TheExplanationPlaysItsLinesOnTheBoard)
 
     list.SetItemIndex(0);
     list.OnClick();
-    EXPECT_EQ(f.state.moveCount, 0) << "the problem set up again";
+    EXPECT_EQ(f.state.attempt.moveCount, 0) << "the problem set up again";
     EXPECT_EQ(f.Label2->Caption(), "解説の手順です");
     for (int i = 0; i < 40 && f.Timer1->Enabled(); ++i)
         f.Timer1->OnTimer();
-    EXPECT_EQ(f.state.board[key.x][key.y], ceBlack) << "the key is on the board";
+    EXPECT_EQ(f.state.attempt.board[key.x][key.y], ceBlack) << "the key is on the board";
     EXPECT_EQ(Pixel(Centre(key.x, f.wi) + 3, Centre(key.y, f.wi) - 3), clBlack);
     PressPoint(1, 1);
-    EXPECT_EQ(f.state.board[key.x][key.y], ceEmpty) << "a click on the board ends it";
-    EXPECT_EQ(f.state.board[1][1], ceEmpty) << "and plays no stone";
-    EXPECT_EQ(f.state.moveCount, 0);
+    EXPECT_EQ(f.state.attempt.board[key.x][key.y], ceEmpty) << "a click on the board ends it";
+    EXPECT_EQ(f.state.attempt.board[1][1], ceEmpty) << "and plays no stone";
+    EXPECT_EQ(f.state.attempt.moveCount, 0);
 
     list.SetItemIndex(1);
     list.OnClick();
     f.Timer1->OnTimer();
     Key(Qt::Key_Escape);
     EXPECT_FALSE(f.Timer1->Enabled()) << "Esc ends it at once";
-    EXPECT_EQ(f.state.board[key.x][key.y], ceEmpty);
+    EXPECT_EQ(f.state.attempt.board[key.x][key.y], ceEmpty);
     PressPoint(key.x, key.y);
-    EXPECT_EQ(f.state.moveCount, 1) << "the game goes on as before";
+    EXPECT_EQ(f.state.attempt.moveCount, 1) << "the game goes on as before";
     f.ExplanationForm()->Close();
     f.owari->Click();
     EXPECT_NE(files::ReadHistory(f.historyFile).back().help.find('e'), std::string::npos) << "the history says it was seen";

@@ -84,7 +84,7 @@ TEST_F(LanguageTest, AnAttemptSpeaksEnglish)
         WriteData({kShapes});
         TForm1& f = Open();
         f.UseLanguage("en");
-        f.state.moveCount = c.before;
+        f.state.attempt.moveCount = c.before;
         PressPoint(c.move.x, c.move.y);
         Ticks(2);
         EXPECT_EQ(f.Label2->Caption(), c.message) << c.name;
@@ -177,7 +177,7 @@ TEST_F(LanguageTest, EveryEnglishTextFitsItsControl)
     lines.push_back(lang::Tr("Editor", "%1 はこの白に勝てません").Arg("M10"));
     lines.push_back(lang::Tr("Editor", "%1 は白 %2 で止まる").Arg("M10").Arg("M11"));
     // The problem line of the last problem, credited as generated ones are.
-    f.state.problemAuthor[101] = "\x83\x7c\x83\x8b\x83\x4a\x83\x89";  // ポルカラ
+    f.state.collection.problemAuthor[101] = "\x83\x7c\x83\x8b\x83\x4a\x83\x89";  // ポルカラ
     f.state.solvedDate[101] = "26/12/16";
     lines.push_back(play::ProblemLine(f.state, 101));
     for (const lang::Text& line : lines) {

@@ -60,7 +60,7 @@ TEST_F(NewPackTest, AMadePackIsWrittenAndOpened)
         seen = request;
         std::vector<compose::Problem> made(2);
         for (int n = 0; n < 2; ++n) {
-            std::memcpy(made[n].position.cell, shipped.problemBoard[n + 1], sizeof made[n].position.cell);
+            std::memcpy(made[n].position.cell, shipped.collection.problemBoard[n + 1], sizeof made[n].position.cell);
             progress(n + 1, 2);
         }
         return std::optional(made);
@@ -75,7 +75,7 @@ TEST_F(NewPackTest, AMadePackIsWrittenAndOpened)
     ASSERT_EQ(folders.size(), 1u);
     EXPECT_NE(folders[0].filename().string().find("-中級"), std::string::npos) << folders[0];
     EXPECT_EQ(f.Folder(), folders[0]) << "the new pack is the collection played";
-    EXPECT_EQ(f.state.problemCount, 2);
+    EXPECT_EQ(f.state.collection.problemCount, 2);
     EXPECT_EQ(f.Label1->Caption(), "第1問:-------- ポルカラ 作");
     EXPECT_TRUE(messages.empty());
 }

@@ -21,7 +21,7 @@ TEST_F(ShellTest, StartsOnTheFirstUnsolvedProblemWithTheSoundSetting)
     WriteFile("PORKAR21.REN", RenText({{"[A]", {}}, {std::string("x[") + kAnonymous + "]", {}}, {"[B]", {}}}));
     WriteFile("PORKAR21.DAT", "00000000\n26/01/02\n--------\n--------\n");
     TForm1& f = Open();
-    EXPECT_EQ(f.state.currentProblem, 2);
+    EXPECT_EQ(f.state.attempt.currentProblem, 2);
     EXPECT_FALSE(f.son->Checked());
     EXPECT_TRUE(f.soff->Checked());
     EXPECT_EQ(f.state.progressChanged, 0);
@@ -36,7 +36,7 @@ TEST_F(ShellTest, StartsOnTheFirstUnsolvedProblemWithTheSoundSetting)
 TEST_F(ShellTest, AllSolvedOpensProblemOne)
 {
     WriteData({{"[A]", {}}, {"[B]", {}}}, {"26/01/02", "26/01/03"});
-    EXPECT_EQ(Open().state.currentProblem, 1);
+    EXPECT_EQ(Open().state.attempt.currentProblem, 1);
 }
 
 TEST_F(ShellTest, LoadFailureIsToldOverTheDrawnBoardAndEndsWithStatusOne)
@@ -161,6 +161,6 @@ TEST_F(ShellTest, HelpOpensItsWindowAndTheGameGoesOn)
     Settle();
     ASSERT_NE(porkar::Application->HelpWindow(), nullptr);
     EXPECT_TRUE(porkar::Application->HelpWindow()->isVisible());
-    EXPECT_EQ(f.state.currentProblem, 1);
+    EXPECT_EQ(f.state.attempt.currentProblem, 1);
     porkar::Application->HelpWindow()->close();
 }

@@ -80,7 +80,7 @@ bool ReadScripted(const std::string& text, int line, Board& board, std::string& 
             error = Where(line, text.find(word), "'" + word + "' is no scripted answer on an empty point");
             return false;
         }
-        board.cell[from->x][from->y] = GameState::EncodeMarker(*to);
+        board.cell[from->x][from->y] = rules::Board::EncodeMarker(*to);
     }
     return true;
 }

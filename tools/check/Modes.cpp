@@ -17,20 +17,20 @@ using namespace files;
 
 void PrepareProblem(GameState& gs, int n)
 {
-    gs.currentProblem = n;
+    gs.attempt.currentProblem = n;
     gs.PutProblemOnBoard();
-    gs.ConvertProblemCodes();
+    gs.attempt.board.ConvertProblemCodes();
 }
 
 int JudgeMode(GameState& gs, std::FILE* out)
 {
-    for (int n = 1; n <= gs.problemCount; ++n) {
+    for (int n = 1; n <= gs.collection.problemCount; ++n) {
         PrepareProblem(gs, n);
         ForEachPoint([&](int x, int y) {
-            if (gs.board[x][y] != ceEmpty)
+            if (gs.attempt.board[x][y] != ceEmpty)
                 return;
-            const int j = gs.JudgeMove(x, y);
-            const TPoint t = j == jdThree ? gs.threePoint : TPoint{};
+            const int j = gs.attempt.board.JudgeMove(x, y);
+            const TPoint t = j == jdThree ? gs.attempt.board.threePoint : TPoint{};
             std::fprintf(out, "%d %d %d %d %d %d\n", n, x, y, j, t.x, t.y);
         });
     }
@@ -39,19 +39,19 @@ int JudgeMode(GameState& gs, std::FILE* out)
 
 int ReplyMode(GameState& gs, int moveCount, std::FILE* out)
 {
-    for (int n = 1; n <= gs.problemCount; ++n) {
+    for (int n = 1; n <= gs.collection.problemCount; ++n) {
         PrepareProblem(gs, n);
-        gs.moveCount = moveCount;
+        gs.attempt.moveCount = moveCount;
         ForEachPoint([&](int x, int y) {
-            if (gs.board[x][y] != ceEmpty)
+            if (gs.attempt.board[x][y] != ceEmpty)
                 return;
-            const int j = gs.JudgeMove(x, y);
+            const int j = gs.attempt.board.JudgeMove(x, y);
             if (j != jdPlain && j != jdThree)
                 return;
-            gs.board[x][y] = ceBlack;
-            const WhiteReply r = gs.ChooseWhiteReply(j);
+            gs.attempt.board[x][y] = ceBlack;
+            const WhiteReply r = gs.attempt.ChooseWhiteReply(j);
             std::fprintf(out, "%d %d %d %d %d %d %d\n", n, x, y, j, r.point.x, r.point.y, r.five ? 1 : 0);
-            gs.board[x][y] = ceEmpty;
+            gs.attempt.board[x][y] = ceEmpty;
         });
     }
     return 0;
@@ -59,7 +59,7 @@ int ReplyMode(GameState& gs, int moveCount, std::FILE* out)
 
 int ShowMode(GameState& gs, int n, std::FILE* out)
 {
-    const std::string& author = gs.problemAuthor[n];
+    const std::string& author = gs.collection.problemAuthor[n];
     std::fputs(BoardText(gs, n, author.empty() ? "" : Cp932ToUtf8(author)).c_str(), out);
     return 0;
 }
@@ -80,17 +80,17 @@ int SolveMode(GameState& gs, int first, int last, std::FILE* out)
 {
     int unique = 0, several = 0, none = 0, sound = 0;
     for (int n = first; n <= last; ++n) {
-        FullWidth full(gs);
-        full.Prepare(n);
+        FullWidth full(gs.attempt);
+        full.Prepare(gs.collection, n);
         const std::vector<FirstStoneProof> proofs = full.SoundFirstStones();
-        const std::vector<FirstStoneWin> wins = Solver(gs).SolveProblem(n);
+        const std::vector<FirstStoneWin> wins = Solver(gs.attempt, gs.collection).SolveProblem(n);
         std::fprintf(out, "Problem %d: %zu sound first stone%s%s%s\n", n, proofs.size(), proofs.size() == 1 ? "" : "s",
                      proofs.empty() ? "" : ":", Names(proofs).c_str());
         for (const FirstStoneProof& p : proofs)
             std::fprintf(out, "  %s against every defence: %s\n", PointName(p.first).c_str(), LineText(p.line).c_str());
         std::fprintf(out, "  %zu winning first stone%s against the program's White%s%s\n", wins.size(),
                      wins.size() == 1 ? "" : "s", wins.empty() ? "" : ":", Names(wins).c_str());
-        full.Prepare(n);
+        full.Prepare(gs.collection, n);
         for (const FirstStoneWin& w : wins) {
             std::string refuted;
             if (const FirstStoneProof p = full.ProveFirstStone(w.first); !p.sound)
@@ -110,8 +110,8 @@ int SolveMode(GameState& gs, int first, int last, std::FILE* out)
 
 int ProofMode(GameState& gs, int n, std::FILE* out)
 {
-    FullWidth full(gs);
-    full.Prepare(n);
+    FullWidth full(gs.attempt);
+    full.Prepare(gs.collection, n);
     const std::vector<FirstStoneProof> sound = full.SoundFirstStones();
     if (sound.size() != 1) {
         std::fprintf(out, "Problem %d: %zu sound first stones, no single key\n", n, sound.size());
@@ -137,18 +137,18 @@ int ProofMode(GameState& gs, int n, std::FILE* out)
 int VerifyMode(GameState& gs, std::FILE* out, std::FILE* err)
 {
     int failures = 0;
-    for (int n = 1; n <= gs.problemCount; ++n)
+    for (int n = 1; n <= gs.collection.problemCount; ++n)
         if (const Soundness s = ExamineProblem(gs, n); !s.fault.empty()) {
             std::fprintf(err, "problem %d: %s\n", n, s.fault.c_str());
             ++failures;
         }
     if (failures != 0) {
-        std::fprintf(err, "%d of %d problems failed\n", failures, gs.problemCount);
+        std::fprintf(err, "%d of %d problems failed\n", failures, gs.collection.problemCount);
         return 1;
     }
     std::fprintf(out,
                  "All %d problems are sound: one first stone wins against every defence, and it is the only one "
                  "that wins against the program's White\n",
-                 gs.problemCount);
+                 gs.collection.problemCount);
     return 0;
 }

@@ -30,29 +30,29 @@ Figures Measure(GameState& gs, int n)
 {
     Figures f;
     f.stones = CountStones(gs, n);
-    FullWidth full(gs);
-    full.Prepare(n);
+    FullWidth full(gs.attempt);
+    full.Prepare(gs.collection, n);
     const std::vector<FirstStoneProof> sound = full.SoundFirstStones(2);
     if (sound.size() != 1)
         return f;
     f.key = sound[0].first;
     SolverLine line;
-    if (!Solver(gs, {.secondStoneFourThree = true}).FirstStoneWins(n, f.key, &line))
+    if (!Solver(gs.attempt, gs.collection, {.secondStoneFourThree = true}).FirstStoneWins(n, f.key, &line))
         line = sound[0].line;
     // A fresh search, as the generator's: which win the search finds against
     // each answer, and so whether a counter-four shows, depends on what it
     // has read before.
-    FullWidth fresh(gs);
-    fresh.Prepare(n);
+    FullWidth fresh(gs.attempt);
+    fresh.Prepare(gs.collection, n);
     const std::vector<SolverLine> wins = fresh.WinsAgainstEachAnswer(f.key);
     std::vector<TPoint> seconds;
     for (const SolverLine& l : wins)
         if (l.size() > 1)
             seconds.push_back(l[1].black);
-    f.kind = KindOfKey(gs, f.key);
-    f.counterFour = WhiteCounterFour(gs, wins);
-    f.motif = MotifOf(gs, line, seconds, f.counterFour);
-    f.reading = ReadUntilKey(gs, f.key);
+    f.kind = KindOfKey(gs.attempt, f.key);
+    f.counterFour = WhiteCounterFour(gs.attempt, wins);
+    f.motif = MotifOf(gs.attempt, line, seconds, f.counterFour);
+    f.reading = ReadUntilKey(gs.attempt, f.key);
     f.difficulty = Difficulty({f.reading, f.kind == KeyKind::kQuiet, f.counterFour, f.motif == Motif::kForbiddenTurn});
     f.idle = IdleStones(gs, n, f.key);
     return f;
@@ -65,7 +65,7 @@ int QualityMode(GameState& gs, bool wholeBar, std::FILE* out, std::FILE* err)
     std::vector<Figures> all;
     int unequal = 0, idle = 0, crowded = 0, counterFours = 0, noKey = 0;
     int kinds[3] = {}, motifs[kMotifCount] = {};
-    for (int n = 1; n <= gs.problemCount; ++n) {
+    for (int n = 1; n <= gs.collection.problemCount; ++n) {
         const Figures f = Measure(gs, n);
         std::string idleNames;
         for (const TPoint p : f.idle)
@@ -122,7 +122,7 @@ int QualityMode(GameState& gs, bool wholeBar, std::FILE* out, std::FILE* err)
         bar(motifs[m] <= 20, std::string(MotifName(static_cast<Motif>(m))) + " in " + std::to_string(motifs[m]) +
                                  " problems, more than 20");
     // The sections of the shipped collection rise in difficulty.
-    if (gs.problemCount == std::end(kSections)[-1].last) {
+    if (gs.collection.problemCount == std::end(kSections)[-1].last) {
         double before = -1;
         for (const Section& s : kSections) {
             double sum = 0;

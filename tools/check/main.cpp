@@ -58,8 +58,6 @@ bool ParseInt(std::string_view text, int& value)
 std::unique_ptr<GameState> Load(const char* file)
 {
     auto gs = std::make_unique<GameState>();
-    gs->InitBoard();
-    gs->InitDirections();
     switch (ReadProblemFile(file, *gs)) {
     case lsOk: return gs;
     case lsNoProblemFile: std::fprintf(stderr, "porkar21-check: cannot open %s\n", file); return nullptr;
@@ -75,9 +73,9 @@ std::unique_ptr<GameState> Load(const char* file)
 // Problem number argument: 1..problemCount.
 bool ProblemNumber(const GameState& gs, const char* text, int& n)
 {
-    if (ParseInt(text, n) && n >= 1 && n <= gs.problemCount)
+    if (ParseInt(text, n) && n >= 1 && n <= gs.collection.problemCount)
         return true;
-    std::fprintf(stderr, "porkar21-check: no problem %s (the file holds %d)\n", text, gs.problemCount);
+    std::fprintf(stderr, "porkar21-check: no problem %s (the file holds %d)\n", text, gs.collection.problemCount);
     return false;
 }
 
@@ -146,7 +144,7 @@ int RunProof(Args a)
 int RunSolve(Args a)
 {
     if (a.size() == 1)
-        return WithFile(a[0], [](GameState& gs) { return SolveMode(gs, 1, gs.problemCount, stdout); });
+        return WithFile(a[0], [](GameState& gs) { return SolveMode(gs, 1, gs.collection.problemCount, stdout); });
     return WithProblem(a, [](GameState& gs, int n) { return SolveMode(gs, n, n, stdout); });
 }
 

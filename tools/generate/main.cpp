@@ -134,9 +134,9 @@ int main(int argc, char** argv)
     auto join = [&](std::vector<std::vector<Problem>>& found) {
         for (std::vector<Problem>& f : found)
             for (Problem& p : f)
-                if (std::string key = PositionKey(p.position);
-                    std::ssize(p.idle) <= quotas.idleEach && p.scripted <= kMostScripted &&
-                    std::find(keys.begin(), keys.end(), key) == keys.end()) {
+                if (std::string key = PositionKey(p.position); std::ssize(p.idle) <= quotas.idleEach &&
+                                                               p.scripted <= kMostScripted &&
+                                                               std::find(keys.begin(), keys.end(), key) == keys.end()) {
                     keys.push_back(std::move(key));
                     pool.push_back(std::move(p));
                 }
@@ -147,15 +147,13 @@ int main(int argc, char** argv)
     std::vector<Position> earlier, reserve;  // reserve: earlier problems not refined to the aims
     for (int a = 6; a < argc; ++a) {
         GameState gs;
-        gs.InitBoard();
-        gs.InitDirections();
         if (files::ReadProblemFile(argv[a], gs) != lsOk) {
             std::fprintf(stderr, "porkar21-generate: cannot read %s\n", argv[a]);
             return 2;
         }
-        for (int n = 1; n <= gs.problemCount; ++n) {
+        for (int n = 1; n <= gs.collection.problemCount; ++n) {
             Position pos;
-            ForEachPoint([&](int x, int y) { pos.cell[x][y] = gs.problemBoard[n][x][y]; });
+            ForEachPoint([&](int x, int y) { pos.cell[x][y] = gs.collection.problemBoard[n][x][y]; });
             earlier.push_back(pos);
         }
     }
