@@ -32,7 +32,7 @@ double ThreadMicros()
 std::unique_ptr<GameState> Collection()
 {
     auto gs = std::make_unique<GameState>();
-    if (files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs) != lsOk)
+    if (files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs->collection) != lsOk)
         std::abort();
     return gs;
 }

@@ -145,7 +145,8 @@ void Scan(GameState& gs, bool bulk)
 void BM_JudgeMoveCollection(benchmark::State& state)
 {
     auto gs = FromDiagram({});
-    if (ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs) != lsOk || gs->collection.problemCount == 0) {
+    if (ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs->collection) != lsOk ||
+        gs->collection.problemCount == 0) {
         state.SkipWithError("no problem collection");
         return;
     }
@@ -170,7 +171,7 @@ std::vector<std::unique_ptr<GameState>> SetUpCollection()
 {
     auto store = FromDiagram({});
     std::vector<std::unique_ptr<GameState>> states;
-    if (ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *store) != lsOk)
+    if (ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", store->collection) != lsOk)
         return states;
     for (int n = 1; n <= store->collection.problemCount; ++n) {
         auto gs = FromDiagram({});

@@ -18,7 +18,7 @@ GameState& Collection()
 {
     static const std::unique_ptr<GameState> gs = [] {
         auto state = std::make_unique<GameState>();
-        if (ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *state) != lsOk)
+        if (ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", state->collection) != lsOk)
             std::abort();
         return state;
     }();

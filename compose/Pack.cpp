@@ -35,7 +35,7 @@ const std::set<std::string>& ShippedKeys()
         std::set<std::string> k;
         auto gs = std::make_unique<GameState>();
         std::istringstream in{std::string(ShippedCollection())};
-        if (files::ReadProblemFile(in, *gs) != lsOk)
+        if (files::ReadProblemFile(in, gs->collection) != lsOk)
             return k;
         for (int n = 1; n <= gs->collection.problemCount; ++n) {
             Position pos;

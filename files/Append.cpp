@@ -10,8 +10,8 @@
 
 namespace files {
 
-lang::Text AppendProblem(const std::filesystem::path& folder, GameState& gs, bool soundOn,
-                         const int32_t (&record)[16][16], const std::string& author, FolderLock* lock)
+lang::Text AppendProblem(const std::filesystem::path& folder, GameState& gs, const int32_t (&record)[16][16],
+                         const std::string& author, FolderLock* lock)
 {
     if (gs.collection.problemCount >= kMaxProblems)
         return lang::Tr("Files", "この問題集はいっぱいです (%1 問)").Arg(kMaxProblems);
@@ -21,11 +21,11 @@ lang::Text AppendProblem(const std::filesystem::path& folder, GameState& gs, boo
     const int n = gs.collection.problemCount + 1;
     std::memcpy(gs.collection.problemBoard[n], record, sizeof record);
     gs.collection.problemAuthor[n] = author;
-    gs.solvedDate[n] = kUnsolvedText;
-    gs.solved[n] = 0;
+    gs.progress.solvedDate[n] = kUnsolvedText;
+    gs.progress.solved[n] = 0;
     gs.collection.problemCount = n;
     lang::Text failure;
-    if (const SaveResult saved = SaveProgress(folder / kProgressFileName, gs, soundOn, {}, lock);
+    if (const SaveResult saved = SaveProgress(folder / kProgressFileName, gs.progress, n, {}, lock);
         saved != SaveResult::Ok)
         failure = SaveMessage(saved);
     else {

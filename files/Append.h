@@ -21,7 +21,7 @@ class FolderLock;
 // a process killed in between leaves a longer progress file, which reads as
 // before. lock, when given, holds the folder. Returns empty on success, else
 // why it failed (UTF-8); gs then holds the collection as it was.
-lang::Text AppendProblem(const std::filesystem::path& folder, GameState& gs, bool soundOn,
-                         const int32_t (&record)[16][16], const std::string& author, FolderLock* lock = nullptr);
+lang::Text AppendProblem(const std::filesystem::path& folder, GameState& gs, const int32_t (&record)[16][16],
+                         const std::string& author, FolderLock* lock = nullptr);
 
 }  // namespace files

@@ -19,13 +19,7 @@ std::string CutAuthor(std::string_view header)
 }
 
 namespace {
-int Fail(GameState& gs, int status)
-{
-    gs.loadStatus = status;
-    return status;
-}
-
-int ReadRecords(std::istream& in, GameState& gs)
+int ReadRecords(std::istream& in, rules::Collection& collection)
 {
     WordReader reader(in);
     std::string header;
@@ -33,54 +27,54 @@ int ReadRecords(std::istream& in, GameState& gs)
     while (reader.ReadWord(header, kMaxHeaderBytes)) {
         // A clear error beats silently dropping the surplus problems.
         if (n == kMaxProblems)
-            return Fail(gs, lsBadDataFile);
+            return lsBadDataFile;
         ++n;
-        gs.collection.problemAuthor[n] = CutAuthor(header);
+        collection.problemAuthor[n] = CutAuthor(header);
         for (int y = 1; y <= kBoardSize; ++y) {
             for (int x = 1; x <= kBoardSize; ++x) {
-                if (!reader.ReadInt(gs.collection.problemBoard[n][x][y]))
-                    return Fail(gs, lsBadDataFile);
+                if (!reader.ReadInt(collection.problemBoard[n][x][y]))
+                    return lsBadDataFile;
             }
         }
     }
     if (reader.Failed())
-        return Fail(gs, lsBadDataFile);
-    gs.collection.problemCount = n;
+        return lsBadDataFile;
+    collection.problemCount = n;
     return lsOk;
 }
 
 }  // namespace
 
-int ReadProblemFile(std::istream& in, GameState& gs)
+int ReadProblemFile(std::istream& in, rules::Collection& collection)
 {
     try {
-        return ReadRecords(in, gs);
+        return ReadRecords(in, collection);
     } catch (const std::exception&) {
         // Out of memory.
-        return Fail(gs, lsBadDataFile);
+        return lsBadDataFile;
     }
 }
 
-int ReadProblemFile(const std::filesystem::path& file, GameState& gs)
+int ReadProblemFile(const std::filesystem::path& file, rules::Collection& collection)
 {
     InputFile in(file, kMaxProblemFileBytes);
     switch (in.Status()) {
     case OpenStatus::Ok: break;
-    case OpenStatus::TooLarge: return Fail(gs, lsBadDataFile);
+    case OpenStatus::TooLarge: return lsBadDataFile;
     case OpenStatus::Missing:
-    case OpenStatus::NotRegular: return Fail(gs, lsNoProblemFile);
+    case OpenStatus::NotRegular: return lsNoProblemFile;
     }
-    const int status = ReadProblemFile(in.Stream(), gs);
+    const int status = ReadProblemFile(in.Stream(), collection);
     if (!in.Close() && status == lsOk)
-        return Fail(gs, lsBadDataFile);
+        return lsBadDataFile;
     return status;
 }
 
-std::string ProblemStones(const GameState& gs, int n)
+std::string ProblemStones(const rules::Collection& collection, int n)
 {
     std::string stones;
     ForEachPoint([&](int x, int y) {
-        const int32_t code = rules::Board::BoardCode(gs.collection.problemBoard[n][x][y]);
+        const int32_t code = rules::Board::BoardCode(collection.problemBoard[n][x][y]);
         stones += code == ceBlack ? 'X' : code == ceWhite || code == cePresetWhite ? 'O' : '.';
     });
     return stones;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "rules/Collection.h"
 #include "rules/GameState.h"
 
 namespace files {
@@ -27,19 +28,19 @@ inline constexpr std::size_t kMaxHeaderBytes = 4 * 1024;
 // a 0x5B or 0x5D trail byte of a double-byte character counts as well.
 std::string CutAuthor(std::string_view header);
 
-// Fills problemBoard, problemAuthor and, only on success, problemCount.
+// Reads the problem file into collection: problemBoard, problemAuthor and,
+// only on success, problemCount.
 // Returns lsOk, lsNoProblemFile (cannot be opened, or not a regular file) or
 // lsBadDataFile (a record cut short, a cell that is not a 32-bit decimal
 // number, more than kMaxProblems records, a header longer than
-// kMaxHeaderBytes, a file larger than kMaxProblemFileBytes, a read error); a
-// failure is also put in loadStatus.
-int ReadProblemFile(const std::filesystem::path& file, GameState& gs);
+// kMaxHeaderBytes, a file larger than kMaxProblemFileBytes, a read error).
+int ReadProblemFile(const std::filesystem::path& file, rules::Collection& collection);
 
 // Problem n's stones, 225 of X (black), O (white, preset or not) and . (empty,
 // reply markers too) in the scan order of the board: what "the same problem"
 // means across collections.
-std::string ProblemStones(const GameState& gs, int n);
-int ReadProblemFile(std::istream& in, GameState& gs);
+std::string ProblemStones(const rules::Collection& collection, int n);
+int ReadProblemFile(std::istream& in, rules::Collection& collection);
 
 // One record as the file holds it: the header "[author]" ("-" without an
 // author, code page 932 bytes), then the cell codes [x][y], a line per y.

@@ -14,66 +14,64 @@ namespace files {
 
 namespace {
 
-int Fail(GameState& gs)
-{
-    gs.loadStatus = lsBadDataFile;
-    return lsBadDataFile;
-}
-
 constexpr char kFillByte = '_';
 constexpr size_t kLineBytes = 8;
 
-int ReadWords(std::istream& in, GameState& gs, bool& soundOn)
+int ReadWords(std::istream& in, int problemCount, rules::Progress& progress)
 {
-    if (gs.collection.problemCount < 0 || gs.collection.problemCount > kMaxProblems)
-        return Fail(gs);
+    if (problemCount < 0 || problemCount > kMaxProblems)
+        return lsBadDataFile;
     WordReader reader(in);
     std::string word;
     if (!reader.ReadWord(word, kMaxProgressWordBytes))
-        return Fail(gs);
-    soundOn = word == kUnsolvedText;
-    for (int n = 1; n <= gs.collection.problemCount; ++n) {
+        return lsBadDataFile;
+    progress.soundOn = word == kUnsolvedText;
+    for (int n = 1; n <= problemCount; ++n) {
         if (!reader.ReadWord(word, kMaxProgressWordBytes))
-            return Fail(gs);
+            return lsBadDataFile;
         const bool unsolved = word == kUnsolvedText;
-        gs.solvedDate[n] = std::move(word);
-        gs.solved[n] = unsolved ? 0 : 1;
-        if (unsolved && gs.attempt.currentProblem == 0)
-            gs.attempt.currentProblem = n;
+        progress.solvedDate[n] = std::move(word);
+        progress.solved[n] = unsolved ? 0 : 1;
+        if (unsolved && progress.firstUnsolved == 0)
+            progress.firstUnsolved = n;
     }
     if (reader.Failed())
-        return Fail(gs);
+        return lsBadDataFile;
     return lsOk;
 }
 
 }  // namespace
 
-int ReadProgressFile(std::istream& in, GameState& gs, bool& soundOn)
+int ReadProgressFile(std::istream& in, int problemCount, rules::Progress& progress)
 {
+    progress.firstUnsolved = 0;
     try {
-        return ReadWords(in, gs, soundOn);
+        return ReadWords(in, problemCount, progress);
     } catch (const std::exception&) {
         // Out of memory.
-        return Fail(gs);
+        return lsBadDataFile;
     }
 }
 
-int ReadProgressFile(const std::filesystem::path& file, GameState& gs, bool& soundOn)
+int ReadProgressFile(const std::filesystem::path& file, int problemCount, rules::Progress& progress)
 {
     InputFile in(file, kMaxProgressFileBytes);
     if (in.Status() != OpenStatus::Ok)
-        return Fail(gs);
-    const int status = ReadProgressFile(in.Stream(), gs, soundOn);
+        return lsBadDataFile;
+    const int status = ReadProgressFile(in.Stream(), problemCount, progress);
     if (!in.Close() && status == lsOk)
-        return Fail(gs);
+        return lsBadDataFile;
     return status;
 }
 
-int LoadProblems(const std::filesystem::path& folder, GameState& gs, bool& soundOn)
+int LoadProblems(const std::filesystem::path& folder, GameState& gs)
 {
-    int status = ReadProblemFile(folder / kProblemFileName, gs);
-    if (status == lsOk)
-        status = ReadProgressFile(folder / kProgressFileName, gs, soundOn);
+    int status = ReadProblemFile(folder / kProblemFileName, gs.collection);
+    if (status == lsOk) {
+        status = ReadProgressFile(folder / kProgressFileName, gs.collection.problemCount, gs.progress);
+        if (gs.attempt.currentProblem == 0)
+            gs.attempt.currentProblem = gs.progress.firstUnsolved;
+    }
     gs.loadStatus = status;
     return status;
 }
@@ -89,11 +87,11 @@ lang::Text SaveMessage(SaveResult result)
     return {};
 }
 
-std::string ProgressLine(const GameState& gs, int n)
+std::string ProgressLine(const rules::Progress& progress, int n)
 {
-    if (gs.solved[n] != 1)
+    if (progress.solved[n] != 1)
         return kUnsolvedText;
-    std::string line = gs.solvedDate[n].substr(0, kLineBytes);
+    std::string line = progress.solvedDate[n].substr(0, kLineBytes);
     line.resize(kLineBytes, kFillByte);
     for (char& c : line) {
         if (WordReader::IsSpace(static_cast<unsigned char>(c)))
@@ -104,22 +102,22 @@ std::string ProgressLine(const GameState& gs, int n)
     return line;
 }
 
-std::string ProgressText(const GameState& gs, bool soundOn)
+std::string ProgressText(const rules::Progress& progress, int problemCount)
 {
-    std::string content = std::string(soundOn ? kUnsolvedText : kSoundOffText) + "\n";
-    for (int n = 1; n <= gs.collection.problemCount; ++n)
-        content += ProgressLine(gs, n) + "\n";
+    std::string content = std::string(progress.soundOn ? kUnsolvedText : kSoundOffText) + "\n";
+    for (int n = 1; n <= problemCount; ++n)
+        content += ProgressLine(progress, n) + "\n";
     return content;
 }
 
-SaveResult SaveProgress(const std::filesystem::path& file, const GameState& gs, bool soundOn, const SaveIo& io,
-                        FolderLock* lock)
+SaveResult SaveProgress(const std::filesystem::path& file, const rules::Progress& progress, int problemCount,
+                        const SaveIo& io, FolderLock* lock)
 {
-    if (gs.collection.problemCount < 0 || gs.collection.problemCount > kMaxProblems) {
+    if (problemCount < 0 || problemCount > kMaxProblems) {
         struct stat info { };
         return ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? SaveResult::Corrupt : SaveResult::NotFound;
     }
-    return ReplaceFile(file, ProgressText(gs, soundOn), io, lock);
+    return ReplaceFile(file, ProgressText(progress, problemCount), io, lock);
 }
 
 bool EnsureProgressFile(const std::filesystem::path& folder)
@@ -127,10 +125,10 @@ bool EnsureProgressFile(const std::filesystem::path& folder)
     struct stat entry { };
     if (::lstat((folder / kProgressFileName).c_str(), &entry) == 0)
         return true;
-    auto gs = std::make_unique<GameState>();
-    if (ReadProblemFile(folder / kProblemFileName, *gs) != lsOk)
+    auto collection = std::make_unique<rules::Collection>();
+    if (ReadProblemFile(folder / kProblemFileName, *collection) != lsOk)
         return false;
-    return CreateNewFile(folder / kProgressFileName, ProgressText(*gs, true));
+    return CreateNewFile(folder / kProgressFileName, ProgressText(rules::Progress{}, collection->problemCount));
 }
 
 std::string TodayText()

@@ -25,18 +25,20 @@ inline constexpr const char* kSoundOffText = "00000000";
 inline constexpr std::size_t kMaxProgressWordBytes = 32;
 inline constexpr std::size_t kMaxProgressFileBytes = 16 * 1024;
 
-// Second half of loading: word 1 sets soundOn, then one word per problem
-// 1..problemCount fills solvedDate and solved, and the first unsolved problem
-// becomes currentProblem when that is still 0. Any failure is lsBadDataFile
-// (also put in loadStatus), and so is a word longer than
-// kMaxProgressWordBytes, a file larger than kMaxProgressFileBytes or anything
-// but a regular file; what was read so far stays.
-int ReadProgressFile(const std::filesystem::path& file, GameState& gs, bool& soundOn);
-int ReadProgressFile(std::istream& in, GameState& gs, bool& soundOn);
+// Second half of loading, into progress: word 1 sets soundOn, then one word
+// per problem 1..problemCount fills solvedDate and solved, and the first
+// unsolved one firstUnsolved. Any failure is lsBadDataFile, and so is a word
+// longer than kMaxProgressWordBytes, a file larger than
+// kMaxProgressFileBytes or anything but a regular file; what was read so far
+// stays.
+int ReadProgressFile(const std::filesystem::path& file, int problemCount, rules::Progress& progress);
+int ReadProgressFile(std::istream& in, int problemCount, rules::Progress& progress);
 
-// Reads folder/PORKAR21.REN, then folder/PORKAR21.DAT only when that worked.
-// Sets loadStatus and returns it. Writes no file.
-int LoadProblems(const std::filesystem::path& folder, GameState& gs, bool& soundOn);
+// Reads folder/PORKAR21.REN into gs.collection, then folder/PORKAR21.DAT
+// into gs.progress only when that worked; the first unsolved problem becomes
+// currentProblem when that is still 0. Sets loadStatus and returns it.
+// Writes no file.
+int LoadProblems(const std::filesystem::path& folder, GameState& gs);
 
 // The UTF-8 message for a failed save; empty for Ok.
 lang::Text SaveMessage(SaveResult result);
@@ -45,17 +47,17 @@ lang::Text SaveMessage(SaveResult result);
 // whitespace among them becomes '_' and a shorter date is padded with '_', so
 // the line reads back as one word. A solved date that would read back as
 // "--------" ends in '_' instead.
-std::string ProgressLine(const GameState& gs, int n);
+std::string ProgressLine(const rules::Progress& progress, int n);
 
 // The whole file: 1 + problemCount lines of 8 bytes and "\n".
-std::string ProgressText(const GameState& gs, bool soundOn);
+std::string ProgressText(const rules::Progress& progress, int problemCount);
 
 // Rewrites the progress file with ProgressText, as ReplaceFile does (so a
 // failure at any step leaves the old file byte for byte); lock, when given,
 // stays on the folder's progress file. Corrupt also when problemCount is out
 // of range.
-SaveResult SaveProgress(const std::filesystem::path& file, const GameState& gs, bool soundOn, const SaveIo& io = {},
-                        FolderLock* lock = nullptr);
+SaveResult SaveProgress(const std::filesystem::path& file, const rules::Progress& progress, int problemCount,
+                        const SaveIo& io = {}, FolderLock* lock = nullptr);
 
 // A collection folder without a progress file gets one with every problem
 // unsolved and the sound on, made exclusively. False when the folder holds no

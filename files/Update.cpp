@@ -75,15 +75,15 @@ bool ApplyJournal(const fs::path& folder, const std::string& progress, const std
     return true;
 }
 
-std::unique_ptr<GameState> Read(const std::string& problems, const std::string* progress, bool& soundOn)
+std::unique_ptr<GameState> Read(const std::string& problems, const std::string* progress)
 {
     auto gs = std::make_unique<GameState>();
     std::istringstream problemText(problems);
-    if (ReadProblemFile(problemText, *gs) != lsOk)
+    if (ReadProblemFile(problemText, gs->collection) != lsOk)
         return nullptr;
     if (progress) {
         std::istringstream progressText(*progress);
-        if (ReadProgressFile(progressText, *gs, soundOn) != lsOk)
+        if (ReadProgressFile(progressText, gs->collection.problemCount, gs->progress) != lsOk)
             return nullptr;
     }
     return gs;
@@ -95,14 +95,14 @@ void CarryDates(const GameState& before, GameState& after, UpdateResult& result)
 {
     bool used[kMaxProblems + 1] = {};
     for (int i = 1; i <= before.collection.problemCount; ++i)
-        result.solvedBefore += before.solved[i] == 1;
+        result.solvedBefore += before.progress.solved[i] == 1;
     for (int n = 1; n <= after.collection.problemCount; ++n) {
-        after.solved[n] = 0, after.solvedDate[n] = kUnsolvedText;
-        const std::string stones = ProblemStones(after, n);
+        after.progress.solved[n] = 0, after.progress.solvedDate[n] = kUnsolvedText;
+        const std::string stones = ProblemStones(after.collection, n);
         for (int i = 1; i <= before.collection.problemCount; ++i)
-            if (!used[i] && before.solved[i] == 1 && ProblemStones(before, i) == stones) {
+            if (!used[i] && before.progress.solved[i] == 1 && ProblemStones(before.collection, i) == stones) {
                 used[i] = true;
-                after.solved[n] = 1, after.solvedDate[n] = before.solvedDate[i];
+                after.progress.solved[n] = 1, after.progress.solvedDate[n] = before.progress.solvedDate[i];
                 ++result.carried;
                 break;
             }
@@ -173,9 +173,8 @@ UpdateResult UpdateCollection(const fs::path& shippedFolder, const fs::path& fol
     if (!progress)
         return {};
 
-    bool soundOn = true;
-    const auto before = Read(*current, &*progress, soundOn);
-    const auto after = Read(*shipped, nullptr, soundOn);
+    const auto before = Read(*current, &*progress);
+    const auto after = Read(*shipped, nullptr);
     if (!before)
         return Failure("the old problem or progress file cannot be read");
     if (!after)
@@ -184,7 +183,8 @@ UpdateResult UpdateCollection(const fs::path& shippedFolder, const fs::path& fol
     CarryDates(*before, *after, result);
     if (!KeepCopies(folder, *current, *progress, result))
         return Failure("cannot keep a copy of the old files");
-    const std::string newProgress = ProgressText(*after, soundOn);
+    after->progress.soundOn = before->progress.soundOn;
+    const std::string newProgress = ProgressText(after->progress, after->collection.problemCount);
     if (!CreateNewFile(folder / kUpdateJournalName, JournalText(newProgress, *shipped)))
         return Failure("cannot write the update journal");
     if (!ApplyJournal(folder, newProgress, *shipped, lock))

@@ -31,7 +31,7 @@ int NeighbourProblem(const GameState& gs, Way way, bool nearestUnsolved)
     if (nearestUnsolved)
         for (int k = 1; k < count; ++k) {
             const int n = Around(gs.attempt.currentProblem, step * k, count);
-            if (gs.solved[n] == 0)
+            if (gs.progress.solved[n] == 0)
                 return n;
         }
     return Around(gs.attempt.currentProblem, step, count);
@@ -43,7 +43,7 @@ lang::Text ProblemLine(const GameState& gs, int n)
 {
     if (n < 1 || n > kMaxProblems)
         return lang::Tr("Attempt", "第%1問:").Arg(n);
-    const std::string date = files::Cp932ToUtf8(gs.solvedDate[n]);
+    const std::string date = files::Cp932ToUtf8(gs.progress.solvedDate[n]);
     if (gs.collection.problemAuthor[n].empty())
         return lang::Tr("Attempt", "第%1問:%2").Arg(n).Arg(date);
     return lang::Tr("Attempt", "第%1問:%2 %3").Arg(n).Arg(date).Arg(Credit(gs.collection.problemAuthor[n]));
@@ -53,7 +53,7 @@ lang::Text ListLine(const GameState& gs, int n)
 {
     char number[16];
     std::snprintf(number, sizeof number, "%03d", n);
-    const std::string date = files::Cp932ToUtf8(gs.solvedDate[n]);
+    const std::string date = files::Cp932ToUtf8(gs.progress.solvedDate[n]);
     if (gs.collection.problemAuthor[n].empty())
         return lang::Tr("Attempt", "第%1問:%2").Arg(std::string(number)).Arg(date);
     return lang::Tr("Attempt", "第%1問:%2%3")
@@ -84,10 +84,10 @@ void SettleBlackStone(GameState& gs, int x, int y, const std::string& today, boo
 {
     gs.attempt.SettleBlackMove(x, y);
     const int n = gs.attempt.currentProblem;
-    if (record && gs.attempt.moveOutcome == moSolved && gs.solved[n] == 0) {
-        gs.solved[n] = 1;
+    if (record && gs.attempt.moveOutcome == moSolved && gs.progress.solved[n] == 0) {
+        gs.progress.solved[n] = 1;
         gs.progressChanged = 1;
-        gs.solvedDate[n] = today;
+        gs.progress.solvedDate[n] = today;
     }
 }
 

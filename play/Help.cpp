@@ -46,7 +46,7 @@ lang::Text ProgressTitle(const GameState& gs)
 {
     int solved = 0;
     for (int n = 1; n <= gs.collection.problemCount; ++n)
-        solved += gs.solved[n] == 1;
+        solved += gs.progress.solved[n] == 1;
     return lang::Tr("Help", "解いた問題 %1 / %2").Arg(solved).Arg(gs.collection.problemCount);
 }
 

@@ -19,7 +19,7 @@ std::vector<ProblemRecord> Records(const GameState& gs, const std::vector<files:
     for (int n = 1; n <= gs.collection.problemCount; ++n) {
         ProblemRecord& r = records[static_cast<size_t>(n)];
         bool clean = false, helped = false;
-        if (const auto it = byStones.find(files::ProblemStones(gs, n)); it != byStones.end())
+        if (const auto it = byStones.find(files::ProblemStones(gs.collection, n)); it != byStones.end())
             for (const files::Attempt* a : it->second) {
                 ++r.attempts;
                 if (!a->Solved())
@@ -27,7 +27,7 @@ std::vector<ProblemRecord> Records(const GameState& gs, const std::vector<files:
                 (a->Helped() ? helped : clean) = true;
                 r.bestSeconds = std::min(r.bestSeconds.value_or(a->seconds), a->seconds);
             }
-        if (clean || (gs.solved[n] == 1 && !helped))
+        if (clean || (gs.progress.solved[n] == 1 && !helped))
             r.standing = Standing::SolvedClean;
         else if (helped)
             r.standing = Standing::SolvedWithHelp;

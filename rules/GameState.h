@@ -4,28 +4,22 @@
 // collection it comes from and the player's progress through it.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string>
 
 #include "rules/Attempt.h"
 #include "rules/Collection.h"
+#include "rules/Progress.h"
 
 // Result of loading the two data files (loadStatus).
 constexpr int lsOk = 0;
 constexpr int lsNoProblemFile = 1;
 constexpr int lsBadDataFile = 2;
 
-// The progress text of an unsolved problem.
-inline constexpr const char* kUnsolvedText = "--------";
-
 class GameState {
 public:
     rules::Attempt attempt;
     rules::Collection collection;
-    // Per-problem progress, indexed by the problem number 1..101.
-    std::array<std::string, kMaxProblems + 1> solvedDate;  // "--------" or a date
-    int32_t solved[kMaxProblems + 1] = {};
+    rules::Progress progress;
     int32_t loadStatus = lsOk;
     int32_t progressChanged = 0;
 

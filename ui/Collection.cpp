@@ -77,8 +77,8 @@ bool TForm1::OpenCollection(const std::filesystem::path& chosen)
         return false;
     }
     auto loaded = std::make_unique<GameState>();
-    bool soundOn = son->Checked();
-    if (files::LoadProblems(folder, *loaded, soundOn) != lsOk) {
+    loaded->progress.soundOn = son->Checked();
+    if (files::LoadProblems(folder, *loaded) != lsOk) {
         showMessage(play::LoadFailureMessage(loaded->loadStatus).Str());
         return false;
     }
@@ -87,15 +87,12 @@ bool TForm1::OpenCollection(const std::filesystem::path& chosen)
     ListBox1->Hide();
     folder_ = folder;
     folderLock = std::move(lock);
-    state.collection.problemCount = loaded->collection.problemCount;
-    std::memcpy(state.collection.problemBoard, loaded->collection.problemBoard, sizeof state.collection.problemBoard);
-    state.collection.problemAuthor = loaded->collection.problemAuthor;
-    state.solvedDate = loaded->solvedDate;
-    std::memcpy(state.solved, loaded->solved, sizeof state.solved);
+    state.collection = loaded->collection;
+    state.progress = loaded->progress;
     state.attempt.currentProblem = loaded->attempt.currentProblem == 0 ? 1 : loaded->attempt.currentProblem;
     state.progressChanged = 0;
-    son->SetChecked(soundOn);
-    soff->SetChecked(!soundOn);
+    son->SetChecked(state.progress.soundOn);
+    soff->SetChecked(!state.progress.soundOn);
     SetupProblem();
     DrawBoard();
     RefreshProgress();

@@ -125,7 +125,6 @@ lang::Text TForm1::AppendComposition(const std::filesystem::path& folder, const 
     const bool current = std::filesystem::equivalent(folder, folder_, ec);
     std::unique_ptr<files::FolderLock> lock;
     auto other = std::make_unique<GameState>();
-    bool soundOn = son->Checked();
     if (!current) {
         if (!std::filesystem::exists(folder / files::kProblemFileName, ec) &&
             !files::CreateNewFile(folder / files::kProblemFileName, ""))
@@ -134,7 +133,7 @@ lang::Text TForm1::AppendComposition(const std::filesystem::path& folder, const 
         lock = std::make_unique<files::FolderLock>(folder);
         if (lock->HeldElsewhere())
             return lang::Tr("Window", "ポルカラはすでに起動されています");
-        if (files::LoadProblems(folder, *other, soundOn) != lsOk)
+        if (files::LoadProblems(folder, *other) != lsOk)
             return play::LoadFailureMessage(other->loadStatus);
     }
     GameState& target = current ? state : *other;
@@ -144,7 +143,7 @@ lang::Text TForm1::AppendComposition(const std::filesystem::path& folder, const 
     const play::Verdict v = play::JudgeComposition(composition_, target.collection.problemCount + 1);
     if (v.kind != play::VerdictKind::kSound)
         return lang::Tr("Editor", "問題 %1 としては %2").Arg(target.collection.problemCount + 1).Arg(v.text);
-    return files::AppendProblem(folder, target, soundOn, v.record, author, current ? folderLock.get() : lock.get());
+    return files::AppendProblem(folder, target, v.record, author, current ? folderLock.get() : lock.get());
 }
 
 void TForm1::kakidasuClick()

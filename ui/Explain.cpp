@@ -21,7 +21,7 @@ void TForm1::kaisetsuClick()
 {
     if (Busy() || state.collection.problemCount == 0)
         return;
-    const bool earned = state.solved[state.attempt.currentProblem] == 1 || explainEarned_;
+    const bool earned = state.progress.solved[state.attempt.currentProblem] == 1 || explainEarned_;
     if (!earned && !ask(lang::Tr("Explanation", "まだ解いていません。解説を見ますか？").Str()))
         return;
     if (helpSeen_.find('e') == std::string::npos)

@@ -192,7 +192,7 @@ void TForm1::LogAttempt(int outcome)
         return;
     files::Attempt a;
     a.when = files::NowText();
-    a.stones = files::ProblemStones(state, state.attempt.currentProblem);
+    a.stones = files::ProblemStones(state.collection, state.attempt.currentProblem);
     std::error_code ec;
     a.folder = std::filesystem::absolute(folder_, ec).lexically_normal().string();
     a.number = state.attempt.currentProblem;

@@ -119,14 +119,15 @@ void TForm1::CreateControls()
 void TForm1::sonClick() { ChooseSound(son, soff); }
 void TForm1::soffClick() { ChooseSound(soff, son); }
 
-// The setting lives in the two check marks; choosing the checked item
-// changes nothing.
+// The progress's sound flag, shown by the two check marks; choosing the
+// checked item changes nothing.
 void TForm1::ChooseSound(TMenuItem* chosen, TMenuItem* other)
 {
     if (chosen->Checked())
         return;
     chosen->SetChecked(true);
     other->SetChecked(false);
+    state.progress.soundOn = chosen == son;
     state.progressChanged = 1;
     SaveChange();
 }

@@ -23,10 +23,10 @@ void TForm1::FormCreate()
 
 void TForm1::LoadProblems()
 {
-    bool soundOn = son->Checked();
-    files::LoadProblems(folder_, state, soundOn);
-    son->SetChecked(soundOn);
-    soff->SetChecked(!soundOn);
+    state.progress.soundOn = son->Checked();
+    files::LoadProblems(folder_, state);
+    son->SetChecked(state.progress.soundOn);
+    soff->SetChecked(!state.progress.soundOn);
 }
 
 // A failed load is told over the board that the first paint has drawn; the
@@ -50,8 +50,8 @@ void TForm1::ReportLoadStatus()
 // Returns false after a failure has been told and the process ended.
 bool TForm1::SaveProgress()
 {
-    const files::SaveResult result =
-        files::SaveProgress(folder_ / files::kProgressFileName, state, son->Checked(), {}, folderLock.get());
+    const files::SaveResult result = files::SaveProgress(folder_ / files::kProgressFileName, state.progress,
+                                                         state.collection.problemCount, {}, folderLock.get());
     if (result == files::SaveResult::Ok)
         return true;
     showMessage(files::SaveMessage(result).Str());
@@ -64,8 +64,9 @@ bool TForm1::SaveProgress()
 // again, and only the way out tells of a failure.
 void TForm1::SaveChange()
 {
-    if (state.progressChanged == 1 && files::SaveProgress(folder_ / files::kProgressFileName, state, son->Checked(), {},
-                                                          folderLock.get()) == files::SaveResult::Ok)
+    if (state.progressChanged == 1 &&
+        files::SaveProgress(folder_ / files::kProgressFileName, state.progress, state.collection.problemCount, {},
+                            folderLock.get()) == files::SaveResult::Ok)
         state.progressChanged = 0;
 }
 

@@ -19,7 +19,7 @@ namespace {
 TEST(Generator, DescribeKeepsEveryStoneAndNamesTheIdleOne)
 {
     auto gs = std::make_unique<GameState>();
-    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs), lsOk);
+    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs->collection), lsOk);
     const Soundness s = ExamineProblem(*gs, 1);
     ASSERT_EQ(s.sound.size(), 1u);
     // Problem 1 with a white stone in the far corner, where it plays no part.

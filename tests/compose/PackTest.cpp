@@ -83,17 +83,17 @@ TEST_F(Pack, WrittenPackReadsBackSoundWithOneKeyEqualCountsAndFewIdleStones)
     EXPECT_EQ(Entries(), (std::vector<std::string>{"pack", "pack/PORKAR21.DAT", "pack/PORKAR21.REN"}));
 
     auto gs = std::make_unique<GameState>();
-    bool soundOn = false;
-    ASSERT_EQ(files::LoadProblems(folder, *gs, soundOn), lsOk);
-    EXPECT_TRUE(soundOn);
+    gs->progress.soundOn = false;
+    ASSERT_EQ(files::LoadProblems(folder, *gs), lsOk);
+    EXPECT_TRUE(gs->progress.soundOn);
     ASSERT_EQ(gs->collection.problemCount, 2);
     std::set<std::string> seen;
     for (int n = 1; n <= 2; ++n) {
         SCOPED_TRACE("problem " + std::to_string(n));
         const Problem& p = made.problems[static_cast<size_t>(n - 1)];
         EXPECT_EQ(gs->collection.problemAuthor[n], files::Utf8ToCp932("ポルカラ"));
-        EXPECT_EQ(gs->solved[n], 0);
-        EXPECT_EQ(gs->solvedDate[n], kUnsolvedText);
+        EXPECT_EQ(gs->progress.solved[n], 0);
+        EXPECT_EQ(gs->progress.solvedDate[n], kUnsolvedText);
 
         const Soundness s = ExamineProblem(*gs, n);
         EXPECT_EQ(s.fault, "");
@@ -118,7 +118,7 @@ TEST_F(Pack, WrittenPackReadsBackSoundWithOneKeyEqualCountsAndFewIdleStones)
 TEST_F(Pack, ShippedProblemsAreKnownUnderTheSymmetries)
 {
     auto gs = std::make_unique<GameState>();
-    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs), lsOk);
+    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs->collection), lsOk);
     Position pos, turned;
     ForEachPoint([&](int x, int y) { pos.cell[x][y] = gs->collection.problemBoard[40][x][y]; });
     ForEachPoint([&](int x, int y) { turned.cell[kBoardSize + 1 - y][x] = pos.cell[x][y]; });
@@ -157,8 +157,7 @@ TEST_F(Pack, RefusedWriteLeavesNothing)
     fs::create_directories(root_ / "empty");
     EXPECT_EQ(WritePack(problems, (root_ / "empty").string()), "");
     auto gs = std::make_unique<GameState>();
-    bool soundOn = false;
-    ASSERT_EQ(files::LoadProblems(root_ / "empty", *gs, soundOn), lsOk);
+    ASSERT_EQ(files::LoadProblems(root_ / "empty", *gs), lsOk);
     EXPECT_EQ(gs->collection.problemCount, 2);
     EXPECT_EQ(gs->collection.problemBoard[2][7][7], ceBlack);
 }

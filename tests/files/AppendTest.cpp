@@ -32,11 +32,10 @@ std::string TwoProblems()
 
 struct Loaded {
     GameState gs;
-    bool soundOn = true;
     int status = lsOk;
     explicit Loaded(const std::filesystem::path& folder)
     {
-        status = files::LoadProblems(folder, gs, soundOn);
+        status = files::LoadProblems(folder, gs);
     }
 };
 
@@ -53,7 +52,7 @@ TEST(AppendTest, BothFilesGainTheProblem)
     record[9][9] = ceWhite;
     record[3][4] = rules::Board::EncodeMarker({5, 6});
 
-    EXPECT_EQ(files::AppendProblem(folder.path(), before.gs, before.soundOn, record, "\x83|").Str(), "");
+    EXPECT_EQ(files::AppendProblem(folder.path(), before.gs, record, "\x83|").Str(), "");
 
     EXPECT_EQ(folder.Read(files::kProblemFileName).substr(0, problems.size()), problems) << "earlier records untouched";
     EXPECT_EQ(folder.Read(files::kProgressFileName), "00000000\n26/12/01\n--------\n--------\n");
@@ -63,7 +62,7 @@ TEST(AppendTest, BothFilesGainTheProblem)
     EXPECT_EQ(std::memcmp(after.gs.collection.problemBoard[3], record, sizeof record), 0);
     EXPECT_EQ(after.gs.collection.problemAuthor[3], "\x83|");
     EXPECT_EQ(after.gs.collection.problemAuthor[1], "\x82\xa0");
-    EXPECT_FALSE(after.soundOn);
+    EXPECT_FALSE(after.gs.progress.soundOn);
 }
 
 TEST(AppendTest, RefusedAppendsLeaveBothFiles)
@@ -74,9 +73,9 @@ TEST(AppendTest, RefusedAppendsLeaveBothFiles)
 
     GameState gs;
     gs.collection.problemCount = kMaxProblems;
-    EXPECT_EQ(files::AppendProblem(folder.path(), gs, true, record, "").Str(), "この問題集はいっぱいです (101 問)");
+    EXPECT_EQ(files::AppendProblem(folder.path(), gs, record, "").Str(), "この問題集はいっぱいです (101 問)");
     gs.collection.problemCount = 2;
-    EXPECT_EQ(files::AppendProblem(folder.path(), gs, true, record, "").Str(), "問題ファイルが読めません");
+    EXPECT_EQ(files::AppendProblem(folder.path(), gs, record, "").Str(), "問題ファイルが読めません");
     EXPECT_EQ(gs.collection.problemCount, 2);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / files::kProgressFileName));
 }

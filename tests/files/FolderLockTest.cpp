@@ -12,6 +12,7 @@
 #include "Processes.h"
 #include "TempFolder.h"
 #include "files/ProgressFile.h"
+#include "common/Sounding.h"
 
 using namespace files;
 using State = FolderLock::State;
@@ -60,7 +61,7 @@ TEST_F(FolderLockTest, TheLockFollowsTheProgressFileThroughEverySave)
     ASSERT_EQ(lock.Status(), State::Held);
     auto gs = std::make_unique<GameState>();
     for (int save = 0; save < 3; ++save) {
-        ASSERT_EQ(SaveProgress(DataFile(), *gs, save % 2 == 1, {}, &lock), SaveResult::Ok);
+        ASSERT_EQ(SaveProgress(DataFile(), Sounding(gs->progress, save % 2 == 1), gs->collection.problemCount, {}, &lock), SaveResult::Ok);
         struct stat now {};
         ASSERT_EQ(::stat(DataFile().c_str(), &now), 0);
         EXPECT_TRUE(lock.Locks(now)) << "save " << save;

@@ -22,6 +22,7 @@
 #include "files/InputFile.h"
 #include "files/ProblemFile.h"
 #include "files/ProgressFile.h"
+#include "common/Sounding.h"
 
 using namespace files;
 
@@ -53,14 +54,13 @@ Cost Load(Which which, const std::filesystem::path& file)
 {
     auto gs = std::make_unique<GameState>();
     gs->collection.problemCount = 1;
-    bool soundOn = false;
     Cost cost;
     // Reading /proc/self/io counts too: once between the two calls here.
     const size_t first = BytesRead();
     const size_t before = BytesRead();
     const size_t own = before - first;
     StartCountingAllocations();
-    cost.status = which == Which::Problems ? ReadProblemFile(file, *gs) : ReadProgressFile(file, *gs, soundOn);
+    cost.status = which == Which::Problems ? ReadProblemFile(file, gs->collection) : ReadProgressFile(file, gs->collection.problemCount, gs->progress);
     cost.asked = StopCountingAllocations();
     cost.read = BytesRead() - before - own;
     return cost;
@@ -137,15 +137,14 @@ TEST(LimitTest, TheGamesOwnLargestFilesLoad)
         problems += Record("[" + std::string(kMaxHeaderBytes - 2, 'A') + "]", std::vector<std::string>(225, "-2147483648"));
     ASSERT_LE(problems.size(), kMaxProblemFileBytes);
     auto gs = std::make_unique<GameState>();
-    EXPECT_EQ(ReadProblemFile(folder.Write(kProblemFileName, problems), *gs), lsOk);
+    EXPECT_EQ(ReadProblemFile(folder.Write(kProblemFileName, problems), gs->collection), lsOk);
     EXPECT_EQ(gs->collection.problemCount, kMaxProblems);
 
     std::string progress = "--------\r\n";
     for (int n = 1; n <= kMaxProblems; ++n)
         progress += std::string(kMaxProgressWordBytes, '9') + "\r\n";
-    bool soundOn = false;
-    EXPECT_EQ(ReadProgressFile(folder.Write(kProgressFileName, progress), *gs, soundOn), lsOk);
-    EXPECT_EQ(gs->solvedDate[kMaxProblems], std::string(kMaxProgressWordBytes, '9'));
+    EXPECT_EQ(ReadProgressFile(folder.Write(kProgressFileName, progress), gs->collection.problemCount, gs->progress), lsOk);
+    EXPECT_EQ(gs->progress.solvedDate[kMaxProblems], std::string(kMaxProgressWordBytes, '9'));
 }
 
 // A FIFO with no writer would block a plain open for ever, and one with a
@@ -189,7 +188,7 @@ TEST(LinkOwnerTest, AnotherUsersLinkIsNotFollowed)
     EXPECT_FALSE(ReadWholeFile(planted, 1024).has_value());
     auto gs = std::make_unique<GameState>();
     gs->collection.problemCount = 1;
-    EXPECT_EQ(SaveProgress(planted, *gs, true), SaveResult::NotFound);
+    EXPECT_EQ(SaveProgress(planted, Sounding(gs->progress, true), gs->collection.problemCount), SaveResult::NotFound);
     EXPECT_EQ(folder.Read("victim"), "--------\n--------\n");
 }
 

@@ -42,7 +42,7 @@ protected:
     int Load(const std::string& text)
     {
         const auto file = folder.Write(kProblemFileName, text);
-        return ReadProblemFile(file, *gs);
+        return ReadProblemFile(file, gs->collection);
     }
 
     TempFolder folder;
@@ -59,7 +59,6 @@ TEST_F(ProblemFileTest, StoresRecordsInFileOrderAndCodesAsRead)
     const std::string text = Record("No.1[Yamada]", DiagramWords(kSampleDiagram)) + Record("plain", cells);
 
     ASSERT_EQ(Load(text), lsOk);
-    EXPECT_EQ(gs->loadStatus, lsOk);
     EXPECT_EQ(gs->collection.problemCount, 2);
     EXPECT_EQ(gs->collection.problemAuthor[1], "Yamada");
     EXPECT_EQ(gs->collection.problemAuthor[2], "");
@@ -137,7 +136,6 @@ class ProblemFailureTest : public ProblemFileTest, public testing::WithParamInte
 TEST_P(ProblemFailureTest, FailsWithoutCountingAnyProblem)
 {
     EXPECT_EQ(Load(GetParam().text), lsBadDataFile);
-    EXPECT_EQ(gs->loadStatus, lsBadDataFile);
     EXPECT_EQ(gs->collection.problemCount, 0);
 }
 
@@ -199,7 +197,6 @@ TEST_F(ProblemFileTest, EmptyOrBlankFileHoldsNoProblems)
         gs->collection.problemCount = 0;
         EXPECT_EQ(Load(text), lsOk);
         EXPECT_EQ(gs->collection.problemCount, 0);
-        EXPECT_EQ(gs->loadStatus, lsOk);
     }
 }
 
@@ -234,16 +231,15 @@ TEST_F(ProblemFileTest, HoldsExactlyMaxProblemsAndRefusesMore)
 
 TEST_F(ProblemFileTest, MissingFileOrFolderIsNoProblemFile)
 {
-    EXPECT_EQ(ReadProblemFile(folder.path() / kProblemFileName, *gs), lsNoProblemFile);
-    EXPECT_EQ(ReadProblemFile(folder.path(), *gs), lsNoProblemFile);
-    EXPECT_EQ(gs->loadStatus, lsNoProblemFile);
+    EXPECT_EQ(ReadProblemFile(folder.path() / kProblemFileName, gs->collection), lsNoProblemFile);
+    EXPECT_EQ(ReadProblemFile(folder.path(), gs->collection), lsNoProblemFile);
 }
 
 TEST_F(ProblemFileTest, StreamReadErrorIsBadData)
 {
     std::istringstream in(kGoodRecord);
     in.setstate(std::ios::badbit);
-    EXPECT_EQ(ReadProblemFile(in, *gs), lsBadDataFile);
+    EXPECT_EQ(ReadProblemFile(in, gs->collection), lsBadDataFile);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Processes.h"
 #include "TempFolder.h"
 #include "files/ProblemFile.h"
+#include "common/Sounding.h"
 
 using namespace files;
 
@@ -29,29 +30,34 @@ protected:
 
     int Read(const std::string& text)
     {
-        return ReadProgressFile(folder.Write(kProgressFileName, text), *gs, soundOn);
+        return ReadProgressFile(folder.Write(kProgressFileName, text), gs->collection.problemCount, gs->progress);
     }
 
     std::filesystem::path DataFile() const { return folder.path() / kProgressFileName; }
 
     TempFolder folder;
-    std::unique_ptr<GameState> gs = std::make_unique<GameState>();
-    bool soundOn = false;
+    std::unique_ptr<GameState> gs = Fresh();
+    // A state whose sound flag is off, so that reading it on is seen.
+    static std::unique_ptr<GameState> Fresh()
+    {
+        auto gs = std::make_unique<GameState>();
+        gs->progress.soundOn = false;
+        return gs;
+    }
 };
 
 TEST_F(ProgressFileTest, ReadsSoundDatesAndOpensFirstUnsolved)
 {
     SetCount(4);
     ASSERT_EQ(Read("--------\r\n26/12/15\r\n00000000\r\n--------\r\n--------\r\n"), lsOk);
-    EXPECT_TRUE(soundOn);
-    EXPECT_EQ(gs->solved[1], 1);
-    EXPECT_EQ(gs->solvedDate[1], "26/12/15");
-    EXPECT_EQ(gs->solved[2], 1);
-    EXPECT_EQ(gs->solvedDate[2], "00000000");
-    EXPECT_EQ(gs->solved[3], 0);
-    EXPECT_EQ(gs->solvedDate[3], kUnsolvedText);
-    EXPECT_EQ(gs->attempt.currentProblem, 3);
-    EXPECT_EQ(gs->loadStatus, lsOk);
+    EXPECT_TRUE(gs->progress.soundOn);
+    EXPECT_EQ(gs->progress.solved[1], 1);
+    EXPECT_EQ(gs->progress.solvedDate[1], "26/12/15");
+    EXPECT_EQ(gs->progress.solved[2], 1);
+    EXPECT_EQ(gs->progress.solvedDate[2], "00000000");
+    EXPECT_EQ(gs->progress.solved[3], 0);
+    EXPECT_EQ(gs->progress.solvedDate[3], kUnsolvedText);
+    EXPECT_EQ(gs->progress.firstUnsolved, 3);
 }
 
 struct SoundCase {
@@ -63,21 +69,21 @@ class SoundWordTest : public ProgressFileTest, public testing::WithParamInterfac
 
 TEST_P(SoundWordTest, OnlyDashesMeanSoundOn)
 {
-    soundOn = !GetParam().on;
+    gs->progress.soundOn = !GetParam().on;
     ASSERT_EQ(Read(GetParam().word + "\n"), lsOk);
-    EXPECT_EQ(soundOn, GetParam().on);
+    EXPECT_EQ(gs->progress.soundOn, GetParam().on);
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, SoundWordTest,
     testing::Values(SoundCase{"--------", true}, SoundCase{"00000000", false}, SoundCase{"-------", false},
         SoundCase{"---------", false}, SoundCase{"on", false}));
 
-TEST_F(ProgressFileTest, AllSolvedLeavesCurrentProblemAtZeroAndExtraWordsAreIgnored)
+TEST_F(ProgressFileTest, AllSolvedNamesNoFirstUnsolvedAndExtraWordsAreIgnored)
 {
     SetCount(2);
     ASSERT_EQ(Read("-------- a b c d e"), lsOk);
-    EXPECT_EQ(gs->attempt.currentProblem, 0);
-    EXPECT_EQ(gs->solvedDate[2], "b");
+    EXPECT_EQ(gs->progress.firstUnsolved, 0);
+    EXPECT_EQ(gs->progress.solvedDate[2], "b");
 }
 
 TEST_F(ProgressFileTest, WordsUpToTheLimitAreTakenWhole)
@@ -85,7 +91,7 @@ TEST_F(ProgressFileTest, WordsUpToTheLimitAreTakenWhole)
     SetCount(1);
     const std::string date = std::string(kMaxProgressWordBytes - 2, '9') + "\x82\xa0";
     ASSERT_EQ(Read("--------\n" + date + "\n"), lsOk);
-    EXPECT_EQ(gs->solvedDate[1], date);
+    EXPECT_EQ(gs->progress.solvedDate[1], date);
     EXPECT_EQ(Read("--------\n" + date + "x\n"), lsBadDataFile);
 }
 
@@ -102,7 +108,6 @@ TEST_P(ProgressFailureTest, IsBadData)
 {
     SetCount(3);
     EXPECT_EQ(Read(GetParam().text), lsBadDataFile);
-    EXPECT_EQ(gs->loadStatus, lsBadDataFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damaged, ProgressFailureTest,
@@ -114,30 +119,30 @@ INSTANTIATE_TEST_SUITE_P(Damaged, ProgressFailureTest,
 TEST_F(ProgressFileTest, MissingFileIsBadData)
 {
     SetCount(0);
-    EXPECT_EQ(ReadProgressFile(DataFile(), *gs, soundOn), lsBadDataFile);
-    EXPECT_EQ(ReadProgressFile(folder.path(), *gs, soundOn), lsBadDataFile);
+    EXPECT_EQ(ReadProgressFile(DataFile(), gs->collection.problemCount, gs->progress), lsBadDataFile);
+    EXPECT_EQ(ReadProgressFile(folder.path(), gs->collection.problemCount, gs->progress), lsBadDataFile);
 }
 
 TEST_F(ProgressFileTest, LoadProblemsReadsProgressOnlyAfterTheProblemFile)
 {
     folder.Write(kProgressFileName, "00000000\n");
-    soundOn = true;
-    EXPECT_EQ(LoadProblems(folder.path(), *gs, soundOn), lsNoProblemFile);
-    EXPECT_TRUE(soundOn);
+    gs->progress.soundOn = true;
+    EXPECT_EQ(LoadProblems(folder.path(), *gs), lsNoProblemFile);
+    EXPECT_TRUE(gs->progress.soundOn);
 
     folder.Write(kProblemFileName, Record("[a]", EmptyCells(10)));
-    EXPECT_EQ(LoadProblems(folder.path(), *gs, soundOn), lsBadDataFile);
-    EXPECT_TRUE(soundOn);
+    EXPECT_EQ(LoadProblems(folder.path(), *gs), lsBadDataFile);
+    EXPECT_TRUE(gs->progress.soundOn);
 
-    gs = std::make_unique<GameState>();
+    gs = Fresh();
     folder.Write(kProblemFileName, Record("[a]", EmptyCells()) + Record("[b]", EmptyCells()));
-    EXPECT_EQ(LoadProblems(folder.path(), *gs, soundOn), lsBadDataFile);
+    EXPECT_EQ(LoadProblems(folder.path(), *gs), lsBadDataFile);
     EXPECT_EQ(gs->loadStatus, lsBadDataFile);
 
-    gs = std::make_unique<GameState>();
+    gs = Fresh();
     folder.Write(kProgressFileName, "00000000\n26/01/02\n--------\n");
-    EXPECT_EQ(LoadProblems(folder.path(), *gs, soundOn), lsOk);
-    EXPECT_FALSE(soundOn);
+    EXPECT_EQ(LoadProblems(folder.path(), *gs), lsOk);
+    EXPECT_FALSE(gs->progress.soundOn);
     EXPECT_EQ(gs->collection.problemCount, 2);
     EXPECT_EQ(gs->attempt.currentProblem, 2);
     EXPECT_EQ(gs->loadStatus, lsOk);
@@ -149,7 +154,7 @@ TEST_F(ProgressFileTest, LoadingWritesNoFile)
     folder.Write(kProgressFileName, "--------\n--------\n");
     const auto before = std::filesystem::last_write_time(DataFile());
     ::chmod(DataFile().c_str(), 0444);
-    ASSERT_EQ(LoadProblems(folder.path(), *gs, soundOn), lsOk);
+    ASSERT_EQ(LoadProblems(folder.path(), *gs), lsOk);
     EXPECT_EQ(std::filesystem::last_write_time(DataFile()), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
@@ -168,9 +173,9 @@ class ProgressLineTest : public testing::TestWithParam<LineCase> {};
 TEST_P(ProgressLineTest, IsEightBytesThatReadBackAsOneWord)
 {
     auto gs = std::make_unique<GameState>();
-    gs->solved[1] = GetParam().solved;
-    gs->solvedDate[1] = GetParam().date;
-    EXPECT_EQ(ProgressLine(*gs, 1), GetParam().line);
+    gs->progress.solved[1] = GetParam().solved;
+    gs->progress.solvedDate[1] = GetParam().date;
+    EXPECT_EQ(ProgressLine(gs->progress, 1), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, ProgressLineTest,
@@ -207,10 +212,10 @@ protected:
     void SetUp() override
     {
         SetCount(2);
-        gs->solved[1] = 1;
-        gs->solvedDate[1] = "26/12/15";
-        gs->solved[2] = 1;
-        gs->solvedDate[2] = "26/01/01";
+        gs->progress.solved[1] = 1;
+        gs->progress.solvedDate[1] = "26/12/15";
+        gs->progress.solved[2] = 1;
+        gs->progress.solvedDate[2] = "26/01/01";
         folder.Write(kProgressFileName, kOld);
     }
 
@@ -232,7 +237,7 @@ protected:
 TEST_F(SaveProgressTest, WritesEightByteLinesInPlaceOfTheOldFile)
 {
     ::chmod(DataFile().c_str(), 0640);
-    ASSERT_EQ(SaveProgress(DataFile(), *gs, false), SaveResult::Ok);
+    ASSERT_EQ(SaveProgress(DataFile(), Sounding(gs->progress, false), gs->collection.problemCount), SaveResult::Ok);
     EXPECT_EQ(folder.Read(kProgressFileName), "00000000\n26/12/15\n26/01/01\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     EXPECT_EQ(std::filesystem::status(DataFile()).permissions(),
@@ -243,45 +248,45 @@ TEST_F(SaveProgressTest, RoundTripKeepsProgressOfAFullCollection)
 {
     SetCount(kMaxProblems);
     for (int n = 1; n <= kMaxProblems; ++n) {
-        gs->solved[n] = n % 3 == 0 ? 0 : 1;
-        gs->solvedDate[n] = gs->solved[n] ? "26/" + std::to_string(10 + n % 3) + "/" + std::to_string(10 + n % 20) : kUnsolvedText;
+        gs->progress.solved[n] = n % 3 == 0 ? 0 : 1;
+        gs->progress.solvedDate[n] = gs->progress.solved[n] ? "26/" + std::to_string(10 + n % 3) + "/" + std::to_string(10 + n % 20) : kUnsolvedText;
     }
-    ASSERT_EQ(SaveProgress(DataFile(), *gs, true), SaveResult::Ok);
+    ASSERT_EQ(SaveProgress(DataFile(), Sounding(gs->progress, true), gs->collection.problemCount), SaveResult::Ok);
     EXPECT_EQ(folder.Read(kProgressFileName).size(), (kMaxProblems + 1) * 9u);
 
     auto back = std::make_unique<GameState>();
     back->collection.problemCount = kMaxProblems;
-    bool sound = false;
-    ASSERT_EQ(ReadProgressFile(DataFile(), *back, sound), lsOk);
-    EXPECT_TRUE(sound);
-    EXPECT_EQ(back->attempt.currentProblem, 3);
+    back->progress.soundOn = false;
+    ASSERT_EQ(ReadProgressFile(DataFile(), back->collection.problemCount, back->progress), lsOk);
+    EXPECT_TRUE(back->progress.soundOn);
+    EXPECT_EQ(back->progress.firstUnsolved, 3);
     for (int n = 1; n <= kMaxProblems; ++n) {
-        EXPECT_EQ(back->solved[n], gs->solved[n]) << n;
-        EXPECT_EQ(back->solvedDate[n], gs->solvedDate[n]) << n;
+        EXPECT_EQ(back->progress.solved[n], gs->progress.solved[n]) << n;
+        EXPECT_EQ(back->progress.solvedDate[n], gs->progress.solvedDate[n]) << n;
     }
 }
 
 TEST_F(SaveProgressTest, OddDatesReadBackAsSolved)
 {
-    gs->solvedDate[1] = "---------";
-    gs->solvedDate[2] = "a b";
-    ASSERT_EQ(SaveProgress(DataFile(), *gs, true), SaveResult::Ok);
-    ASSERT_EQ(ReadProgressFile(DataFile(), *gs, soundOn), lsOk);
-    EXPECT_EQ(gs->solved[1], 1);
-    EXPECT_EQ(gs->solved[2], 1);
-    EXPECT_EQ(gs->solvedDate[2], "a_b_____");
+    gs->progress.solvedDate[1] = "---------";
+    gs->progress.solvedDate[2] = "a b";
+    ASSERT_EQ(SaveProgress(DataFile(), Sounding(gs->progress, true), gs->collection.problemCount), SaveResult::Ok);
+    ASSERT_EQ(ReadProgressFile(DataFile(), gs->collection.problemCount, gs->progress), lsOk);
+    EXPECT_EQ(gs->progress.solved[1], 1);
+    EXPECT_EQ(gs->progress.solved[2], 1);
+    EXPECT_EQ(gs->progress.solvedDate[2], "a_b_____");
 }
 
 TEST_F(SaveProgressTest, DeletedFileIsNotFoundAndNothingIsWritten)
 {
     std::filesystem::remove(DataFile());
-    EXPECT_EQ(SaveProgress(DataFile(), *gs, true), SaveResult::NotFound);
+    EXPECT_EQ(SaveProgress(DataFile(), Sounding(gs->progress, true), gs->collection.problemCount), SaveResult::NotFound);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 SaveResult SaveAsUnprivileged(const std::filesystem::path& file, const GameState& gs)
 {
-    const int result = RunInChild([&] { return static_cast<int>(SaveProgress(file, gs, true)); }, 10, true);
+    const int result = RunInChild([&] { return static_cast<int>(SaveProgress(file, Sounding(gs.progress, true), gs.collection.problemCount)); }, 10, true);
     EXPECT_LT(result, kHung) << "the save hung or could not drop root";
     return static_cast<SaveResult>(result);
 }
@@ -324,7 +329,7 @@ TEST_F(SaveProgressTest, LinkedFileIsSavedThroughTheLink)
     std::filesystem::remove(DataFile());
     std::filesystem::create_symlink(target, DataFile());
 
-    ASSERT_EQ(SaveProgress(DataFile(), *gs, false), SaveResult::Ok);
+    ASSERT_EQ(SaveProgress(DataFile(), Sounding(gs->progress, false), gs->collection.problemCount), SaveResult::Ok);
     EXPECT_TRUE(std::filesystem::is_symlink(DataFile()));
     EXPECT_EQ(std::filesystem::read_symlink(DataFile()), target);
     EXPECT_EQ(elsewhere.Read("progress"), "00000000\n26/12/15\n26/01/01\n");
@@ -335,7 +340,7 @@ TEST_F(SaveProgressTest, LinkedFileIsSavedThroughTheLink)
 
     // A link that leads nowhere is a missing file, and nothing is made where it points.
     std::filesystem::remove(target);
-    EXPECT_EQ(SaveProgress(DataFile(), *gs, false), SaveResult::NotFound);
+    EXPECT_EQ(SaveProgress(DataFile(), Sounding(gs->progress, false), gs->collection.problemCount), SaveResult::NotFound);
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
 }
 
@@ -344,7 +349,7 @@ TEST_F(SaveProgressTest, FolderRefusingANewFileGetsTheFileRewrittenInPlace)
     SaveIo io;
     io.createTemp = [](std::string&) { errno = EACCES; return -1; };
     const auto inode = Inode(DataFile());
-    ASSERT_EQ(SaveProgress(DataFile(), *gs, false, io), SaveResult::Ok);
+    ASSERT_EQ(SaveProgress(DataFile(), Sounding(gs->progress, false), gs->collection.problemCount, io), SaveResult::Ok);
     EXPECT_EQ(folder.Read(kProgressFileName), "00000000\n26/12/15\n26/01/01\n");
     EXPECT_EQ(Inode(DataFile()), inode);
 }
@@ -355,17 +360,17 @@ TEST_F(SaveProgressTest, AnythingButARegularFileIsNotFound)
 {
     std::filesystem::remove(DataFile());
     ASSERT_EQ(::mkfifo(DataFile().c_str(), 0644), 0);
-    EXPECT_EQ(RunInChild([&] { return static_cast<int>(SaveProgress(DataFile(), *gs, true)); }),
+    EXPECT_EQ(RunInChild([&] { return static_cast<int>(SaveProgress(DataFile(), Sounding(gs->progress, true), gs->collection.problemCount)); }),
         static_cast<int>(SaveResult::NotFound));
     EXPECT_TRUE(std::filesystem::is_fifo(DataFile()));
 
     std::filesystem::remove(DataFile());
     std::filesystem::create_directory(DataFile());
-    EXPECT_EQ(SaveProgress(DataFile(), *gs, true), SaveResult::NotFound);
+    EXPECT_EQ(SaveProgress(DataFile(), Sounding(gs->progress, true), gs->collection.problemCount), SaveResult::NotFound);
 
     std::filesystem::remove(DataFile());
     std::filesystem::create_symlink("/dev/null", DataFile());
-    EXPECT_EQ(SaveProgress(DataFile(), *gs, true), SaveResult::NotFound);
+    EXPECT_EQ(SaveProgress(DataFile(), Sounding(gs->progress, true), gs->collection.problemCount), SaveResult::NotFound);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
@@ -381,7 +386,7 @@ class SaveFaultTest : public SaveProgressTest, public testing::WithParamInterfac
 
 TEST_P(SaveFaultTest, LeavesTheOldFileByteForByte)
 {
-    EXPECT_EQ(SaveProgress(DataFile(), *gs, false, GetParam().io), GetParam().result);
+    EXPECT_EQ(SaveProgress(DataFile(), Sounding(gs->progress, false), gs->collection.problemCount, GetParam().io), GetParam().result);
     ExpectOldFileOnly();
 }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "TempFolder.h"
+#include "common/Sounding.h"
 
 using namespace files;
 
@@ -24,14 +25,14 @@ TEST(SaveKillTest, KillDuringASaveLoopLeavesTheOldOrTheNewFile)
     auto solved = std::make_unique<GameState>();
     unsolved->collection.problemCount = solved->collection.problemCount = kMaxProblems;
     for (int n = 1; n <= kMaxProblems; ++n) {
-        unsolved->solvedDate[n] = kUnsolvedText;
-        solved->solved[n] = 1;
-        solved->solvedDate[n] = "26/12/" + std::to_string(10 + n % 20);
+        unsolved->progress.solvedDate[n] = kUnsolvedText;
+        solved->progress.solved[n] = 1;
+        solved->progress.solvedDate[n] = "26/12/" + std::to_string(10 + n % 20);
     }
     std::string contents[2];
     for (int i = 0; i < 2; ++i) {
         folder.Write(kProgressFileName, "");
-        ASSERT_EQ(SaveProgress(file, i ? *solved : *unsolved, i == 0), SaveResult::Ok);
+        ASSERT_EQ(SaveProgress(file, Sounding((i ? solved : unsolved)->progress, i == 0), kMaxProblems), SaveResult::Ok);
         contents[i] = folder.Read(kProgressFileName);
     }
 
@@ -48,7 +49,7 @@ TEST(SaveKillTest, KillDuringASaveLoopLeavesTheOldOrTheNewFile)
             if (::write(ready[1], "r", 1) != 1)
                 ::_exit(2);
             for (int i = 1;; ++i)
-                SaveProgress(file, i % 2 ? *solved : *unsolved, i % 2 == 0);
+                SaveProgress(file, Sounding((i % 2 ? solved : unsolved)->progress, i % 2 == 0), kMaxProblems);
         }
         ::close(ready[1]);
         char byte = 0;

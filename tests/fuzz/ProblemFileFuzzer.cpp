@@ -17,11 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static auto gs = std::make_unique<GameState>();
     gs->collection.problemCount = 0;
-    gs->loadStatus = lsOk;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    const int status = ReadProblemFile(in, *gs);
+    const int status = ReadProblemFile(in, gs->collection);
     FUZZ_CHECK(status == lsOk || status == lsBadDataFile);
-    FUZZ_CHECK(gs->loadStatus == status);
     if (status == lsOk)
         FUZZ_CHECK(gs->collection.problemCount >= 0 && gs->collection.problemCount <= kMaxProblems);
     else

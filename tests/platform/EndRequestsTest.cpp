@@ -20,6 +20,7 @@
 
 #include "platform/Application.h"
 #include "platform/EndRequests.h"
+#include "common/Sounding.h"
 
 using porkar::EndRequests;
 
@@ -85,8 +86,8 @@ TEST(EndRequests, SignalsInsideTheSaveLeaveItWhole)
     std::ofstream(file) << "--------\n--------\n";
     auto gs = std::make_unique<GameState>();
     gs->collection.problemCount = 1;
-    gs->solved[1] = 1;
-    gs->solvedDate[1] = "26/12/16";
+    gs->progress.solved[1] = 1;
+    gs->progress.solvedDate[1] = "26/12/16";
     // Every system call of the save is hit by all three signals.
     files::SaveIo io;
     const auto burst = [] {
@@ -101,7 +102,7 @@ TEST(EndRequests, SignalsInsideTheSaveLeaveItWhole)
     int calls = 0;
     EndRequests requests([&] {
         ++calls;
-        result = files::SaveProgress(file, *gs, true, io);
+        result = files::SaveProgress(file, Sounding(gs->progress, true), gs->collection.problemCount, io);
     });
     std::raise(SIGTERM);
     ASSERT_TRUE(ProcessUntil([&] { return calls > 0; }));

@@ -23,9 +23,9 @@ std::unique_ptr<GameState> Collection(int count, std::initializer_list<int> solv
     auto gs = MakeState();
     gs->collection.problemCount = count;
     for (int n = 1; n <= count; ++n)
-        gs->solvedDate[n] = kUnsolvedText;
+        gs->progress.solvedDate[n] = kUnsolvedText;
     for (int n : solved)
-        gs->solved[n] = 1, gs->solvedDate[n] = "26/01/02";
+        gs->progress.solved[n] = 1, gs->progress.solvedDate[n] = "26/01/02";
     return gs;
 }
 
@@ -68,7 +68,7 @@ TEST(Texts, ProblemLineAndListLine)
     };
     for (const auto& c : cases) {
         auto gs = Collection(101, {});
-        gs->solvedDate[c.n] = c.date;
+        gs->progress.solvedDate[c.n] = c.date;
         gs->collection.problemAuthor[c.n] = c.author;
         EXPECT_EQ(play::ProblemLine(*gs, c.n).Str(), c.line);
         EXPECT_EQ(play::ListLine(*gs, c.n).Str(), c.item);
@@ -146,7 +146,7 @@ TEST(Move, AFirstSolveRecordsTheDateOnce)
     gs->attempt.moveCount = 1;
     play::SettleBlackStone(*gs, 10, 10, "26/12/16");
     EXPECT_EQ(gs->attempt.moveOutcome, moContinue);
-    EXPECT_EQ(gs->solved[2], 0) << "a plain stone records nothing";
+    EXPECT_EQ(gs->progress.solved[2], 0) << "a plain stone records nothing";
     EXPECT_EQ(gs->progressChanged, 0);
     EXPECT_TRUE(play::MayRetry(*gs));
 
@@ -157,15 +157,15 @@ TEST(Move, AFirstSolveRecordsTheDateOnce)
     gs->attempt.moveCount = 1;
     play::SettleBlackStone(*gs, 5, 1, "26/12/16");
     EXPECT_EQ(gs->attempt.moveOutcome, moSolved);
-    EXPECT_EQ(gs->solved[2], 1);
-    EXPECT_EQ(gs->solvedDate[2], "26/12/16");
+    EXPECT_EQ(gs->progress.solved[2], 1);
+    EXPECT_EQ(gs->progress.solvedDate[2], "26/12/16");
     EXPECT_EQ(gs->progressChanged, 1);
 
     gs->progressChanged = 0;
     play::ResetAttempt(*gs);
     gs->attempt.moveCount = 1;
     play::SettleBlackStone(*gs, 5, 1, "27/01/01");
-    EXPECT_EQ(gs->solvedDate[2], "26/12/16") << "the first solve's date stays";
+    EXPECT_EQ(gs->progress.solvedDate[2], "26/12/16") << "the first solve's date stays";
     EXPECT_EQ(gs->progressChanged, 0);
 }
 

@@ -18,7 +18,7 @@ namespace {
 std::unique_ptr<GameState> Shipped()
 {
     auto gs = std::make_unique<GameState>();
-    EXPECT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs), lsOk);
+    EXPECT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs->collection), lsOk);
     return gs;
 }
 

@@ -168,7 +168,7 @@ void ExpectPlayable(GameState& gs, const SolverLine& line, const std::string& wh
 TEST(FullWidth, WinsAgainstEveryAnswerReplay)
 {
     const auto gs = MakeState();
-    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs), lsOk);
+    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs->collection), lsOk);
     // Problem 30, 60 and 101: keys White may answer anywhere (a key that
     // makes a four, as most of the first problems have, leaves White one answer).
     for (const int n : {30, 60, 101}) {

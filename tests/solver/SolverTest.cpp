@@ -23,7 +23,7 @@ namespace {
 std::unique_ptr<GameState> Shipped()
 {
     auto gs = MakeState();
-    EXPECT_EQ(ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", *gs), lsOk);
+    EXPECT_EQ(ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs->collection), lsOk);
     return gs;
 }
 

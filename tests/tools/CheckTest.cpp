@@ -245,7 +245,7 @@ TEST_F(CheckTool, VerifyNamesTheAnswerThatRefutesABrokenProblem)
 {
     const auto state = MakeState();
     GameState& gs = *state;
-    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs), lsOk);
+    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs.collection), lsOk);
     // Problems whose key is a four leave White one answer, so none breaks them
     // this way; the first problem with a freer key does.
     for (int n = 1; n <= gs.collection.problemCount; ++n) {
@@ -357,7 +357,7 @@ TEST_F(CheckTool, QualityNamesAnIdleStoneAndUnequalCounts)
 {
     const auto state = MakeState();
     GameState& gs = *state;
-    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs), lsOk);
+    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs.collection), lsOk);
     ASSERT_EQ(gs.collection.problemBoard[1][1][1], ceEmpty);
     StoredCells cells;
     ForEachPoint([&](int x, int y) { cells.at[x][y] = gs.collection.problemBoard[1][x][y]; });

@@ -70,7 +70,7 @@ TEST_F(HelpTest, FollowingTheHintsSolvesTheProblem)
         EXPECT_FALSE(f.ShownHint()) << "the press takes the mark away";
     }
     EXPECT_EQ(f.state.attempt.moveOutcome, moSolved);
-    EXPECT_EQ(f.state.solved[1], 1) << "a solve with hints is a solve";
+    EXPECT_EQ(f.state.progress.solved[1], 1) << "a solve with hints is a solve";
 }
 
 TEST_F(HelpTest, TheMarkGoesAfterItsTimeAndALostWinPointsToUndo)
@@ -123,7 +123,7 @@ TEST_F(HelpTest, TheSolutionIsPlayedAndLeavesTheProblemUnsolved)
     EXPECT_EQ(f.Label2->Caption(), "これが解答です") << "watching is not solving";
     EXPECT_EQ(VisibleFace(), f.Image3);
     EXPECT_EQ(f.state.attempt.board[7][8], ceBlack);
-    EXPECT_EQ(f.state.solved[1], 0);
+    EXPECT_EQ(f.state.progress.solved[1], 0);
     EXPECT_EQ(f.state.progressChanged, 0);
 
     // やり直し, navigation and Esc each end a solution at once.
@@ -146,7 +146,7 @@ TEST_F(HelpTest, TheSolutionIsPlayedAndLeavesTheProblemUnsolved)
     QTest::mouseClick(f.Button3->Widget(), Qt::LeftButton);
     Play({{7, 8}, {9, 8}, {9, 7}, {9, 9}});
     EXPECT_EQ(f.state.attempt.moveOutcome, moSolved);
-    EXPECT_EQ(f.state.solved[1], 1) << "solved as usual afterwards";
+    EXPECT_EQ(f.state.progress.solved[1], 1) << "solved as usual afterwards";
 }
 
 TEST_F(HelpTest, UndoGivesTheShorterAttemptBack)

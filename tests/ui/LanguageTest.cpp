@@ -178,7 +178,7 @@ TEST_F(LanguageTest, EveryEnglishTextFitsItsControl)
     lines.push_back(lang::Tr("Editor", "%1 は白 %2 で止まる").Arg("M10").Arg("M11"));
     // The problem line of the last problem, credited as generated ones are.
     f.state.collection.problemAuthor[101] = "\x83\x7c\x83\x8b\x83\x4a\x83\x89";  // ポルカラ
-    f.state.solvedDate[101] = "26/12/16";
+    f.state.progress.solvedDate[101] = "26/12/16";
     lines.push_back(play::ProblemLine(f.state, 101));
     for (const lang::Text& line : lines) {
         f.Label2->SetCaption(line);

@@ -168,7 +168,7 @@ TEST_F(MarksTest, ASolveWithArrowKeysAndEnterOnly)
     Key(Qt::Key_Return);
     Ticks(1);
     EXPECT_EQ(f.state.attempt.moveOutcome, moSolved);
-    EXPECT_EQ(f.state.solved[1], 1);
+    EXPECT_EQ(f.state.progress.solved[1], 1);
 
     // Space on a focused やり直し keeps pressing it: a retry.
     f.Button3->Widget()->setFocus();

@@ -54,7 +54,7 @@ TEST_F(NewPackTest, AMadePackIsWrittenAndOpened)
 {
     TForm1& f = OpenWithPacks();
     GameState shipped;
-    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", shipped), lsOk);
+    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", shipped.collection), lsOk);
     compose::PackRequest seen{};
     f.makePack = [&](const compose::PackRequest& request, const compose::Progress& progress) {
         seen = request;

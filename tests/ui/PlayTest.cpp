@@ -25,8 +25,8 @@ TEST_F(PlayTest, SolvingShowsTheBowAndRecordsTheFirstDateOnly)
     EXPECT_EQ(Pixel(380 + 3, 304 + 3), clBlack);
     EXPECT_TRUE(f.Timer1->Enabled());
     EXPECT_EQ(f.state.attempt.board[9][8], ceEmpty);
-    EXPECT_EQ(f.state.solved[1], 1);
-    EXPECT_EQ(f.state.solvedDate[1], "26/12/16");
+    EXPECT_EQ(f.state.progress.solved[1], 1);
+    EXPECT_EQ(f.state.progress.solvedDate[1], "26/12/16");
     EXPECT_EQ(ReadFile("PORKAR21.DAT"), "--------\n26/12/16\n") << "saved the moment it is solved";
     EXPECT_EQ(f.state.progressChanged, 0);
     Ticks(1);
@@ -40,13 +40,13 @@ TEST_F(PlayTest, SolvingShowsTheBowAndRecordsTheFirstDateOnly)
 
     // Again, after the date has been saved: nothing changes.
     f.state.progressChanged = 0;
-    f.state.solvedDate[1] = "25/01/01";
+    f.state.progress.solvedDate[1] = "25/01/01";
     QTest::mouseClick(f.Button3->Widget(), Qt::LeftButton);
     EXPECT_EQ(f.Label1->Caption(), "第1問:25/01/01 A 作");
     PressPoint(9, 8);
     Ticks(1);
     EXPECT_EQ(f.Label2->Caption(), "正解です");
-    EXPECT_EQ(f.state.solvedDate[1], "25/01/01");
+    EXPECT_EQ(f.state.progress.solvedDate[1], "25/01/01");
     EXPECT_EQ(f.state.progressChanged, 0);
 }
 
@@ -70,7 +70,7 @@ TEST_F(PlayTest, EveryOutcomeOnBlacksStone)
         EXPECT_EQ(VisibleFace(), f.Image4) << c.name;
         EXPECT_FALSE(f.Timer1->Enabled()) << c.name;
         EXPECT_EQ(Pixel(361 + 3, 38 - 3), clWhite) << c.name << ": the white box keeps its stones";
-        EXPECT_EQ(f.state.solved[1], 0);
+        EXPECT_EQ(f.state.progress.solved[1], 0);
     }
 }
 

@@ -58,7 +58,7 @@ bool ParseInt(std::string_view text, int& value)
 std::unique_ptr<GameState> Load(const char* file)
 {
     auto gs = std::make_unique<GameState>();
-    switch (ReadProblemFile(file, *gs)) {
+    switch (ReadProblemFile(file, gs->collection)) {
     case lsOk: return gs;
     case lsNoProblemFile: std::fprintf(stderr, "porkar21-check: cannot open %s\n", file); return nullptr;
     default:

@@ -147,7 +147,7 @@ int main(int argc, char** argv)
     std::vector<Position> earlier, reserve;  // reserve: earlier problems not refined to the aims
     for (int a = 6; a < argc; ++a) {
         GameState gs;
-        if (files::ReadProblemFile(argv[a], gs) != lsOk) {
+        if (files::ReadProblemFile(argv[a], gs.collection) != lsOk) {
             std::fprintf(stderr, "porkar21-generate: cannot read %s\n", argv[a]);
             return 2;
         }
