@@ -54,7 +54,10 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
         if (sound.empty()) {
             if (aims_.quick)
                 kept = key;
-            return key.x != 0 && (round == 0 || full.ProveFirstStone(key).sound);
+            const bool one = key.x != 0 && (round == 0 || full.ProveFirstStone(key).sound);
+            if (one)
+                narrowed_ = pos, narrowedKey_ = key;
+            return one;
         }
         const FirstStoneProof& other = sound[0];
         std::vector<TPoint> stops{other.first};

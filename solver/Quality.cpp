@@ -144,6 +144,13 @@ std::string RoleOfStone(GameState& gs, int n, TPoint key, TPoint p)
     int32_t& cell = gs.problemBoard[n][p.x][p.y];
     const int32_t kept = cell;
     cell = ceEmpty;
+    // Most stones are there for the key: its proof alone tells them.
+    FullWidth full(gs);
+    full.Prepare(n);
+    if (!full.ProveFirstStone(key).sound) {
+        cell = kept;
+        return "the key needs it";
+    }
     const Soundness s = ExamineProblem(gs, n);
     cell = kept;
     const auto other =
