@@ -6,6 +6,7 @@
 
 #include "rules/LineScans.h"
 #include "solver/Lines.h"
+#include "solver/Order.h"
 
 // Why the candidate sets are enough. Black wins only with a five on the
 // fourth stone at the latest, and White blocks one completion point at every
@@ -240,8 +241,7 @@ bool FullWidth::Wins(int left, SolverLine* line, Lines* measured, bool tables)
             if (gs_.board[x][y] == ceEmpty && (left >= 4 || lines.six[x][y] >= need || lines.five[x][y] >= 3))
                 candidates.push_back({x, y});
         });
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [&](TPoint a, TPoint b) { return Weight(lines, a) > Weight(lines, b); });
+        OrderByFigure(candidates.begin(), candidates.end(), [&](TPoint p) { return Weight(lines, p); });
     }
     // The tables are there from three stones left on.
     auto figures = [&](TPoint p) {
@@ -279,10 +279,11 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
     // Black's sixes after an answer are the ones measured before it that
     // do not hold the white stone, in the same order: a white stone only
     // spoils windows.
+    // One Lines for every answer: its sixes keep their room.
+    Lines after;
     auto answer = [&](TPoint w, SolverLine* into, const Lines* before) {
-        Lines after;
         if (before) {
-            after.sixes.reserve(before->sixes.size());
+            after.sixes.clear(), after.mostSix = 0;
             for (const Lines::Six& six : before->sixes)
                 if (PlaceInSix(gs_, six, w) < 0)
                     after.sixes.push_back(six), after.mostSix = std::max(after.mostSix, six.blacks);
@@ -342,8 +343,8 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
         add(m.black), add(m.white);
     const size_t fromLine = order.size();
     ForEachPoint([&](int x, int y) { add({x, y}); });
-    std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(fromLine), order.end(),
-                     [&](TPoint a, TPoint b) { return Weight(lines, a) > Weight(lines, b); });
+    OrderByFigure(order.begin() + static_cast<std::ptrdiff_t>(fromLine), order.end(),
+                  [&](TPoint p) { return Weight(lines, p); });
     order.insert(order.end(), rest.begin(), rest.end());
     if (order.empty())  // a full board: White cannot answer
         return passWin && (!line || (line->insert(line->end(), passLine.begin(), passLine.end()), true));

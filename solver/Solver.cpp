@@ -8,6 +8,7 @@
 
 #include "rules/LineScans.h"
 #include "solver/Lines.h"
+#include "solver/Order.h"
 
 // Pruning rests on three facts of the move cycle, each checked against the
 // plain search by the tests:
@@ -205,8 +206,7 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
         int8_t fullest[kBoardCells][kBoardCells];
         for (const TPoint p : others)
             fullest[p.x][p.y] = static_cast<int8_t>(left == 3 ? lines.five[p.x][p.y] : FiguresAt(patterns, p).five);
-        std::stable_sort(others.begin(), others.end(),
-                         [&](TPoint a, TPoint b) { return fullest[a.x][a.y] > fullest[b.x][b.y]; });
+        OrderByFigure(others.begin(), others.end(), [&](TPoint p) { return fullest[p.x][p.y]; });
         fives.insert(fives.end(), others.begin(), others.end());
         return fives;
     }
@@ -222,8 +222,7 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
         return left == 2 && fives.empty() && NewFivePoints(patterns, p, 2) < 2;
     });
     // Stones in the fullest windows first: verification stops at the first win.
-    std::stable_sort(others.begin(), others.end(),
-                     [&](TPoint a, TPoint b) { return w.hot[a.x][a.y] > w.hot[b.x][b.y]; });
+    OrderByFigure(others.begin(), others.end(), [&](TPoint p) { return w.hot[p.x][p.y]; });
     fives.insert(fives.end(), others.begin(), others.end());
     return fives;
 }
