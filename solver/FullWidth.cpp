@@ -67,6 +67,18 @@ bool QuietStoneCanWin(const GameState& gs, const Lines& l, TPoint q)
     return sixes >= 2;
 }
 
+// The lines a search measures, one set per stones left: a search at a
+// number of stones left calls only searches with fewer, so each set is in
+// use once at a time, and its sixes keep their room from node to node.
+struct LinesScratch {
+    Lines measured[5], lines[5], after[5];
+};
+LinesScratch& Scratch()
+{
+    thread_local LinesScratch scratch;
+    return scratch;
+}
+
 // How much a point matters to Black's shapes: White's likeliest defences first.
 int Weight(const Lines& l, TPoint p) { return 8 * l.six[p.x][p.y] + l.five[p.x][p.y]; }
 
@@ -197,9 +209,8 @@ bool FullWidth::Wins(int left, SolverLine* line, Lines* measured, bool tables)
         return false;
     if (whiteFives.size() == 1)
         return TryBlack(whiteFives[0], left, line);
-    Lines measuredHere;
     if (measured == nullptr)
-        measuredHere = MeasureLines(patterns, Blacks(), false), measured = &measuredHere;
+        MeasureLines(patterns, Blacks(), false, Scratch().measured[left]), measured = &Scratch().measured[left];
     Lines& lines = *measured;
     // A stone is tried when it completes a straight four's six (two stones
     // left), else when it is empty and lies in a six of need black stones
@@ -279,8 +290,7 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
     // Black's sixes after an answer are the ones measured before it that
     // do not hold the white stone, in the same order: a white stone only
     // spoils windows.
-    // One Lines for every answer: its sixes keep their room.
-    Lines after;
+    Lines& after = Scratch().after[left];
     auto answer = [&](TPoint w, SolverLine* into, const Lines* before) {
         if (before) {
             after.sixes.clear(), after.mostSix = 0;
@@ -320,7 +330,8 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
     // in time, every answer refutes. Else Black's win if White passed shows
     // the points to take first; then every empty point is tried, the
     // likeliest defences first.
-    Lines lines = MeasureLines(patterns, Blacks(), false);
+    Lines& lines = Scratch().lines[left];
+    MeasureLines(patterns, Blacks(), false, lines);
     const bool hopeless = left <= 1 || lines.mostSix < 5 - left;
     // One stone that spoils every six Black could still use refutes at once.
     if (const TPoint c = hopeless ? TPoint{} : CommonPoint(gs_, lines, 5 - left); c.x != 0)

@@ -83,6 +83,13 @@ Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoi
 Lines MeasureLines(const rules::Patterns& patterns, const std::vector<TPoint>& stones, bool perPoint)
 {
     Lines l;
+    MeasureLines(patterns, stones, perPoint, l);
+    return l;
+}
+
+void MeasureLines(const rules::Patterns& patterns, const std::vector<TPoint>& stones, bool perPoint, Lines& l)
+{
+    l.sixes.clear(), l.mostSix = 0;
     if (perPoint)
         ClearTables(l);
     l.sixes.reserve(4 * stones.size());
@@ -94,7 +101,6 @@ Lines MeasureLines(const rules::Patterns& patterns, const std::vector<TPoint>& s
             if (perPoint)
                 RaiseRun(l.six, w, w.start + 1, w.start + 4);
         });
-    return l;
 }
 
 void AddPointTables(const rules::Patterns& patterns, const std::vector<TPoint>& stones, Lines& lines)

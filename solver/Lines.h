@@ -27,6 +27,8 @@ struct Lines {
 Lines MeasureLines(GameState& gs, const std::vector<TPoint>& stones, bool perPoint);
 // The same on the pattern state of a board as it stands (GameState::LinePatterns).
 Lines MeasureLines(const rules::Patterns& patterns, const std::vector<TPoint>& stones, bool perPoint);
+// The same into lines, whose sixes keep their room for the next measure.
+void MeasureLines(const rules::Patterns& patterns, const std::vector<TPoint>& stones, bool perPoint, Lines& lines);
 // The tables for lines measured without them (the board unchanged since).
 void AddPointTables(const rules::Patterns& patterns, const std::vector<TPoint>& stones, Lines& lines);
 // The figures of the empty point p as MeasureLines' tables give them, from
