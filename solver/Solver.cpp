@@ -146,7 +146,17 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
 {
     const int left = 4 - gs_.moveCount;
     const bool prune = left <= options_.pruneDepth;
-    std::vector<TPoint> fives, blacks, others;
+    // The lists below live while the candidates are made, and no search
+    // runs meanwhile: one set per thread serves every node.
+    struct Scratch {
+        std::vector<TPoint> blacks, others;
+        Lines lines;
+    };
+    thread_local Scratch scratch;
+    std::vector<TPoint> fives;
+    std::vector<TPoint>& blacks = scratch.blacks;
+    std::vector<TPoint>& others = scratch.others;
+    blacks.clear(), others.clear();
     // CheckBlackFive(x, y, 0) == 1 at every point, from the rules' pattern state.
     const PointSet fivePoints = gs_.FivePoints(false);
     fivePoints.ForEach([&](int x, int y) {
@@ -183,7 +193,8 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
         // already (a four may also be played to gain a tempo). With two
         // stones left only the sixes' middles count, and the few points
         // kept read their windows of five alone.
-        const Lines lines = MeasureLines(patterns, blacks, left == 3);
+        Lines& lines = scratch.lines;
+        MeasureLines(patterns, blacks, left == 3, lines);
         if (left == 2) {
             PointSet inSix;
             for (const Lines::Six& six : lines.sixes)
