@@ -160,3 +160,29 @@ bool HasSix(const rules::Patterns& patterns, int need, TPoint black)
     }
     return false;
 }
+
+SixLines LinesWithSix(const rules::Patterns& patterns, int need)
+{
+    SixLines found;
+    for (int d = 1; d <= 4; ++d)
+        for (uint32_t lines = patterns.LinesWith(false, std::min(need, 4), d); lines != 0; lines &= lines - 1) {
+            const int line = std::countr_zero(lines);
+            const rules::LineBits& l = patterns.LineAt(d, line);
+            const uint32_t open = l.black | l.empty;
+            for (uint32_t starts = l.empty & l.empty >> 5 & open >> 1 & open >> 2 & open >> 3 & open >> 4; starts != 0;
+                 starts &= starts - 1)
+                if (rules::kBitsIn5[l.black >> std::countr_zero(starts) & 0x1Eu] >= need) {
+                    found.in[d - 1] |= 1u << line;
+                    break;
+                }
+        }
+    return found;
+}
+
+bool SixLines::AwayFrom(TPoint p) const
+{
+    for (int d = 1; d <= 4; ++d)
+        if ((in[d - 1] & ~(1u << rules::kLineMap.at[d][p.x][p.y].line)) != 0)
+            return true;
+    return false;
+}

@@ -285,8 +285,13 @@ bool Solver::Wins(SolverLine* line)
     // Each stone tried is taken back through the pattern state, so it stays
     // in line with the board from here on.
     const rules::Patterns& patterns = gs_.LinePatterns();
+    // Every stone tried leaves the board as it found it: the lines with a
+    // six are read once for all of them.
+    const int left = 3 - gs_.moveCount;
+    const bool readSixes = noFive && left >= 2 && left <= options_.pruneDepth && patterns.Others() == 0;
+    const SixLines sixes = readSixes ? LinesWithSix(patterns, 5 - left) : SixLines{};
     for (const TPoint p : candidates)
-        if (!Hopeless(patterns, p, noFive) && TryMove(p, line))
+        if (!Hopeless(patterns, p, noFive, readSixes ? &sixes : nullptr) && TryMove(p, line))
             return true;
     return false;
 }
@@ -297,12 +302,14 @@ bool Solver::Wins(SolverLine* line)
 // with it. A stone that makes five itself is never hopeless. Read on a
 // board without five points (noFive), where the stone's five points are
 // NewFivePoints.
-bool Solver::Hopeless(const rules::Patterns& patterns, TPoint p, bool noFive)
+bool Solver::Hopeless(const rules::Patterns& patterns, TPoint p, bool noFive, const SixLines* sixes)
 {
     const int left = 3 - gs_.moveCount;  // Black's stones after p
     if (!noFive || left < 1 || left > options_.pruneDepth || gs_.board[p.x][p.y] != ceEmpty)
         return false;
     if (patterns.Others() != 0)
+        return false;
+    if (left >= 2 && sixes && sixes->AwayFrom(p))
         return false;
     for (int d = 1; d <= 4; ++d)
         if (rules::LineBlackFive(patterns.Line(d, p.x, p.y), rules::Patterns::Bit(d, p.x, p.y)) == 1)
