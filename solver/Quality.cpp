@@ -151,7 +151,8 @@ std::string RoleOfStone(GameState& gs, int n, TPoint key, TPoint p)
         cell = kept;
         return "the key needs it";
     }
-    const Soundness s = ExamineProblem(gs, n);
+    // With a second sound first stone the program's White has no say.
+    const Soundness s = ExamineProblem(gs, n, {.onlyWithOneSound = true});
     cell = kept;
     const auto other =
         std::find_if(s.sound.begin(), s.sound.end(), [&](const FirstStoneProof& q) { return q.first != key; });
