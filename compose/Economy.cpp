@@ -34,15 +34,25 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
         FullWidth full(gs_);
         full.PrepareBoard();
         std::vector<FirstStoneProof> sound = full.SoundFirstStones(2);
-        if (round == 0 && kept.x != 0 && !full.ProveFirstStone(kept).sound)
+        // The scan proved every point before its second sound stone (every
+        // point when it found fewer): only a point after it is proved again.
+        std::vector<TPoint> listed;
+        for (const FirstStoneProof& p : sound)
+            listed.push_back(p.first);
+        auto soundAt = [&](TPoint p) {
+            if (std::find(listed.begin(), listed.end(), p) != listed.end())
+                return true;
+            const bool read = listed.size() < 2 || p.x < listed.back().x || (p.x == listed.back().x && p.y < listed.back().y);
+            return !read && full.ProveFirstStone(p).sound;
+        };
+        if (round == 0 && kept.x != 0 && !soundAt(kept))
             return false;
         if (key.x == 0 && !sound.empty()) {
             // A key that makes a four is the rarer kind: kept first when the
             // shape offers one (fours are few and quickly read), else a quiet
             // one, else any.
             key = FirstPoint([&](int x, int y) {
-                return gs_.board[x][y] == ceEmpty && KindOfKey(gs_, {x, y}) == KeyKind::kFour &&
-                       full.ProveFirstStone({x, y}).sound;
+                return gs_.board[x][y] == ceEmpty && KindOfKey(gs_, {x, y}) == KeyKind::kFour && soundAt({x, y});
             });
             for (const FirstStoneProof& p : sound)
                 if (key.x == 0 && KindOfKey(gs_, p.first) == KeyKind::kQuiet)
@@ -54,7 +64,7 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
         if (sound.empty()) {
             if (aims_.quick)
                 kept = key;
-            const bool one = key.x != 0 && (round == 0 || full.ProveFirstStone(key).sound);
+            const bool one = key.x != 0 && (round == 0 || soundAt(key));
             if (one)
                 narrowed_ = pos, narrowedKey_ = key;
             return one;
