@@ -34,7 +34,19 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
         FullWidth full(gs_.attempt);
         full.PrepareBoard();
         std::vector<FirstStoneProof> sound = full.SoundFirstStones(2);
-        if (round == 0 && kept.x != 0 && !full.ProveFirstStone(kept).sound)
+        // The scan proved every point before its second sound stone (every
+        // point when it found fewer): only a point after it is proved again.
+        std::vector<TPoint> listed;
+        for (const FirstStoneProof& p : sound)
+            listed.push_back(p.first);
+        auto soundAt = [&](TPoint p) {
+            if (std::find(listed.begin(), listed.end(), p) != listed.end())
+                return true;
+            const bool read =
+                listed.size() < 2 || p.x < listed.back().x || (p.x == listed.back().x && p.y < listed.back().y);
+            return !read && full.ProveFirstStone(p).sound;
+        };
+        if (round == 0 && kept.x != 0 && !soundAt(kept))
             return false;
         if (key.x == 0 && !sound.empty()) {
             // A key that makes a four is the rarer kind: kept first when the
@@ -42,7 +54,7 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
             // one, else any.
             key = FirstPoint([&](int x, int y) {
                 return gs_.attempt.board[x][y] == ceEmpty && KindOfKey(gs_.attempt, {x, y}) == KeyKind::kFour &&
-                       full.ProveFirstStone({x, y}).sound;
+                       soundAt({x, y});
             });
             for (const FirstStoneProof& p : sound)
                 if (key.x == 0 && KindOfKey(gs_.attempt, p.first) == KeyKind::kQuiet)
@@ -54,7 +66,10 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
         if (sound.empty()) {
             if (aims_.quick)
                 kept = key;
-            return key.x != 0 && (round == 0 || full.ProveFirstStone(key).sound);
+            const bool one = key.x != 0 && (round == 0 || soundAt(key));
+            if (one)
+                narrowed_ = pos, narrowedKey_ = key;
+            return one;
         }
         const FirstStoneProof& other = sound[0];
         std::vector<TPoint> stops{other.first};

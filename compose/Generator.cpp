@@ -146,8 +146,13 @@ std::string PositionKey(const Position& pos)
 // defence that refutes it.
 bool Generator::Sound(Position& pos, int slot, TPoint& key)
 {
+    // Narrowing proved the one sound first stone of the position it left;
+    // the program's White is searched only when there is exactly one.
+    const bool narrowed =
+        narrowedKey_.x != 0 && std::equal(&pos.cell[0][0], &pos.cell[0][0] + 16 * 16, &narrowed_.cell[0][0]);
+    const std::vector<TPoint> known{narrowedKey_};
     Load(pos, slot);
-    Soundness s = ExamineProblem(gs_, slot);
+    Soundness s = ExamineProblem(gs_, slot, {.onlyWithOneSound = true, .known = narrowed ? &known : nullptr});
     if (s.sound.size() != 1) {
         ++(s.sound.empty() ? stats_.noSound : stats_.severalSound);
         return false;
@@ -159,8 +164,10 @@ bool Generator::Sound(Position& pos, int slot, TPoint& key)
                 break;
             pos.cell[p.first.x][p.first.y] = rules::Board::EncodeMarker(p.refutation);
         }
+        // Markers are empty points to the proofs: the sound stones stay.
+        const std::vector<TPoint> one{key};
         Load(pos, slot);
-        s = ExamineProblem(gs_, slot);
+        s = ExamineProblem(gs_, slot, {.known = &one});
         stats_.repaired += s.fault.empty();
     }
     if (!s.fault.empty()) {

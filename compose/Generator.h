@@ -126,6 +126,9 @@ private:
     GeneratorStats stats_;
     std::vector<std::string> seen_;
     Aims aims_;
+    // The last position narrowing left and its one sound first stone.
+    Position narrowed_;
+    TPoint narrowedKey_;
 };
 
 // The aims of the shipped collection and of packs: richer candidates than

@@ -6,6 +6,7 @@
 
 #include "rules/LineScans.h"
 #include "solver/Lines.h"
+#include "solver/Order.h"
 
 // Why the candidate sets are enough. Black wins only with a five on the
 // fourth stone at the latest, and White blocks one completion point at every
@@ -64,6 +65,18 @@ bool QuietStoneCanWin(const rules::Attempt& gs, const Lines& l, TPoint q)
         sixes += k < 0 ? six.blacks >= 3 : (k > 0 && k < 5 && six.blacks + 1 >= 3);
     }
     return sixes >= 2;
+}
+
+// The lines a search measures, one set per stones left: a search at a
+// number of stones left calls only searches with fewer, so each set is in
+// use once at a time, and its sixes keep their room from node to node.
+struct LinesScratch {
+    Lines measured[5], lines[5], after[5];
+};
+LinesScratch& Scratch()
+{
+    thread_local LinesScratch scratch;
+    return scratch;
 }
 
 // How much a point matters to Black's shapes: White's likeliest defences first.
@@ -196,9 +209,8 @@ bool FullWidth::Wins(int left, SolverLine* line, Lines* measured, bool tables)
         return false;
     if (whiteFives.size() == 1)
         return TryBlack(whiteFives[0], left, line);
-    Lines measuredHere;
     if (measured == nullptr)
-        measuredHere = MeasureLines(patterns, Blacks(), false), measured = &measuredHere;
+        MeasureLines(patterns, Blacks(), false, Scratch().measured[left]), measured = &Scratch().measured[left];
     Lines& lines = *measured;
     // A stone is tried when it completes a straight four's six (two stones
     // left), else when it is empty and lies in a six of need black stones
@@ -240,8 +252,7 @@ bool FullWidth::Wins(int left, SolverLine* line, Lines* measured, bool tables)
             if (gs_.board[x][y] == ceEmpty && (left >= 4 || lines.six[x][y] >= need || lines.five[x][y] >= 3))
                 candidates.push_back({x, y});
         });
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [&](TPoint a, TPoint b) { return Weight(lines, a) > Weight(lines, b); });
+        OrderByFigure(candidates.begin(), candidates.end(), [&](TPoint p) { return Weight(lines, p); });
     }
     // The tables are there from three stones left on.
     auto figures = [&](TPoint p) {
@@ -279,10 +290,10 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
     // Black's sixes after an answer are the ones measured before it that
     // do not hold the white stone, in the same order: a white stone only
     // spoils windows.
+    Lines& after = Scratch().after[left];
     auto answer = [&](TPoint w, SolverLine* into, const Lines* before) {
-        Lines after;
         if (before) {
-            after.sixes.reserve(before->sixes.size());
+            after.sixes.clear(), after.mostSix = 0;
             for (const Lines::Six& six : before->sixes)
                 if (PlaceInSix(gs_, six, w) < 0)
                     after.sixes.push_back(six), after.mostSix = std::max(after.mostSix, six.blacks);
@@ -319,7 +330,8 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
     // in time, every answer refutes. Else Black's win if White passed shows
     // the points to take first; then every empty point is tried, the
     // likeliest defences first.
-    Lines lines = MeasureLines(patterns, Blacks(), false);
+    Lines& lines = Scratch().lines[left];
+    MeasureLines(patterns, Blacks(), false, lines);
     const bool hopeless = left <= 1 || lines.mostSix < 5 - left;
     // One stone that spoils every six Black could still use refutes at once.
     if (const TPoint c = hopeless ? TPoint{} : CommonPoint(gs_, lines, 5 - left); c.x != 0)
@@ -342,8 +354,8 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
         add(m.black), add(m.white);
     const size_t fromLine = order.size();
     ForEachPoint([&](int x, int y) { add({x, y}); });
-    std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(fromLine), order.end(),
-                     [&](TPoint a, TPoint b) { return Weight(lines, a) > Weight(lines, b); });
+    OrderByFigure(order.begin() + static_cast<std::ptrdiff_t>(fromLine), order.end(),
+                  [&](TPoint p) { return Weight(lines, p); });
     order.insert(order.end(), rest.begin(), rest.end());
     if (order.empty())  // a full board: White cannot answer
         return passWin && (!line || (line->insert(line->end(), passLine.begin(), passLine.end()), true));

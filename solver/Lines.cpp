@@ -22,17 +22,15 @@ struct Window {
     TPoint At(int bit) const { return {stone.x + (bit - c) * kDX[d], stone.y + (bit - c) * kDY[d]}; }
 };
 
-// Only windows holding a black stone can matter, so the windows are found
+// Only windows holding a black stone can matter, so the sixes are found
 // from the black stones; each is counted from its first black stone only,
-// so no window through the stone starts at or below an earlier black stone
-// of its line. Every point of a five and the middle of a six must be empty
-// or black, a six's two ends empty; off the board no bit is empty or black,
-// so no window leaves it. Bit s of a mask below is the window starting at s.
-// Calls five(w) (only when fives) and six(w) for every window, stone by
-// stone, each direction 1..4, the window starting at the stone first.
-template <typename Five, typename Six>
-void ForEachWindow(const rules::Patterns& patterns, const std::vector<TPoint>& stones, bool fives, Five&& five,
-                   Six&& six)
+// so no six through the stone starts at or below an earlier black stone of
+// its line. Every point of a six's middle must be empty or black, its two
+// ends empty; off the board no bit is empty or black, so no six leaves it.
+// Bit s of a mask below is the six starting at s. Calls six(w) for every
+// six, stone by stone, each direction 1..4, the highest start first.
+template <typename Six>
+void ForEachSix(const rules::Patterns& patterns, const std::vector<TPoint>& stones, Six&& six)
 {
     for (const TPoint s : stones)
         for (int d = 1; d <= 4; ++d) {
@@ -43,28 +41,45 @@ void ForEachWindow(const rules::Patterns& patterns, const std::vector<TPoint>& s
             const int lowest = std::max(c - 4, earlier != 0 ? 32 - std::countl_zero(earlier) : 0);
             const uint32_t from = ~0u << lowest;
             const uint32_t middle = open >> 1 & open >> 2 & open >> 3 & open >> 4;
-            // Highest start first: the window that starts at the stone.
-            auto each = [&](uint32_t starts, uint32_t mask, auto&& call) {
-                while (starts != 0) {
-                    const int start = 31 - std::countl_zero(starts);
-                    starts &= ~(1u << start);
-                    call(Window{s, d, c, start, rules::kBitsIn5[line.black >> start & mask]});
-                }
-            };
-            if (fives)
-                each(open & middle & from & ((2u << c) - 1), 0x1Fu, five);
-            each(line.empty & line.empty >> 5 & middle & from & ((1u << c) - 1), 0x1Eu, six);
+            uint32_t starts = line.empty & line.empty >> 5 & middle & from & ((1u << c) - 1);
+            while (starts != 0) {
+                const int start = 31 - std::countl_zero(starts);
+                starts &= ~(1u << start);
+                six(Window{s, d, c, start, rules::kBitsIn5[line.black >> start & 0x1Eu]});
+            }
         }
 }
 
 void Raise(int8_t& cell, int8_t blacks) { cell = std::max(cell, blacks); }
 
-// Raises the table at the points of bits from..to of the window's line.
-void RaiseRun(int8_t (&table)[kBoardCells][kBoardCells], const Window& w, int from, int to)
+// Raises the five table along every line that holds a black stone: each
+// open five with k black stones covers its points with k, and a point takes
+// the most of the fives covering it, in all four directions.
+void RaiseFives(const rules::Patterns& patterns, int8_t (&table)[kBoardCells][kBoardCells])
 {
-    TPoint p = w.At(from);
-    for (int k = from; k <= to; ++k, p.x += kDX[w.d], p.y += kDY[w.d])
-        Raise(table[p.x][p.y], w.blacks);
+    struct Raise {
+        int8_t (&table)[kBoardCells][kBoardCells];
+        int8_t blacks;
+        void Add(int x, int y) { table[x][y] = std::max(table[x][y], blacks); }
+    };
+    for (int d = 1; d <= 4; ++d)
+        for (uint32_t lines = patterns.LinesWith(false, 1, d); lines != 0; lines &= lines - 1) {
+            const int line = std::countr_zero(lines);
+            const rules::LineBits& l = patterns.LineAt(d, line);
+            const uint32_t open = l.black | l.empty;
+            uint32_t covered[6] = {};
+            for (uint32_t starts = open & open >> 1 & open >> 2 & open >> 3 & open >> 4; starts != 0;
+                 starts &= starts - 1) {
+                const int start = std::countr_zero(starts);
+                covered[rules::kBitsIn5[l.black >> start & 0x1Fu]] |= 0x1Fu << start;
+            }
+            uint32_t done = 0;
+            for (int k = 5; k >= 1; --k) {
+                Raise raise{table, static_cast<int8_t>(k)};
+                rules::AddLinePoints(raise, d, line, covered[k] & ~done);
+                done |= covered[k];
+            }
+        }
 }
 
 void ClearTables(Lines& l)
@@ -83,26 +98,26 @@ Lines MeasureLines(rules::Attempt& gs, const std::vector<TPoint>& stones, bool p
 Lines MeasureLines(const rules::Patterns& patterns, const std::vector<TPoint>& stones, bool perPoint)
 {
     Lines l;
-    if (perPoint)
-        ClearTables(l);
-    l.sixes.reserve(4 * stones.size());
-    ForEachWindow(
-        patterns, stones, perPoint, [&](const Window& w) { RaiseRun(l.five, w, w.start, w.start + 4); },
-        [&](const Window& w) {
-            l.mostSix = std::max<int>(l.mostSix, w.blacks);
-            l.sixes.push_back({w.At(w.start), w.d, w.blacks});
-            if (perPoint)
-                RaiseRun(l.six, w, w.start + 1, w.start + 4);
-        });
+    MeasureLines(patterns, stones, perPoint, l);
     return l;
 }
 
-void AddPointTables(const rules::Patterns& patterns, const std::vector<TPoint>& stones, Lines& lines)
+void MeasureLines(const rules::Patterns& patterns, const std::vector<TPoint>& stones, bool perPoint, Lines& l)
+{
+    l.sixes.clear(), l.mostSix = 0;
+    l.sixes.reserve(4 * stones.size());
+    ForEachSix(patterns, stones, [&](const Window& w) {
+        l.mostSix = std::max<int>(l.mostSix, w.blacks);
+        l.sixes.push_back({w.At(w.start), w.d, w.blacks});
+    });
+    if (perPoint)
+        AddPointTables(patterns, stones, l);
+}
+
+void AddPointTables(const rules::Patterns& patterns, const std::vector<TPoint>&, Lines& lines)
 {
     ClearTables(lines);
-    ForEachWindow(
-        patterns, stones, true, [&](const Window& w) { RaiseRun(lines.five, w, w.start, w.start + 4); },
-        [](const Window&) {});
+    RaiseFives(patterns, lines.five);
     for (const Lines::Six& six : lines.sixes)
         for (int k = 1; k < 5; ++k)
             Raise(lines.six[six.start.x + k * kDX[six.d]][six.start.y + k * kDY[six.d]],
@@ -152,5 +167,31 @@ bool HasSix(const rules::Patterns& patterns, int need, TPoint black)
                     return true;
         }
     }
+    return false;
+}
+
+SixLines LinesWithSix(const rules::Patterns& patterns, int need)
+{
+    SixLines found;
+    for (int d = 1; d <= 4; ++d)
+        for (uint32_t lines = patterns.LinesWith(false, std::min(need, 4), d); lines != 0; lines &= lines - 1) {
+            const int line = std::countr_zero(lines);
+            const rules::LineBits& l = patterns.LineAt(d, line);
+            const uint32_t open = l.black | l.empty;
+            for (uint32_t starts = l.empty & l.empty >> 5 & open >> 1 & open >> 2 & open >> 3 & open >> 4; starts != 0;
+                 starts &= starts - 1)
+                if (rules::kBitsIn5[l.black >> std::countr_zero(starts) & 0x1Eu] >= need) {
+                    found.in[d - 1] |= 1u << line;
+                    break;
+                }
+        }
+    return found;
+}
+
+bool SixLines::AwayFrom(TPoint p) const
+{
+    for (int d = 1; d <= 4; ++d)
+        if ((in[d - 1] & ~(1u << rules::kLineMap.at[d][p.x][p.y].line)) != 0)
+            return true;
     return false;
 }

@@ -27,6 +27,8 @@ struct Lines {
 Lines MeasureLines(rules::Attempt& gs, const std::vector<TPoint>& stones, bool perPoint);
 // The same on the pattern state of a board as it stands (Board::LinePatterns).
 Lines MeasureLines(const rules::Patterns& patterns, const std::vector<TPoint>& stones, bool perPoint);
+// The same into lines, whose sixes keep their room for the next measure.
+void MeasureLines(const rules::Patterns& patterns, const std::vector<TPoint>& stones, bool perPoint, Lines& lines);
 // The tables for lines measured without them (the board unchanged since).
 void AddPointTables(const rules::Patterns& patterns, const std::vector<TPoint>& stones, Lines& lines);
 // The figures of the empty point p as MeasureLines' tables give them, from
@@ -41,3 +43,12 @@ PointFigures FiguresAt(const rules::Patterns& patterns, TPoint p);
 bool HasSix(rules::Attempt& gs, int need, TPoint black = {});
 // The same on the pattern state of a board as it stands.
 bool HasSix(const rules::Patterns& patterns, int need, TPoint black = {});
+// The lines (bit = line, one mask per direction 1..4) holding an open six
+// with at least need black stones in its middle.
+struct SixLines {
+    uint32_t in[4] = {};
+    // Whether a line that does not pass through p holds one: then HasSix
+    // holds with a black stone on p too.
+    bool AwayFrom(TPoint p) const;
+};
+SixLines LinesWithSix(const rules::Patterns& patterns, int need);

@@ -144,7 +144,15 @@ std::string RoleOfStone(GameState& gs, int n, TPoint key, TPoint p)
     int32_t& cell = gs.collection.problemBoard[n][p.x][p.y];
     const int32_t kept = cell;
     cell = ceEmpty;
-    const Soundness s = ExamineProblem(gs, n);
+    // Most stones are there for the key: its proof alone tells them.
+    FullWidth full(gs.attempt);
+    full.Prepare(gs.collection, n);
+    if (!full.ProveFirstStone(key).sound) {
+        cell = kept;
+        return "the key needs it";
+    }
+    // With a second sound first stone the program's White has no say.
+    const Soundness s = ExamineProblem(gs, n, {.onlyWithOneSound = true});
     cell = kept;
     const auto other =
         std::find_if(s.sound.begin(), s.sound.end(), [&](const FirstStoneProof& q) { return q.first != key; });

@@ -8,6 +8,7 @@
 
 #include "rules/LineScans.h"
 #include "solver/Lines.h"
+#include "solver/Order.h"
 
 // Pruning rests on three facts of the move cycle, each checked against the
 // plain search by the tests:
@@ -147,7 +148,17 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
 {
     const int left = 4 - gs_.moveCount;
     const bool prune = left <= options_.pruneDepth;
-    std::vector<TPoint> fives, blacks, others;
+    // The lists below live while the candidates are made, and no search
+    // runs meanwhile: one set per thread serves every node.
+    struct Scratch {
+        std::vector<TPoint> blacks, others;
+        Lines lines;
+    };
+    thread_local Scratch scratch;
+    std::vector<TPoint> fives;
+    std::vector<TPoint>& blacks = scratch.blacks;
+    std::vector<TPoint>& others = scratch.others;
+    blacks.clear(), others.clear();
     // CheckBlackFive(x, y, 0) == 1 at every point, from the rules' pattern state.
     const PointSet fivePoints = gs_.board.FivePoints(false);
     fivePoints.ForEach([&](int x, int y) {
@@ -184,7 +195,8 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
         // already (a four may also be played to gain a tempo). With two
         // stones left only the sixes' middles count, and the few points
         // kept read their windows of five alone.
-        const Lines lines = MeasureLines(patterns, blacks, left == 3);
+        Lines& lines = scratch.lines;
+        MeasureLines(patterns, blacks, left == 3, lines);
         if (left == 2) {
             PointSet inSix;
             for (const Lines::Six& six : lines.sixes)
@@ -206,8 +218,7 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
         int8_t fullest[kBoardCells][kBoardCells];
         for (const TPoint p : others)
             fullest[p.x][p.y] = static_cast<int8_t>(left == 3 ? lines.five[p.x][p.y] : FiguresAt(patterns, p).five);
-        std::stable_sort(others.begin(), others.end(),
-                         [&](TPoint a, TPoint b) { return fullest[a.x][a.y] > fullest[b.x][b.y]; });
+        OrderByFigure(others.begin(), others.end(), [&](TPoint p) { return fullest[p.x][p.y]; });
         fives.insert(fives.end(), others.begin(), others.end());
         return fives;
     }
@@ -223,8 +234,7 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
         return left == 2 && fives.empty() && NewFivePoints(patterns, p, 2) < 2;
     });
     // Stones in the fullest windows first: verification stops at the first win.
-    std::stable_sort(others.begin(), others.end(),
-                     [&](TPoint a, TPoint b) { return w.hot[a.x][a.y] > w.hot[b.x][b.y]; });
+    OrderByFigure(others.begin(), others.end(), [&](TPoint p) { return w.hot[p.x][p.y]; });
     fives.insert(fives.end(), others.begin(), others.end());
     return fives;
 }
@@ -276,8 +286,13 @@ bool Solver::Wins(SolverLine* line)
     // Each stone tried is taken back through the pattern state, so it stays
     // in line with the board from here on.
     const rules::Patterns& patterns = gs_.board.LinePatterns();
+    // Every stone tried leaves the board as it found it: the lines with a
+    // six are read once for all of them.
+    const int left = 3 - gs_.moveCount;
+    const bool readSixes = noFive && left >= 2 && left <= options_.pruneDepth && patterns.Others() == 0;
+    const SixLines sixes = readSixes ? LinesWithSix(patterns, 5 - left) : SixLines{};
     for (const TPoint p : candidates)
-        if (!Hopeless(patterns, p, noFive) && TryMove(p, line))
+        if (!Hopeless(patterns, p, noFive, readSixes ? &sixes : nullptr) && TryMove(p, line))
             return true;
     return false;
 }
@@ -288,12 +303,14 @@ bool Solver::Wins(SolverLine* line)
 // with it. A stone that makes five itself is never hopeless. Read on a
 // board without five points (noFive), where the stone's five points are
 // NewFivePoints.
-bool Solver::Hopeless(const rules::Patterns& patterns, TPoint p, bool noFive)
+bool Solver::Hopeless(const rules::Patterns& patterns, TPoint p, bool noFive, const SixLines* sixes)
 {
     const int left = 3 - gs_.moveCount;  // Black's stones after p
     if (!noFive || left < 1 || left > options_.pruneDepth || gs_.board[p.x][p.y] != ceEmpty)
         return false;
     if (patterns.Others() != 0)
+        return false;
+    if (left >= 2 && sixes && sixes->AwayFrom(p))
         return false;
     for (int d = 1; d <= 4; ++d)
         if (rules::LineBlackFive(patterns.Line(d, p.x, p.y), rules::Patterns::Bit(d, p.x, p.y)) == 1)

@@ -11,6 +11,7 @@
 
 #include "rules/Attempt.h"
 #include "rules/Collection.h"
+#include "solver/Lines.h"
 
 struct SolverMove {
     TPoint black;
@@ -73,7 +74,9 @@ private:
     // Whether Black's stone at p, about to be settled, cannot lead to a win
     // whatever White answers; false when unsure. patterns: the board's, in
     // line with it.
-    bool Hopeless(const rules::Patterns& patterns, TPoint p, bool noFive);
+    // sixes, when given: the lines with a six of the need at p's stones
+    // left, on the same board.
+    bool Hopeless(const rules::Patterns& patterns, TPoint p, bool noFive, const SixLines* sixes = nullptr);
     // noFive: no point Black may play on makes five.
     std::vector<TPoint> Candidates(bool& noFive);
     // The five points a black stone at p would add, counted up to most.

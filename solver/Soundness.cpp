@@ -18,17 +18,42 @@ std::string Refuted(const FirstStoneProof& p)
 
 }  // namespace
 
-Soundness ExamineProblem(GameState& gs, int n)
+Soundness ExamineProblem(GameState& gs, int n) { return ExamineProblem(gs, n, Examination{}); }
+
+Soundness ExamineProblem(GameState& gs, int n, const Examination& how)
 {
     Soundness s;
     FullWidth full(gs.attempt);
-    full.Prepare(gs.collection, n);
-    s.sound = full.SoundFirstStones(2);
-    s.programWins = Solver(gs.attempt, gs.collection).SolveProblem(n);
-    full.Prepare(gs.collection, n);
-    for (const FirstStoneWin& w : s.programWins)
-        if (std::none_of(s.sound.begin(), s.sound.end(), [&](const FirstStoneProof& p) { return p.first == w.first; }))
-            s.programOnly.push_back(full.ProveFirstStone(w.first));
+    // The proofs of programOnly below start from the search state the
+    // search for sound stones leaves, so that search runs before them even
+    // when its answer is known.
+    auto searchSound = [&] {
+        full.Prepare(gs.collection, n);
+        s.sound = full.SoundFirstStones(2);
+    };
+    if (how.known) {
+        for (const TPoint p : *how.known) {
+            FirstStoneProof proof;
+            proof.first = p, proof.sound = true;
+            s.sound.push_back(proof);
+        }
+    } else {
+        searchSound();
+    }
+    if (!how.onlyWithOneSound || s.sound.size() == 1) {
+        s.programWins = Solver(gs.attempt, gs.collection).SolveProblem(n);
+        auto isSound = [&](TPoint p) {
+            return std::any_of(s.sound.begin(), s.sound.end(), [&](const FirstStoneProof& q) { return q.first == p; });
+        };
+        const bool programOnly = std::any_of(s.programWins.begin(), s.programWins.end(),
+                                             [&](const FirstStoneWin& w) { return !isSound(w.first); });
+        if (how.known && programOnly)
+            searchSound();
+        full.Prepare(gs.collection, n);
+        for (const FirstStoneWin& w : s.programWins)
+            if (!isSound(w.first))
+                s.programOnly.push_back(full.ProveFirstStone(w.first));
+    }
 
     std::string& f = s.fault;
     if (s.sound.empty()) {

@@ -24,3 +24,14 @@ struct Soundness {
 // Examines problem n of the collection in gs. The search for sound first
 // stones stops at the second one.
 Soundness ExamineProblem(GameState& gs, int n);
+
+// The same for a caller that wants no more than the fault when the problem
+// has not exactly one sound first stone: the program's White is then not
+// searched (programWins stays empty). A caller that knows the sound first
+// stones of this very board (in board-scan order, at most two) passes them
+// as known and spares their search; every figure is the same as above.
+struct Examination {
+    bool onlyWithOneSound = false;
+    const std::vector<TPoint>* known = nullptr;
+};
+Soundness ExamineProblem(GameState& gs, int n, const Examination& how);

@@ -59,8 +59,12 @@ TEST(Lines, WindowsOfFiveAndSixThroughBlackStones)
             EXPECT_EQ(lines.five[p.point.x][p.point.y], p.five) << c.row << " at " << p.point.x << "," << p.point.y;
             EXPECT_EQ(lines.six[p.point.x][p.point.y], p.six) << c.row << " at " << p.point.x << "," << p.point.y;
         }
-        for (int need = 1; need <= 4; ++need)
+        for (int need = 1; need <= 4; ++need) {
             EXPECT_EQ(HasSix(gs->attempt, need), c.mostSix >= need) << c.row << " need " << need;
+            const SixLines sixes = LinesWithSix(gs->attempt.board.LinePatterns(), need);
+            EXPECT_EQ((sixes.in[0] | sixes.in[1] | sixes.in[2] | sixes.in[3]) != 0, c.mostSix >= need)
+                << c.row << " need " << need;
+        }
         EXPECT_EQ(MeasureLines(gs->attempt, blacks, false).sixes.size(), lines.sixes.size()) << c.row;
     }
 }
@@ -88,8 +92,13 @@ TEST(Lines, PointReadingsAgreeWithMeasuringAgain)
             EXPECT_EQ(f.five, before.five[x][y]) << at;
             EXPECT_EQ(f.six, before.six[x][y]) << at;
             bool withStone[5];
-            for (int need = 1; need <= 4; ++need)
+            for (int need = 1; need <= 4; ++need) {
                 withStone[need] = HasSix(gs->attempt, need, {x, y});
+                // A six away from the point stays whatever stands on it.
+                if (LinesWithSix(gs->attempt.board.LinePatterns(), need).AwayFrom({x, y})) {
+                    EXPECT_TRUE(withStone[need]) << at << " need " << need;
+                }
+            }
             gs->attempt.board[x][y] = ceBlack;
             for (int need = 1; need <= 4; ++need)
                 EXPECT_EQ(withStone[need], HasSix(gs->attempt, need)) << at << " need " << need;
@@ -109,6 +118,15 @@ TEST(Lines, PointReadingsAgreeWithMeasuringAgain)
             for (const Lines::Six& six : MeasureLines(gs->attempt, blacks, false).sixes)
                 measured.push_back(text(six));
             EXPECT_EQ(kept, measured) << at;
+            // Measured again into the lines of the board before, whose
+            // sixes and most must give way to the new ones.
+            Lines reused = before;
+            MeasureLines(gs->attempt.board.LinePatterns(), blacks, false, reused);
+            measured.clear();
+            for (const Lines::Six& six : reused.sixes)
+                measured.push_back(text(six));
+            EXPECT_EQ(kept, measured) << at;
+            EXPECT_EQ(reused.mostSix, MeasureLines(gs->attempt, blacks, false).mostSix) << at;
             gs->attempt.board[x][y] = ceEmpty;
         });
     }
