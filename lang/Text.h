@@ -19,7 +19,7 @@ public:
     // point, an author.
     static Text Verbatim(std::string text);
 
-    // Fills the lowest %n not yet filled, as QString::arg does.
+    // Fills %n with the n-th value given, in the order of the calls.
     Text& Arg(Text value) &;
     Text&& Arg(Text value) &&;
     Text& Arg(const std::string& value) & { return Arg(Verbatim(value)); }

@@ -60,7 +60,7 @@ lang::Text SectionName(const char* name)
 
 lang::Text SectionTotals(const std::vector<ProblemRecord>& records, int problemCount)
 {
-    lang::Text text = lang::Text::Verbatim("");
+    std::vector<lang::Text> parts;
     int helped = 0;
     for (const Section& s : Sections(problemCount)) {
         int solved = 0;
@@ -70,12 +70,13 @@ lang::Text SectionTotals(const std::vector<ProblemRecord>& records, int problemC
             helped += st == Standing::SolvedWithHelp;
         }
         if (s.last >= s.first)
-            text = lang::Text::Verbatim(text.Source() == "" ? "%1%2 %3/%4" : "%1  %2 %3/%4")
-                       .Arg(std::move(text))
-                       .Arg(SectionName(s.name))
-                       .Arg(solved)
-                       .Arg(s.last - s.first + 1);
+            parts.push_back(
+                lang::Text::Verbatim("%1 %2/%3").Arg(SectionName(s.name)).Arg(solved).Arg(s.last - s.first + 1));
     }
+    // The sections side by side, two spaces apart.
+    lang::Text text = parts.empty() ? lang::Text::Verbatim("") : std::move(parts[0]);
+    for (size_t i = 1; i < parts.size(); ++i)
+        text = lang::Text::Verbatim("%1  %2").Arg(std::move(text)).Arg(std::move(parts[i]));
     return lang::Tr("Record", "%1  (助けあり %2)").Arg(std::move(text)).Arg(helped);
 }
 

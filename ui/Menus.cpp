@@ -30,9 +30,9 @@ constexpr MenuRow kMenuBar[] = {
     {1, &TForm1::kachisuji, lang::TrNoop("Menu", "勝ち筋(&W)"), nullptr, nullptr, "marks/winningLine"},
     {1, &TForm1::kopii, lang::TrNoop("Menu", "手順をコピー(&C)"), &TForm1::kopiiClick, "Ctrl+C"},
     // Each language's name in itself, the same whichever is shown.
-    {1, &TForm1::gengo, "言語 / Language(&G)"},
-    {2, &TForm1::nihongo, "日本語(&J)", &TForm1::nihongoClick},
-    {2, &TForm1::eigo, "English(&E)", &TForm1::eigoClick},
+    {1, &TForm1::gengo, "言語 / Language(&G)", nullptr, nullptr, nullptr, true},
+    {2, &TForm1::nihongo, "日本語(&J)", &TForm1::nihongoClick, nullptr, nullptr, true},
+    {2, &TForm1::eigo, "English(&E)", &TForm1::eigoClick, nullptr, nullptr, true},
     {0, &TForm1::korekushon, lang::TrNoop("Menu", "コレクション(&C)")},
     {1, &TForm1::hiraku, lang::TrNoop("Menu", "開く…(&O)"), &TForm1::hirakuClick},
     {1, &TForm1::atarashii, lang::TrNoop("Menu", "新しい問題集…(&N)"), &TForm1::atarashiiClick},
@@ -60,9 +60,7 @@ void TForm1::CreateMenus(const std::string& settingsFile)
         }
         TMenuItem* item = new TMenuItem(this);
         this->*row.item = item;
-        // Captions of the languages' own names are shown as they are.
-        const bool translated = row.item != &TForm1::gengo && row.item != &TForm1::nihongo && row.item != &TForm1::eigo;
-        item->SetCaption(translated ? lang::Translate("Menu", row.caption) : lang::Text::Verbatim(row.caption));
+        item->SetCaption(row.verbatim ? lang::Text::Verbatim(row.caption) : lang::Translate("Menu", row.caption));
         if (row.shortcut)
             item->SetShortcut(row.shortcut);
         if (row.settingsKey) {

@@ -14,6 +14,7 @@ struct MenuRow {
     void (TForm1::*onClick)() = nullptr;  // nullptr: a menu or an option
     const char* shortcut = nullptr;
     const char* settingsKey = nullptr;  // an option remembered in the settings
+    bool verbatim = false;              // the caption reads the same in every language
 };
 
 std::span<const MenuRow> MenuBar();
