@@ -156,7 +156,7 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
         // rounds go on until none can go.
         const int32_t first = counts() > 0 ? ceBlack : ceWhite;
         std::vector<TPoint> stones;
-        for (const int32_t colour : {first, first == ceBlack ? ceWhite : ceBlack})
+        for (const int32_t colour : {first, int32_t{first == ceBlack ? ceWhite : ceBlack}})
             ForEachPoint([&](int x, int y) {
                 if (pos.cell[x][y] == colour)
                     stones.push_back({x, y});

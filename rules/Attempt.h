@@ -10,13 +10,15 @@
 #include "rules/Board.h"
 
 // Outcome of the last black move (moveOutcome).
-constexpr int moContinue = 0;
-constexpr int moWhiteFive = 1;
-constexpr int moSolved = 2;
-constexpr int moOutOfStones = 3;
-constexpr int moDoubleThree = 4;
-constexpr int moDoubleFour = 5;
-constexpr int moOverline = 6;
+enum MoveOutcome : int32_t {
+    moContinue = 0,
+    moWhiteFive = 1,
+    moSolved = 2,
+    moOutOfStones = 3,
+    moDoubleThree = 4,
+    moDoubleFour = 5,
+    moOverline = 6,
+};
 
 namespace rules {
 

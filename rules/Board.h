@@ -23,21 +23,25 @@ constexpr int kMaxProblems = 101;
 
 // Cell codes. 16..240 are reply markers: an empty point carrying White's
 // scripted answer to Black's first stone (EncodeMarker, DecodeMarker).
-constexpr int32_t ceBorder = -1;
-constexpr int32_t ceEmpty = 0;
-constexpr int32_t ceBlack = 1;
-constexpr int32_t ceWhite = 2;
-constexpr int32_t cePresetWhite = 9;
-constexpr int32_t ceFirstMarker = 16;
-constexpr int32_t ceLastMarker = 240;
+enum CellContent : int32_t {
+    ceBorder = -1,
+    ceEmpty = 0,
+    ceBlack = 1,
+    ceWhite = 2,
+    cePresetWhite = 9,
+    ceFirstMarker = 16,
+    ceLastMarker = 240,
+};
 
 // Judge codes (JudgeMove).
-constexpr int jdPlain = 0;
-constexpr int jdDoubleThree = 3;
-constexpr int jdDoubleFour = 4;
-constexpr int jdFive = 5;
-constexpr int jdOverline = 6;
-constexpr int jdThree = 9;
+enum JudgeCode : int {
+    jdPlain = 0,
+    jdDoubleThree = 3,
+    jdDoubleFour = 4,
+    jdFive = 5,
+    jdOverline = 6,
+    jdThree = 9,
+};
 
 // CountFours' result for exactly one four that is straight.
 constexpr int kStraightFour = 10;
@@ -199,7 +203,7 @@ public:
     int CountThrees(int x, int y, int excludedDir);
     int CountTrueThrees(int x, int y, int excludedDir);
     // Judge code of a black stone at the empty point (x, y).
-    int JudgeMove(int x, int y);
+    JudgeCode JudgeMove(int x, int y);
 
     // Distance of the first empty point on one side of (x, y), stepping over
     // black stones; 0 when a white stone or the border comes first.
@@ -257,7 +261,7 @@ private:
     int FoursAt(int x, int y, int dir);
     int ThreesAt(int x, int y, int excludedDir);
     int TrueThreesAt(int x, int y, int excludedDir);
-    int JudgeAt(int x, int y);
+    JudgeCode JudgeAt(int x, int y);
     int FourThreePointAt();
     // The four-three search over the empty points of the set, in scan order.
     int FourThreeScan(const PointSet& points);

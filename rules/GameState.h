@@ -11,9 +11,11 @@
 #include "rules/Progress.h"
 
 // Result of loading the two data files (loadStatus).
-constexpr int lsOk = 0;
-constexpr int lsNoProblemFile = 1;
-constexpr int lsBadDataFile = 2;
+enum LoadStatus : int32_t {
+    lsOk = 0,
+    lsNoProblemFile = 1,
+    lsBadDataFile = 2,
+};
 
 class GameState {
 public:

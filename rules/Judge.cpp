@@ -148,7 +148,7 @@ int Board::TrueThreesAt(int x, int y, int excludedDir)
     return n;
 }
 
-int Board::JudgeAt(int x, int y)
+JudgeCode Board::JudgeAt(int x, int y)
 {
     if (!ShapeRoomAt(x, y)) {
         lastFourDir = 0;
@@ -207,14 +207,14 @@ int Board::CountTrueThrees(int x, int y, int excludedDir)
     return r;
 }
 
-int Board::JudgeMove(int x, int y)
+JudgeCode Board::JudgeMove(int x, int y)
 {
     SyncPatterns();
     // The counters' temporary stone empties the point when they run, that
     // is past the room test and the fives; it matters only for a point that
     // was not empty, against the precondition.
     const bool counted = cells_[x][y] != ceEmpty && ShapeRoomAt(x, y) && BlackFiveAt(x, y, 0) == 0;
-    const int r = JudgeAt(x, y);
+    const JudgeCode r = JudgeAt(x, y);
     if (counted)
         EmptyAfterCounter(x, y);
     return r;
