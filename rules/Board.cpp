@@ -3,19 +3,10 @@
 #include "rules/Board.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "rules/LineScans.h"
 
 namespace rules {
-
-namespace {
-
-// The directions a scan examines: dir alone when it is 1..4, else all four.
-struct DirRange {
-    int first, last;
-};
-DirRange Directions(int dir) { return dir >= 1 && dir <= 4 ? DirRange{dir, dir} : DirRange{1, 4}; }
-
-}  // namespace
 
 void Board::InitBoard()
 {
@@ -24,8 +15,6 @@ void Board::InitBoard()
             cell = ceBorder;
     ForEachPoint([this](int x, int y) { cells_[x][y] = ceEmpty; });
 }
-
-bool operator==(const Board& a, const Board& b) { return std::memcmp(a.cells_, b.cells_, sizeof a.cells_) == 0; }
 
 TPoint Board::DecodeMarker(int32_t v) { return {(v - 1) / kBoardSize, (v - 1) % kBoardSize + 1}; }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 #include "rules/Patterns.h"
@@ -151,7 +152,6 @@ public:
     int32_t (&operator[](int x))[kBoardCells] { return cells_[x]; }
     const int32_t (&operator[](int x) const)[kBoardCells] { return cells_[x]; }
     const int32_t (&Cells() const)[kBoardCells][kBoardCells] { return cells_; }
-    friend bool operator==(const Board& a, const Board& b);
 
     // Writes code into the cell (x, y) of the playing area and the pattern
     // state at once.
@@ -167,6 +167,7 @@ public:
     static constexpr int kMaxApplied = 16;
     void Apply(int x, int y, int32_t code)
     {
+        assert(appliedCount_ < kMaxApplied);
         applied_[appliedCount_++] = {{x, y}, cells_[x][y]};
         Set(x, y, code);
     }
@@ -175,7 +176,6 @@ public:
         const Change& c = applied_[--appliedCount_];
         Set(c.point.x, c.point.y, c.was);
     }
-    int AppliedCount() const { return appliedCount_; }
 
     // The reply marker that names White's answer p (v = 15 * x + y), and back.
     static constexpr int32_t EncodeMarker(TPoint p) { return kBoardSize * p.x + p.y; }
