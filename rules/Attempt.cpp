@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/Attempt.h"
 
+#include <utility>
+
 namespace rules {
 
 namespace {
@@ -23,7 +25,7 @@ int EndingOutcome(int judge)
 
 void Attempt::SettleBlackMove(int x, int y)
 {
-    const int32_t cell = board[x][y];
+    const int32_t cell = std::as_const(board)[x][y];
     if (moveCount == 1 && Board::IsReplyMarker(cell)) {
         board.Set(x, y, ceBlack);
         whiteMove = Board::DecodeMarker(cell);

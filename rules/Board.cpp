@@ -13,6 +13,7 @@ void Board::InitBoard()
     for (auto& column : cells_)
         for (auto& cell : column)
             cell = ceBorder;
+    cellsWritten_ = true;
     ForEachPoint([this](int x, int y) { cells_[x][y] = ceEmpty; });
 }
 
@@ -31,6 +32,7 @@ int32_t Board::BoardCode(int32_t stored)
 
 void Board::PutProblem(const int32_t (&stored)[16][16])
 {
+    cellsWritten_ = true;
     ForEachPoint([&](int x, int y) { cells_[x][y] = BoardCode(stored[x][y]); });
 }
 
@@ -47,6 +49,7 @@ void Board::ConvertProblemCodes()
         any |= static_cast<int32_t>(cells[i] >= cePresetWhite);
     if (any == 0)
         return;
+    cellsWritten_ = true;
     ForEachPoint([this](int x, int y) {
         if (cells_[x][y] == cePresetWhite)
             cells_[x][y] = ceWhite;

@@ -148,8 +148,15 @@ public:
 
     // Column x of the cells, so that a cell reads and writes as board[x][y].
     // A cell written this way reaches the pattern state at the next rules
-    // operation; Set writes both at once.
-    int32_t (&operator[](int x))[kBoardCells] { return cells_[x]; }
+    // operation; Set writes both at once. The column must not be kept past
+    // that operation: the board notes that its cells may change when the
+    // column is handed out, and compares them only then. Searches read
+    // through a const board, which compares nothing.
+    int32_t (&operator[](int x))[kBoardCells]
+    {
+        cellsWritten_ = true;
+        return cells_[x];
+    }
     const int32_t (&operator[](int x) const)[kBoardCells] { return cells_[x]; }
     const int32_t (&Cells() const)[kBoardCells][kBoardCells] { return cells_; }
 
@@ -253,8 +260,16 @@ private:
     };
     std::array<Change, kMaxApplied> applied_{};
     int appliedCount_ = 0;
+    // The cells may differ from the pattern state: a column was handed out
+    // for writing, or a problem was put or converted.
+    bool cellsWritten_ = true;
 
-    void SyncPatterns() { patterns_.Sync(cells_); }
+    void SyncPatterns()
+    {
+        if (cellsWritten_)
+            patterns_.Sync(cells_), cellsWritten_ = false;
+        assert(patterns_.Describes(cells_));
+    }
     // The counters and the judge on the pattern state, without a sync.
     int BlackFiveAt(int x, int y, int dir) const;
     bool ShapeRoomAt(int x, int y) const;

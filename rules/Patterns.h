@@ -100,6 +100,12 @@ public:
         }
     }
 
+    // Whether the bits describe the playing area of board as it is.
+    bool Describes(const int32_t (&board)[17][17]) const
+    {
+        return std::memcmp(&board[1][0], &shadow_[1][0], sizeof(int32_t) * 15 * 17) == 0;
+    }
+
     // The cell (x, y) of the playing area now holds code.
     void Set(int x, int y, int32_t code)
     {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstring>
 
 #include "rules/LineScans.h"
@@ -32,24 +33,35 @@
 //   wins by its first), and white stones never make new black five points.
 namespace {
 
-struct Snapshot {
-    int32_t board[kBoardCells][kBoardCells];
+// The attempt's counts and the counters' fields: all a settled stone
+// changes besides its own cells.
+struct Fields {
     int32_t moveCount, gameOver, moveOutcome, lastFourDir;
     TPoint fourPoint, threePoint, whiteMove;
 
-    explicit Snapshot(const rules::Attempt& gs)
+    explicit Fields(const rules::Attempt& gs)
         : moveCount(gs.moveCount), gameOver(gs.gameOver), moveOutcome(gs.moveOutcome),
           lastFourDir(gs.board.lastFourDir), fourPoint(gs.board.fourPoint), threePoint(gs.board.threePoint),
           whiteMove(gs.whiteMove)
-    {
-        std::memcpy(board, gs.board.Cells(), sizeof board);
-    }
+    { }
     void Restore(rules::Attempt& gs) const
     {
-        std::memcpy(&gs.board[0][0], board, sizeof board);
         gs.moveCount = moveCount, gs.gameOver = gameOver, gs.moveOutcome = moveOutcome;
         gs.board.lastFourDir = lastFourDir, gs.board.fourPoint = fourPoint, gs.board.threePoint = threePoint;
         gs.whiteMove = whiteMove;
+    }
+};
+
+// The fields and every cell: the first stone may convert the problem's
+// preset stones and reply markers all over the board.
+struct Snapshot : Fields {
+    int32_t board[kBoardCells][kBoardCells];
+
+    explicit Snapshot(const rules::Attempt& gs) : Fields(gs) { std::memcpy(board, gs.board.Cells(), sizeof board); }
+    void Restore(rules::Attempt& gs) const
+    {
+        std::memcpy(&gs.board[0][0], board, sizeof board);
+        Fields::Restore(gs);
     }
 };
 
@@ -162,7 +174,7 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
     // CheckBlackFive(x, y, 0) == 1 at every point, from the rules' pattern state.
     const PointSet fivePoints = gs_.board.FivePoints(false);
     fivePoints.ForEach([&](int x, int y) {
-        if (Playable(gs_.board[x][y]))
+        if (Playable(Cells()[x][y]))
             fives.push_back({x, y});
     });
     noFive = fives.empty();
@@ -173,7 +185,7 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
     auto collectOthers = [&](auto&& keep) {
         others.reserve(kBoardSize * kBoardSize);
         ForEachPoint([&](int x, int y) {
-            if (Playable(gs_.board[x][y]) && !fivePoints.Has(x, y) && keep(x, y))
+            if (Playable(Cells()[x][y]) && !fivePoints.Has(x, y) && keep(x, y))
                 others.push_back({x, y});
         });
     };
@@ -203,9 +215,15 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
                 for (int k = 1; k < 5 && six.blacks >= 3; ++k)
                     inSix.Add(six.start.x + k * rules::kDX[six.d], six.start.y + k * rules::kDY[six.d]);
             inSix.ForEach([&](int x, int y) {
-                if (Playable(gs_.board[x][y]) && !fivePoints.Has(x, y))
+                if (Playable(Cells()[x][y]) && !fivePoints.Has(x, y))
                     others.push_back({x, y});
             });
+        } else if (options_.secondStoneFourThree) {
+            // Only a four-three is tried here (TryMove), and a four needs an
+            // open five of three black stones through the point; a five point
+            // makes five instead.
+            collectOthers([&](int x, int y) { return lines.five[x][y] >= 3; });
+            fives.clear();
         } else {
             collectOthers(
                 [&](int x, int y) { return lines.six[x][y] >= 2 || lines.five[x][y] >= 3 || lines.mostSix >= 3; });
@@ -241,16 +259,43 @@ std::vector<TPoint> Solver::Candidates(bool& noFive)
 
 bool Solver::TryMove(TPoint p, SolverLine* line)
 {
+    if (gs_.moveCount >= 1)
+        return TrySettledBoardMove(p, line);
     const Snapshot before(gs_);
+    const bool won = SettleAndSearch(p, line);
+    // The two stones settled are taken back through the pattern state too;
+    // the copy restores whatever else the move handler converted.
+    if (gs_.whiteMove.x != 0)
+        gs_.board.Set(gs_.whiteMove.x, gs_.whiteMove.y, before.board[gs_.whiteMove.x][gs_.whiteMove.y]);
+    gs_.board.Set(p.x, p.y, before.board[p.x][p.y]);
+    before.Restore(gs_);
+    return won;
+}
+
+// From the second stone on the board holds ordinary codes only (Wins
+// converts before it tries second stones, the move handler before it judges
+// them), so a stone changes its own point and White's answer and nothing
+// else: those two are taken back, the cells need no copy.
+bool Solver::TrySettledBoardMove(TPoint p, SolverLine* line)
+{
+    assert(Cells()[p.x][p.y] == ceEmpty);
+    const Fields before(gs_);
     if (options_.secondStoneFourThree && gs_.moveCount == 1) {
-        // The move handler converts the problem's codes before judging the
-        // second stone anyway, so converting first changes nothing.
-        gs_.board.ConvertProblemCodes();
         const bool fourThree = IsFourThree(gs_, p.x, p.y);
         before.Restore(gs_);
         if (!fourThree)
             return false;
     }
+    const bool won = SettleAndSearch(p, line);
+    if (gs_.whiteMove.x != 0)
+        gs_.board.Set(gs_.whiteMove.x, gs_.whiteMove.y, ceEmpty);
+    gs_.board.Set(p.x, p.y, ceEmpty);
+    before.Restore(gs_);
+    return won;
+}
+
+bool Solver::SettleAndSearch(TPoint p, SolverLine* line)
+{
     ++gs_.moveCount;
     gs_.SettleBlackMove(p.x, p.y);
     ++settled_;
@@ -261,12 +306,6 @@ bool Solver::TryMove(TPoint p, SolverLine* line)
     const bool won = gs_.moveOutcome == moSolved || (gs_.gameOver == 0 && Wins(line));
     if (!won && line)
         line->resize(mark);
-    // The two stones settled are taken back through the pattern state too;
-    // the copy restores whatever else the move handler converted.
-    if (gs_.whiteMove.x != 0)
-        gs_.board.Set(gs_.whiteMove.x, gs_.whiteMove.y, before.board[gs_.whiteMove.x][gs_.whiteMove.y]);
-    gs_.board.Set(p.x, p.y, before.board[p.x][p.y]);
-    before.Restore(gs_);
     return won;
 }
 
@@ -306,7 +345,7 @@ bool Solver::Wins(SolverLine* line)
 bool Solver::Hopeless(const rules::Patterns& patterns, TPoint p, bool noFive, const SixLines* sixes)
 {
     const int left = 3 - gs_.moveCount;  // Black's stones after p
-    if (!noFive || left < 1 || left > options_.pruneDepth || gs_.board[p.x][p.y] != ceEmpty)
+    if (!noFive || left < 1 || left > options_.pruneDepth || Cells()[p.x][p.y] != ceEmpty)
         return false;
     if (patterns.Others() != 0)
         return false;
@@ -331,7 +370,7 @@ void Solver::StartAttempt(int n)
 bool Solver::FirstStoneWins(int n, TPoint p, SolverLine* line)
 {
     StartAttempt(n);
-    return Playable(gs_.board[p.x][p.y]) && TryMove(p, line);
+    return Playable(Cells()[p.x][p.y]) && TryMove(p, line);
 }
 
 std::vector<FirstStoneWin> Solver::SolveProblem(int n)

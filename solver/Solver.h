@@ -69,8 +69,13 @@ public:
     int64_t settled() const { return settled_; }
 
 private:
+    // The board read without being written: a read through the attempt
+    // would make the next rules operation compare the cells.
+    const rules::Board& Cells() const { return gs_.board; }
     void StartAttempt(int n);
     bool TryMove(TPoint p, SolverLine* line);
+    bool TrySettledBoardMove(TPoint p, SolverLine* line);
+    bool SettleAndSearch(TPoint p, SolverLine* line);
     // Whether Black's stone at p, about to be settled, cannot lead to a win
     // whatever White answers; false when unsure. patterns: the board's, in
     // line with it.
