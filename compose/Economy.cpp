@@ -201,7 +201,8 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
             return;
         for (int dx = -2; dx <= 2; ++dx)
             for (int dy = -2; dy <= 2; ++dy)
-                if (pos.cell[x + dx][y + dy] == ceBlack || pos.cell[x + dx][y + dy] == ceWhite) {
+                if (OnBoard(x + dx, y + dy) &&
+                    (pos.cell[x + dx][y + dy] == ceBlack || pos.cell[x + dx][y + dy] == ceWhite)) {
                     near.push_back({x, y});
                     return;
                 }
@@ -244,7 +245,8 @@ bool Generator::Stretch(Position& pos, TPoint key, std::vector<TPoint>& added,
             return;
         for (int dx = -2; dx <= 2; ++dx)
             for (int dy = -2; dy <= 2; ++dy)
-                if (pos.cell[x + dx][y + dy] == ceBlack && (dx == 0 || dy == 0 || dx == dy || dx == -dy)) {
+                if (OnBoard(x + dx, y + dy) && pos.cell[x + dx][y + dy] == ceBlack &&
+                    (dx == 0 || dy == 0 || dx == dy || dx == -dy)) {
                     near.push_back({x, y});
                     return;
                 }

@@ -89,25 +89,6 @@ inline LineFours FoursInLine(const LineBits& l, int c)
     return f;
 }
 
-// The bits of a line where a stone of a colour, whose stones are the bits
-// of s, makes five: for White five or more (CheckWhiteFive), for Black
-// exactly five (CheckBlackFive's 1), in this line. Bit p of L[k] is set
-// when the k points before p hold the colour, of R[k] when the k points
-// after it do.
-inline uint32_t FiveHits(uint32_t s, bool white)
-{
-    uint32_t L[6], R[6];
-    L[0] = R[0] = ~0u;
-    for (int k = 1; k <= 5; ++k)
-        L[k] = L[k - 1] & (s << k), R[k] = R[k - 1] & (s >> k);
-    if (white)
-        return L[4] | R[4] | (L[3] & R[1]) | (L[2] & R[2]) | (L[1] & R[3]);
-    uint32_t hit = 0;
-    for (int a = 0; a <= 4; ++a)
-        hit |= (L[a] & ~L[a + 1]) & (R[4 - a] & ~R[5 - a]);
-    return hit;
-}
-
 // At least n (1..4) bits set: cheaper than a bit count on processors
 // without POPCNT, the default of the distribution's x86-64 flags.
 inline bool AtLeast(uint32_t m, int n)

@@ -56,6 +56,25 @@ struct LineMap {
 };
 inline constexpr LineMap kLineMap{};
 
+// The bits of a line where a stone of a colour, whose stones are the bits
+// of s, makes five: for White five or more (CheckWhiteFive), for Black
+// exactly five (CheckBlackFive's 1), in this line. Bit p of L[k] is set
+// when the k points before p hold the colour, of R[k] when the k points
+// after it do.
+inline uint32_t FiveHits(uint32_t s, bool white)
+{
+    uint32_t L[6], R[6];
+    L[0] = R[0] = ~0u;
+    for (int k = 1; k <= 5; ++k)
+        L[k] = L[k - 1] & (s << k), R[k] = R[k - 1] & (s >> k);
+    if (white)
+        return L[4] | R[4] | (L[3] & R[1]) | (L[2] & R[2]) | (L[1] & R[3]);
+    uint32_t hit = 0;
+    for (int a = 0; a <= 4; ++a)
+        hit |= (L[a] & ~L[a + 1]) & (R[4 - a] & ~R[5 - a]);
+    return hit;
+}
+
 class Patterns {
 public:
     Patterns() { Clear(); }
@@ -65,7 +84,10 @@ public:
     {
         for (int d = 0; d < 4; ++d)
             for (int l = 0; l < 32; ++l)
-                lines_[d][l] = {0, 0, 0, ~0u}, stones_[d][l] = {};
+                lines_[d][l] = {0, 0, 0, ~0u}, stones_[d][l] = {}, fives_[0][d][l] = fives_[1][d][l] = 0;
+        for (auto& colour : fiveLines_)
+            for (uint32_t& d : colour)
+                d = 0;
         for (auto& colour : thick_)
             for (auto& least : colour)
                 for (uint32_t& d : least)
@@ -130,6 +152,15 @@ public:
     // The lines of direction d (bit = line) holding at least `least` (1..4)
     // stones of a colour: a walk over them skips every other line at once.
     uint32_t LinesWith(bool white, int least, int d) const { return thick_[white][least - 1][d - 1]; }
+    // The points of a line where a stone of the colour makes five (FiveHits:
+    // Black exactly five, White five or more), whatever they hold, kept
+    // with the line's stones; and the lines of direction d that have any.
+    uint32_t FiveHitsOn(bool white, int d, int line) const { return fives_[white][d - 1][line]; }
+    uint32_t LinesWithFive(bool white, int d) const { return fiveLines_[white][d - 1]; }
+    uint32_t FiveHitsThrough(bool white, int d, int x, int y) const
+    {
+        return fives_[white][d - 1][kLineMap.at[d][x][y].line];
+    }
 
 private:
     void Write(int x, int y, int32_t code)
@@ -157,7 +188,19 @@ private:
             l.white = (l.white & keep) | white << b;
             l.empty = (l.empty & keep) | empty << b;
             l.stop = (l.stop & keep) | stop << b;
+            // Five needs four stones of the colour in the line already.
+            if (wasBlack != black)
+                KeepFives(false, d, p.line, n.black >= 4 ? FiveHits(l.black, false) : 0);
+            if (wasWhite != white)
+                KeepFives(true, d, p.line, n.white >= 4 ? FiveHits(l.white, true) : 0);
         }
+    }
+
+    void KeepFives(bool white, int d, int line, uint32_t hits)
+    {
+        fives_[white][d - 1][line] = hits;
+        const uint32_t bit = 1u << line;
+        fiveLines_[white][d - 1] = hits != 0 ? fiveLines_[white][d - 1] | bit : fiveLines_[white][d - 1] & ~bit;
     }
 
     // A count moves by one stone at a time: only the mask of the count it
@@ -175,7 +218,9 @@ private:
     };
     LineBits lines_[4][32];
     StoneCounts stones_[4][32];
-    uint32_t thick_[2][4][4];  // [white][least - 1][d - 1]: LinesWith
+    uint32_t thick_[2][4][4];   // [white][least - 1][d - 1]: LinesWith
+    uint32_t fives_[2][4][32];  // [white][d - 1][line]: FiveHitsOn
+    uint32_t fiveLines_[2][4];  // [white][d - 1]: LinesWithFive
     int others_ = 0;
     int32_t shadow_[17][17];  // the playing area as the bits describe it (and the ring as last seen)
 };

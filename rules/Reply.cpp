@@ -22,16 +22,15 @@ TPoint PointSet::First() const
 namespace rules {
 
 // The points where a stone of the colour makes five (White: five or more;
-// Black: exactly five in some direction), every line at once.
+// Black: exactly five in some direction): the hits the lines keep.
 PointSet Board::FivePointsAt(bool white, bool emptyOnly) const
 {
     PointSet set;
     for (int d = 1; d <= 4; ++d)
-        for (uint32_t lines = patterns_.LinesWith(white, 4, d); lines != 0; lines &= lines - 1) {
+        for (uint32_t lines = patterns_.LinesWithFive(white, d); lines != 0; lines &= lines - 1) {
             const int line = std::countr_zero(lines);
-            const LineBits& l = patterns_.LineAt(d, line);
-            const uint32_t hit = FiveHits(white ? l.white : l.black, white);
-            AddLinePoints(set, d, line, hit & (emptyOnly ? l.empty : kLineMap.onBoard[d][line]));
+            const uint32_t where = emptyOnly ? patterns_.LineAt(d, line).empty : kLineMap.onBoard[d][line];
+            AddLinePoints(set, d, line, patterns_.FiveHitsOn(white, d, line) & where);
         }
     return set;
 }

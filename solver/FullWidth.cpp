@@ -97,9 +97,9 @@ void FullWidth::PrepareBoard()
     blacks_.clear(), whites_.clear();
     rootBlackFives_.clear(), rootWhiteFives_.clear(), rootBlacks_.clear();
     ForEachPoint([&](int x, int y) {
-        if (gs_.board[x][y] == ceBlack)
+        if (Cells()[x][y] == ceBlack)
             rootBlacks_.push_back({x, y});
-        if (gs_.board[x][y] != ceEmpty)
+        if (Cells()[x][y] != ceEmpty)
             return;
         if (gs_.board.CheckBlackFive(x, y, 0) == 1)
             rootBlackFives_.push_back({x, y});
@@ -148,7 +148,7 @@ FullWidth::Fives FullWidth::FivePoints(const rules::Patterns& patterns, int32_t 
             found.Add(p);
     };
     for (const TPoint p : black ? rootBlackFives_ : rootWhiteFives_) {
-        if (found.size() >= most || gs_.board[p.x][p.y] != ceEmpty)
+        if (found.size() >= most || Cells()[p.x][p.y] != ceEmpty)
             continue;
         for (int d = 1; d <= 4; ++d)
             if (five(patterns.Line(d, p.x, p.y), rules::Patterns::Bit(d, p.x, p.y))) {
@@ -167,7 +167,7 @@ FullWidth::Fives FullWidth::FivePoints(const rules::Patterns& patterns, int32_t 
         const rules::LineBits& l = patterns.Line(d, s.x, s.y);
         const int c = rules::Patterns::Bit(d, s.x, s.y);
         const uint32_t end = black ? l.stop : (l.stop & ~l.white) | l.black;
-        const uint32_t hits = rules::FiveHits(black ? l.black : l.white, !black) & l.empty;
+        const uint32_t hits = patterns.FiveHitsThrough(!black, d, s.x, s.y) & l.empty;
         // The ring's stop bits lie below bit 9 and above bit 23: both sides end.
         const int back = 31 - std::countl_zero(end & ((1u << c) - 1));
         const int ahead = c + 1 + std::countr_zero(end >> (c + 1));
@@ -229,7 +229,7 @@ bool FullWidth::Wins(int left, SolverLine* line, Lines* measured, bool tables)
     // tables and the list are made, the list comes in the same order, and
     // the stone is not tried twice.
     const TPoint killer = killer_[left];
-    const bool killerListed = killer.x != 0 && gs_.board[killer.x][killer.y] == ceEmpty &&
+    const bool killerListed = killer.x != 0 && Cells()[killer.x][killer.y] == ceEmpty &&
                               listed(killer, left >= 3 ? FiguresAt(patterns, killer) : PointFigures{});
     if (killerListed && worth(killer, left == 3 ? FiguresAt(patterns, killer) : PointFigures{}) &&
         TryBlack(killer, left, line))
@@ -241,7 +241,7 @@ bool FullWidth::Wins(int left, SolverLine* line, Lines* measured, bool tables)
         for (const Lines::Six& six : lines.sixes)
             for (int k = 1; k < 5 && six.blacks >= need; ++k) {
                 const TPoint p{six.start.x + k * dirX[six.d], six.start.y + k * dirY[six.d]};
-                if (gs_.board[p.x][p.y] == ceEmpty &&
+                if (Cells()[p.x][p.y] == ceEmpty &&
                     std::find(candidates.begin(), candidates.end(), p) == candidates.end())
                     candidates.push_back(p);
             }
@@ -249,7 +249,7 @@ bool FullWidth::Wins(int left, SolverLine* line, Lines* measured, bool tables)
         if (!tables)
             AddPointTables(patterns, Blacks(), lines);
         ForEachPoint([&](int x, int y) {
-            if (gs_.board[x][y] == ceEmpty && (left >= 4 || lines.six[x][y] >= need || lines.five[x][y] >= 3))
+            if (Cells()[x][y] == ceEmpty && (left >= 4 || lines.six[x][y] >= need || lines.five[x][y] >= 3))
                 candidates.push_back({x, y});
         });
         OrderByFigure(candidates.begin(), candidates.end(), [&](TPoint p) { return Weight(lines, p); });
@@ -338,7 +338,7 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
         return refuted(c);
     // The answer that refuted the last stone often refutes this one too.
     if (const TPoint k = refutationKiller_[left];
-        !hopeless && k.x != 0 && gs_.board[k.x][k.y] == ceEmpty && !answer(k, nullptr, &lines))
+        !hopeless && k.x != 0 && Cells()[k.x][k.y] == ceEmpty && !answer(k, nullptr, &lines))
         return refuted(k);
     AddPointTables(patterns, Blacks(), lines);
     SolverLine passLine;
@@ -347,7 +347,7 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
     std::vector<TPoint> order, rest;
     bool listed[kBoardCells][kBoardCells] = {};
     auto add = [&](TPoint p) {
-        if (p.x != 0 && gs_.board[p.x][p.y] == ceEmpty && !listed[p.x][p.y])
+        if (p.x != 0 && Cells()[p.x][p.y] == ceEmpty && !listed[p.x][p.y])
             listed[p.x][p.y] = true, (Weight(lines, p) == 0 ? rest : order).push_back(p);
     };
     for (const SolverMove& m : passLine)
@@ -373,7 +373,7 @@ FirstStoneProof FullWidth::ProveFirstStone(TPoint p)
 {
     FirstStoneProof proof;
     proof.first = p;
-    if (gs_.board[p.x][p.y] != ceEmpty)
+    if (Cells()[p.x][p.y] != ceEmpty)
         return proof;
     ++nodes_;
     const int judge = gs_.board.JudgeMove(p.x, p.y);
@@ -407,14 +407,14 @@ std::vector<FirstStoneProof> FullWidth::SoundFirstStones(int maxSound)
 std::vector<SolverLine> FullWidth::WinsAgainstEachAnswer(TPoint p)
 {
     std::vector<SolverLine> wins;
-    if (gs_.board[p.x][p.y] != ceEmpty || gs_.board.JudgeMove(p.x, p.y) == jdFive)
+    if (Cells()[p.x][p.y] != ceEmpty || gs_.board.JudgeMove(p.x, p.y) == jdFive)
         return wins;
     Place(p, ceBlack);
     const Fives forced = FivePoints(gs_.board.LinePatterns(), ceBlack, 1);
     std::vector<TPoint> answers(forced.begin(), forced.end());
     if (forced.empty())
         ForEachPoint([&](int x, int y) {
-            if (gs_.board[x][y] == ceEmpty)
+            if (Cells()[x][y] == ceEmpty)
                 answers.push_back({x, y});
         });
     // Every answer starts from the win against the last one, a point far

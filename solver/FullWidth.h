@@ -62,6 +62,9 @@ public:
     int64_t nodes() const { return nodes_; }
 
 private:
+    // The board read without being written: a read through the attempt
+    // would make the next rules operation compare the cells.
+    const rules::Board& Cells() const { return gs_.board; }
     // Wins with the lines of the board already measured (nullptr: not
     // yet), with their tables or not (made here when needed).
     bool Wins(int left, SolverLine* line, Lines* measured, bool tables);

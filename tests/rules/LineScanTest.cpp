@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 TEST(BoardModel, InitBoardRingsThePlayingArea)
 {
     auto gs = MakeState();
@@ -62,6 +64,48 @@ TEST(BoardModel, ConversionBeforeTheFirstJudgement)
     EXPECT_EQ(gs->attempt.board[1][1], ceBlack);
     EXPECT_EQ(gs->attempt.board[2][1], ceWhite);
     EXPECT_EQ(gs->attempt.board[5][5], ceEmpty);
+}
+
+// However a cell changes, the next judgement and the empty five points the
+// lines keep see it: a write by hand after a judgement, Set, nested Apply and
+// Undo, and a copy of a board written by hand.
+TEST(BoardModel, EveryWriteReachesTheNextJudgement)
+{
+    auto gs = FromPoints({{4, 8}, {5, 8}, {6, 8}}, {});
+    rules::Board& board = gs->attempt.board;
+    auto fivePoints = [](rules::Board& b) {
+        std::vector<TPoint> points;
+        b.FivePoints(false).ForEach([&](int x, int y) {
+            if (std::as_const(b)[x][y] == ceEmpty)
+                points.push_back({x, y});
+        });
+        return points;
+    };
+    const std::vector<TPoint> none, bothEnds{{3, 8}, {8, 8}};
+    EXPECT_EQ(board.JudgeMove(7, 8), jdPlain);
+    EXPECT_EQ(fivePoints(board), none);
+
+    board[7][8] = ceBlack;
+    EXPECT_EQ(board.JudgeMove(8, 8), jdFive);
+    EXPECT_EQ(fivePoints(board), bothEnds);
+    board.Set(7, 8, ceEmpty);
+    EXPECT_EQ(fivePoints(board), none);
+
+    board.Apply(7, 8, ceBlack);
+    EXPECT_EQ(fivePoints(board), bothEnds);
+    board.Apply(3, 8, ceBlack);  // five on the board: either end makes six
+    EXPECT_EQ(fivePoints(board), none);
+    EXPECT_EQ(board.JudgeMove(8, 8), jdOverline);
+    board.Undo();
+    EXPECT_EQ(fivePoints(board), bothEnds);
+    board.Undo();
+    EXPECT_EQ(fivePoints(board), none);
+    EXPECT_EQ(board[7][8], ceEmpty);
+
+    board[7][8] = ceBlack;
+    rules::Board copy = board;
+    EXPECT_EQ(fivePoints(copy), bothEnds);
+    EXPECT_EQ(copy.JudgeMove(3, 8), jdFive);
 }
 
 struct FiveCase {
