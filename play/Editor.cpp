@@ -123,7 +123,11 @@ Verdict JudgeComposition(const Composition& c, int slot)
         v.text = lang::Tr("Editor", "初手が複数: %1").Arg(Names(v.keys));
         return v;
     }
-    Soundness s = ExamineProblem(*gs, slot);
+    // The sound first stones are known by now, and scripted answers are empty
+    // points to their proofs: the examinations below spare that search.
+    const std::vector<TPoint> known = v.keys;
+    const Examination how{.known = &known};
+    Soundness s = ExamineProblem(*gs, slot, how);
     // A tempting first stone that beats the program's White only because of
     // its reply rules gets the refuting answer scripted, as the collection's
     // problems have it.
@@ -132,7 +136,7 @@ Verdict JudgeComposition(const Composition& c, int slot)
             if (p.refutation.x != 0)
                 v.record[p.first.x][p.first.y] = rules::Board::EncodeMarker(p.refutation);
         gs = Collection(v.record, slot);
-        s = ExamineProblem(*gs, slot);
+        s = ExamineProblem(*gs, slot, how);
     }
     if (sound.size() == 1 && s.fault.empty()) {
         v.kind = VerdictKind::kSound;
