@@ -59,14 +59,14 @@ std::string CollectionText(const std::vector<Problem>& problems)
 
 LevelRange RangeOf(Level level)
 {
-    // Difficulty of the shipped sections: 初級 10 to 40, 中級 40 to 55,
-    // 上級 55 to 116 (neighbouring sections share their boundary figure).
+    // Difficulty of the shipped sections: 初級 10 to 39, 中級 39 to 75,
+    // 上級 75 to 115 (neighbouring sections share their boundary figure).
     switch (level) {
-    case Level::kEasy: return {10, 40};
-    case Level::kMedium: return {40, 55};
+    case Level::kEasy: return {10, 39};
+    case Level::kMedium: return {39, 75};
     case Level::kHard: break;
     }
-    return {55, 116};
+    return {75, 115};
 }
 
 const char* LevelName(Level level)
