@@ -49,18 +49,47 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
         if (round == 0 && kept.x != 0 && !soundAt(kept))
             return false;
         if (key.x == 0 && !sound.empty()) {
-            // A key that makes a four is the rarer kind: kept first when the
-            // shape offers one (fours are few and quickly read), else a quiet
-            // one, else any.
-            key = FirstPoint([&](int x, int y) {
-                return gs_.attempt.board[x][y] == ceEmpty && KindOfKey(gs_.attempt, {x, y}) == KeyKind::kFour &&
-                       soundAt({x, y});
-            });
+            // With quick aims the key must also beat the program's White
+            // with a four-three second stone, as Accept asks again: a sound
+            // stone that cannot is passed over, and a shape without one ends
+            // before the rounds that would stop the others.
+            auto lined = [&](TPoint p) {
+                return !aims_.quick || (!IsFourThree(gs_.attempt, p.x, p.y) &&
+                                        Solver(gs_.attempt, gs_.collection, {.secondStoneFourThree = true})
+                                            .FirstStoneWins(1, p, nullptr));
+            };
+            std::vector<TPoint> keys;
             for (const FirstStoneProof& p : sound)
-                if (key.x == 0 && KindOfKey(gs_.attempt, p.first) == KeyKind::kQuiet)
-                    key = p.first;
+                if (lined(p.first))
+                    keys.push_back(p.first);
+            // A sound key of the kind: a four may be any point (fours are
+            // few and quickly read), another kind one of the listed stones.
+            auto ofKind = [&](KeyKind kind) {
+                if (kind == KeyKind::kFour)
+                    return FirstPoint([&](int x, int y) {
+                        return gs_.attempt.board[x][y] == ceEmpty && KindOfKey(gs_.attempt, {x, y}) == kind &&
+                               soundAt({x, y}) && lined({x, y});
+                    });
+                for (const TPoint p : keys)
+                    if (KindOfKey(gs_.attempt, p) == kind)
+                        return p;
+                return TPoint{};
+            };
+            // Past the favoured kind, a key that makes a four is the rarer
+            // kind: kept first when the shape offers one, else a quiet one,
+            // else any.
+            if (aims_.favoured)
+                key = ofKind(*aims_.favoured);
             if (key.x == 0)
-                key = sound[std::uniform_int_distribution<size_t>(0, sound.size() - 1)(rng_)].first;
+                key = ofKind(KeyKind::kFour);
+            if (key.x == 0)
+                key = ofKind(KeyKind::kQuiet);
+            if (key.x == 0 && !keys.empty())
+                key = keys[std::uniform_int_distribution<size_t>(0, keys.size() - 1)(rng_)];
+            if (key.x == 0) {
+                ++stats_.noFourThree;
+                return false;
+            }
         }
         std::erase_if(sound, [&](const FirstStoneProof& p) { return p.first == key; });
         if (sound.empty()) {

@@ -228,7 +228,19 @@ bool Generator::Judge(const Position& start, Problem& out)
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         return done;
     };
-    if (!timed(stats_.narrowing, [&] { return Narrow(pos, key); }) ||
+    // The key's kind is known after narrowing: one the aims do not want
+    // ends the candidate before its costly proofs.
+    auto wanted = [&] {
+        if (!aims_.quick || aims_.kinds == kAnyKind)
+            return true;
+        Load(pos, 1);
+        gs_.attempt.board.ConvertProblemCodes();
+        if (aims_.kinds & KindBit(KindOfKey(gs_.attempt, key)))
+            return true;
+        ++stats_.otherKind;
+        return false;
+    };
+    if (!timed(stats_.narrowing, [&] { return Narrow(pos, key); }) || !wanted() ||
         !timed(stats_.accepting, [&] { return Accept(pos, key, line); }) ||
         !timed(stats_.pruning, [&] { return Prune(pos, key, line, added); }))
         return false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ struct GeneratorStats {
     int64_t idle = 0;        // kept with more than one stone without a part
     int64_t outOfRange = 0;  // a difficulty outside the one asked for
     int64_t stretched = 0;   // counts evened by one black stone more and white stoppers
+    int64_t otherKind = 0;   // a kind of key the aims do not want
     // Where the time goes: seconds narrowing to one key, proving it, pruning,
     // measuring the difficulty and naming the stones' roles.
     double narrowing = 0, accepting = 0, pruning = 0, measuring = 0, naming = 0;
@@ -70,6 +72,13 @@ public:
     struct Aims {
         int least = 0, most = 1 << 30;  // difficulty, both included
         int mostAdded = 3;              // stones that only even the counts
+        // The kind of key narrowing keeps when the shape offers one (else
+        // fours first, then quiet keys), and the kinds a kept problem may
+        // have, as bits 1 << kind; with quick set, another kind ends the
+        // candidate right after narrowing. A level's difficulty follows the
+        // kind: a four is read at a glance, a quiet key takes long reading.
+        std::optional<KeyKind> favoured;
+        unsigned kinds = kAnyKind;
         // Rejections that cost little come before the proof of soundness,
         // trials while pruning are remembered, and a candidate whose counts
         // stay too far apart after a round of pruning is given up; a few
@@ -84,6 +93,8 @@ public:
         // black stone more and as many white stoppers can even the counts.
         int stretch = 0;
     };
+    static constexpr unsigned kAnyKind = 7;
+    static constexpr unsigned KindBit(KeyKind k) { return 1u << static_cast<int>(k); }
     void SetAims(const Aims& aims) { aims_ = aims; }
     // Takes a problem of an earlier collection through the same steps as a
     // candidate: its key kept, its idle stones taken away, the counts evened.
@@ -135,8 +146,14 @@ private:
 // the defaults (more black stones, more white ones near them) give more
 // second keys to stop, so more white stones with a part and counts that
 // meet without idle stones; at most one stone added to even them.
-inline constexpr Generator::Aims kEconomyAims{
-    .mostAdded = 1, .quick = true, .extraBlack = 2, .fewerWhite = -2, .rounds = 12, .stretch = 4};
+inline constexpr Generator::Aims kEconomyAims{.mostAdded = 1,
+                                              .favoured = std::nullopt,
+                                              .kinds = Generator::kAnyKind,
+                                              .quick = true,
+                                              .extraBlack = 2,
+                                              .fewerWhite = -2,
+                                              .rounds = 12,
+                                              .stretch = 4};
 
 std::string PositionText(const Position& pos);
 // The point p under symmetry s (0..7) of the board.

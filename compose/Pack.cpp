@@ -55,6 +55,21 @@ std::string CollectionText(const std::vector<Problem>& problems)
     return text;
 }
 
+// The kinds of key that reach a level's difficulty (DIFFICULTY.md): 初級
+// fours and threes, 中級 threes first and any, 上級 quiet keys only.
+void KindsOf(Level level, Generator::Aims& aims)
+{
+    using K = KeyKind;
+    switch (level) {
+    case Level::kEasy:
+        aims.favoured = K::kFour, aims.kinds = Generator::KindBit(K::kFour) | Generator::KindBit(K::kThree);
+        return;
+    case Level::kMedium: aims.favoured = K::kThree; return;
+    case Level::kHard: break;
+    }
+    aims.favoured = K::kQuiet, aims.kinds = Generator::KindBit(K::kQuiet);
+}
+
 }  // namespace
 
 LevelRange RangeOf(Level level)
@@ -115,6 +130,7 @@ std::optional<std::vector<Problem>> MakePack(const PackRequest& request, const P
         Generator generator(seed);
         Generator::Aims aims = kEconomyAims;
         aims.least = range.least, aims.most = range.most, aims.mostAdded = kMostIdlePerProblem;
+        KindsOf(request.level, aims);
         generator.SetAims(aims);
         for (;;) {
             {

@@ -44,4 +44,19 @@ TEST(Generator, DescribeKeepsEveryStoneAndNamesTheIdleOne)
     EXPECT_FALSE(generator.Describe(lone, p));
 }
 
+// Aims for quiet keys only: a candidate whose narrowed key makes a four or a
+// three ends there, and every problem kept has a quiet key.
+TEST(Generator, KeysOfAnUnwantedKindEndAfterNarrowing)
+{
+    Generator generator(1);
+    Generator::Aims aims = kEconomyAims;
+    aims.favoured = KeyKind::kQuiet, aims.kinds = Generator::KindBit(KeyKind::kQuiet);
+    generator.SetAims(aims);
+    std::vector<Problem> kept;
+    generator.Examine(100, kept);
+    EXPECT_GT(generator.stats().otherKind, 0);
+    for (const Problem& p : kept)
+        EXPECT_EQ(p.kind, KeyKind::kQuiet);
+}
+
 }  // namespace
