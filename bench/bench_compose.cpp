@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One new problem at each level, on one core, from a fixed set of seeds:
 // the median seconds per problem is the figure that counts (the counter
-// median_s; the time shown is the whole set's). And the generator's own
+// median_s; the time shown is the whole set's). The time to a problem
+// varies tenfold from seed to seed, so eleven seeds make the median. And the generator's own
 // pace: candidates examined per second, with the collection's aims.
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr uint32_t kSeeds[] = {1, 2, 3};
+constexpr uint32_t kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
 void BM_MakeProblem(benchmark::State& state)
 {

@@ -190,18 +190,28 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
                 if (pos.cell[x][y] == colour)
                     stones.push_back({x, y});
             });
-        for (const TPoint p : stones)
-            if (change(p, ceEmpty))
-                ++stats_.pruned, removed = true;
         // Needed stones stay needed as a rule: when after a round Black's
         // stones outnumber White's ones, the scripts that may turn into
         // stones and the stones allowed to even the counts, the quick search
-        // gives up.
-        int scripts = 0;
-        ForEachPoint([&](int x, int y) { scripts += rules::Board::IsReplyMarker(pos.cell[x][y]); });
-        if (aims_.quick && std::abs(counts()) > aims_.mostAdded + scripts + aims_.stretch) {
-            ++stats_.unbalanced;
-            return false;
+        // gives up. Taking a stone of the fewer colour away only widens the
+        // gap, so the round is given up as soon as the stones of the more
+        // numerous colour left to try cannot close it.
+        auto hopeless = [&](size_t tried) {
+            int scripts = 0;
+            ForEachPoint([&](int x, int y) { scripts += rules::Board::IsReplyMarker(pos.cell[x][y]); });
+            const int lead = counts();
+            const int32_t more = lead > 0 ? ceBlack : ceWhite;
+            const auto left = std::count_if(stones.begin() + static_cast<std::ptrdiff_t>(tried), stones.end(),
+                                            [&](TPoint p) { return pos.cell[p.x][p.y] == more; });
+            return aims_.quick && std::abs(lead) - left > aims_.mostAdded + scripts + aims_.stretch;
+        };
+        for (size_t i = 0; i < stones.size(); ++i) {
+            if (change(stones[i], ceEmpty))
+                ++stats_.pruned, removed = true;
+            if (hopeless(i + 1)) {
+                ++stats_.unbalanced;
+                return false;
+            }
         }
     }
     // A scripted answer tells the program's White where to play against a

@@ -50,14 +50,15 @@ Position Generator::Candidate()
     std::uniform_int_distribution<int> pairs(3, 6), more(5, 7), centre(4, 12), dir(0, 7), pick(0, 99);
     const int shape = pick(rng_);
     // A few more stones give quiet keys room: they build two shapes at once.
-    int k = shape < 25 ? more(rng_) : pairs(rng_);
+    const int rich = aims_.quick ? aims_.richShare : 25, lined = aims_.quick ? aims_.lineShare : 40;
+    int k = shape < rich ? more(rng_) : pairs(rng_);
     if (aims_.quick)
         k += aims_.extraBlack;
     std::vector<TPoint> blacks{{centre(rng_), centre(rng_)}}, whites;
     pos.cell[blacks[0].x][blacks[0].y] = ceBlack;
     // In four positions of ten Black starts from three stones in a line
     // (one gap at most) that White closes at one end: a four is at hand.
-    if (shape >= 25 && shape < 65) {
+    if (shape >= rich && shape < rich + lined) {
         const int d = dir(rng_), gap = pick(rng_) < 50 ? 3 : 2;
         const TPoint b = blacks[0];
         const TPoint line[] = {{b.x + kStepX[d], b.y + kStepY[d]},

@@ -88,6 +88,10 @@ public:
         // Black stones more and white stones fewer (negative: more) than
         // the default candidates have.
         int extraBlack = 0, fewerWhite = 0;
+        // Of a hundred candidates, how many have a few black stones more
+        // (room for quiet keys) and how many start from three black stones
+        // in a line that White closes at one end (a four at hand).
+        int richShare = 25, lineShare = 40;
         int rounds = 8;  // second keys stopped at most while narrowing
         // Black may lead by up to this many stones after pruning when one
         // black stone more and as many white stoppers can even the counts.
@@ -152,6 +156,8 @@ inline constexpr Generator::Aims kEconomyAims{.mostAdded = 1,
                                               .quick = true,
                                               .extraBlack = 2,
                                               .fewerWhite = -2,
+                                              .richShare = 25,
+                                              .lineShare = 40,
                                               .rounds = 12,
                                               .stretch = 4};
 

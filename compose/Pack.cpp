@@ -55,19 +55,25 @@ std::string CollectionText(const std::vector<Problem>& problems)
     return text;
 }
 
-// The kinds of key that reach a level's difficulty (DIFFICULTY.md): 初級
-// fours and threes, 中級 threes first and any, 上級 quiet keys only.
-void KindsOf(Level level, Generator::Aims& aims)
+// What brings a level's problems sooner. The kind of key its difficulty
+// follows (DIFFICULTY.md): 初級 fours and threes, 中級 threes first and any,
+// 上級 quiet keys only. At 初級 and 上級 every candidate starts from three
+// black stones in a line that White closes at one end: the four at hand gives
+// the four-three second stone that most candidates lack (measured: twice as
+// many problems an hour; at 中級 no faster, so its candidates stay varied).
+void AimAt(Level level, Generator::Aims& aims)
 {
     using K = KeyKind;
     switch (level) {
     case Level::kEasy:
         aims.favoured = K::kFour, aims.kinds = Generator::KindBit(K::kFour) | Generator::KindBit(K::kThree);
+        aims.richShare = 0, aims.lineShare = 100;
         return;
     case Level::kMedium: aims.favoured = K::kThree; return;
     case Level::kHard: break;
     }
     aims.favoured = K::kQuiet, aims.kinds = Generator::KindBit(K::kQuiet);
+    aims.richShare = 0, aims.lineShare = 100;
 }
 
 }  // namespace
@@ -130,7 +136,11 @@ std::optional<std::vector<Problem>> MakePack(const PackRequest& request, const P
         Generator generator(seed);
         Generator::Aims aims = kEconomyAims;
         aims.least = range.least, aims.most = range.most, aims.mostAdded = kMostIdlePerProblem;
-        KindsOf(request.level, aims);
+        AimAt(request.level, aims);
+        // A stretch evens the counts with white stoppers that are rarely all
+        // needed: a problem made so keeps more than one idle stone as a rule,
+        // and the time it takes is better spent on new candidates.
+        aims.stretch = 0;
         generator.SetAims(aims);
         for (;;) {
             {

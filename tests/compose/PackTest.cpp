@@ -104,6 +104,7 @@ TEST_F(Pack, WrittenPackReadsBackSoundWithOneKeyEqualCountsAndFewIdleStones)
         EXPECT_EQ(stones.black, stones.white);
         EXPECT_LE(IdleStones(*gs, n, key).size(), static_cast<size_t>(kMostIdlePerProblem));
         EXPECT_TRUE(Solver(gs->attempt, gs->collection, {.secondStoneFourThree = true}).FirstStoneWins(n, key, nullptr));
+        EXPECT_NE(p.kind, KeyKind::kQuiet);  // 初級 takes fours and threes
         EXPECT_GE(p.difficulty, RangeOf(Level::kEasy).least);
         EXPECT_LE(p.difficulty, RangeOf(Level::kEasy).most);
 
