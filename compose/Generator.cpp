@@ -261,6 +261,11 @@ bool Generator::Judge(const Position& start, Problem& out)
         ++stats_.outOfRange;
         return false;
     }
+    // Pruning may turn the key's kind (a three whose line lost a stone).
+    if (aims_.quick && !(aims_.kinds & KindBit(out.kind))) {
+        ++stats_.otherKind;
+        return false;
+    }
     // Pruning kept every stone the problem's rules need, so an idle one
     // keeps the four-three line or the board free of threats.
     timed(stats_.naming, [&] { return Roles(out, "keeps a four-three second stone"), true; });
