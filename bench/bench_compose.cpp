@@ -3,8 +3,9 @@
 // One new problem at each level, on one core, from a fixed set of seeds:
 // the median seconds per problem is the figure that counts (the counter
 // median_s; the time shown is the whole set's). The time to a problem
-// varies tenfold from seed to seed, so eleven seeds make the median. And the generator's own
-// pace: candidates examined per second, with the collection's aims.
+// varies tenfold from seed to seed, so eleven seeds make the median. And the
+// generator's own pace: candidates examined per second, with the collection's
+// aims.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -53,11 +53,7 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
             // with a four-three second stone, as Accept asks again: a sound
             // stone that cannot is passed over, and a shape without one ends
             // before the rounds that would stop the others.
-            auto lined = [&](TPoint p) {
-                return !aims_.quick || (!IsFourThree(gs_.attempt, p.x, p.y) &&
-                                        Solver(gs_.attempt, gs_.collection, {.secondStoneFourThree = true})
-                                            .FirstStoneWins(1, p, nullptr));
-            };
+            auto lined = [&](TPoint p) { return !aims_.quick || FourThreeLine(p); };
             std::vector<TPoint> keys;
             for (const FirstStoneProof& p : sound)
                 if (lined(p.first))

@@ -50,14 +50,16 @@ Position Generator::Candidate()
     std::uniform_int_distribution<int> pairs(3, 6), more(5, 7), centre(4, 12), dir(0, 7), pick(0, 99);
     const int shape = pick(rng_);
     // A few more stones give quiet keys room: they build two shapes at once.
-    const int rich = aims_.quick ? aims_.richShare : 25, lined = aims_.quick ? aims_.lineShare : 40;
+    const Aims plain;
+    const int rich = (aims_.quick ? aims_ : plain).richShare, lined = (aims_.quick ? aims_ : plain).lineShare;
     int k = shape < rich ? more(rng_) : pairs(rng_);
     if (aims_.quick)
         k += aims_.extraBlack;
     std::vector<TPoint> blacks{{centre(rng_), centre(rng_)}}, whites;
     pos.cell[blacks[0].x][blacks[0].y] = ceBlack;
-    // In four positions of ten Black starts from three stones in a line
-    // (one gap at most) that White closes at one end: a four is at hand.
+    // In lined positions of a hundred (four of ten by default) Black starts
+    // from three stones in a line (one gap at most) that White closes at one
+    // end: a four is at hand.
     if (shape >= rich && shape < rich + lined) {
         const int d = dir(rng_), gap = pick(rng_) < 50 ? 3 : 2;
         const TPoint b = blacks[0];
@@ -195,8 +197,7 @@ bool Generator::Accept(Position& pos, TPoint& key, SolverLine& line)
     // far more often.
     if (aims_.quick && key.x != 0) {
         gs_.attempt.board.ConvertProblemCodes();
-        if (IsFourThree(gs_.attempt, key.x, key.y) ||
-            !Solver(gs_.attempt, gs_.collection, {.secondStoneFourThree = true}).FirstStoneWins(1, key, nullptr)) {
+        if (!FourThreeLine(key)) {
             ++stats_.noFourThree;
             return false;
         }
@@ -215,6 +216,12 @@ bool Generator::Accept(Position& pos, TPoint& key, SolverLine& line)
         return false;
     }
     return true;
+}
+
+bool Generator::FourThreeLine(TPoint key)
+{
+    return !IsFourThree(gs_.attempt, key.x, key.y) &&
+           Solver(gs_.attempt, gs_.collection, {.secondStoneFourThree = true}).FirstStoneWins(1, key, nullptr);
 }
 
 bool Generator::Judge(const Position& start, Problem& out)

@@ -125,6 +125,9 @@ private:
     // four-three second stone; line gets that win. A key given (x != 0) must
     // be that one key when aims_.quick.
     bool Accept(Position& pos, TPoint& key, SolverLine& line);
+    // Whether key, not a four-three itself, beats the program's White with a
+    // four-three second stone on the loaded, converted board.
+    bool FourThreeLine(TPoint key);
     // Takes away every stone the problem keeps its key without, then evens
     // the counts with a few stones more. False when they stay unequal.
     bool Prune(Position& pos, TPoint key, SolverLine& line, std::vector<TPoint>& added);
