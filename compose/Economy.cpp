@@ -15,6 +15,9 @@ namespace compose {
 
 namespace {
 
+constexpr int kStepX[4] = {1, 1, 0, -1};
+constexpr int kStepY[4] = {0, 1, 1, 1};
+
 bool Inside(int x, int y, int margin)
 {
     return x >= 1 + margin && x <= kBoardSize - margin && y >= 1 + margin && y <= kBoardSize - margin;
@@ -97,6 +100,7 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
             return one;
         }
         const FirstStoneProof& other = sound[0];
+        stopped_.push_back(other.first);
         std::vector<TPoint> stops{other.first};
         for (size_t i = 1; i < other.line.size(); ++i)
             stops.push_back(other.line[i].black);
@@ -125,23 +129,51 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
     return false;
 }
 
+// The checks that cost little and fail most: the key still sound, and no
+// second sound stone among the keys narrowing stopped or on the lines through
+// the points where trial differs from pos (a stone taken away opens them).
+bool Generator::KeyAlone(const Position& trial, const Position& from, TPoint key)
+{
+    Load(trial, 1);
+    gs_.attempt.board.ConvertProblemCodes();
+    FullWidth full(gs_.attempt);
+    full.PrepareBoard();
+    if (!full.ProveFirstStone(key).sound)
+        return false;
+    bool tried[kBoardCells][kBoardCells] = {};
+    auto second = [&](TPoint q) {
+        if (!OnBoard(q.x, q.y) || q == key || tried[q.x][q.y] || gs_.attempt.board[q.x][q.y] != ceEmpty)
+            return false;
+        tried[q.x][q.y] = true;
+        return full.ProveFirstStone(q).sound;
+    };
+    if (std::any_of(stopped_.begin(), stopped_.end(), second))
+        return false;
+    bool near = false;
+    ForEachPoint([&](int x, int y) {
+        if (near || trial.cell[x][y] == from.cell[x][y])
+            return;
+        for (int d = 0; d < 4 && !near; ++d)
+            for (int k = -5; k <= 5 && !near; ++k)
+                near = second({x + k * kStepX[d], y + k * kStepY[d]});
+    });
+    return !near;
+}
+
 bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<TPoint>& added)
 {
     // A trial position: the same key, sound, the only one that beats the
     // program's White, still a four-three at the second stone. The key alone
-    // is proved first; that rules most needed stones out cheaply. Trials are
+    // is proved first; that rules most needed stones out cheaply, and the
+    // proof of soundness then looks only at the program's wins. Trials are
     // not candidates: the counts of rejections stay.
     auto judge = [&](Position& trial) {
-        Load(trial, 1);
-        gs_.attempt.board.ConvertProblemCodes();
-        FullWidth full(gs_.attempt);
-        full.PrepareBoard();
-        if (!full.ProveFirstStone(key).sound)
+        if (!KeyAlone(trial, pos, key))
             return false;
         const GeneratorStats counted = stats_;
         TPoint k = aims_.quick ? key : TPoint{};
         SolverLine l;
-        const bool kept = Accept(trial, k, l) && k == key;
+        const bool kept = Accept(trial, k, l, aims_.quick) && k == key;
         stats_ = counted;
         if (kept)
             pos = trial, line = std::move(l);
@@ -201,6 +233,22 @@ bool Generator::Prune(Position& pos, TPoint key, SolverLine& line, std::vector<T
                                             [&](TPoint p) { return pos.cell[p.x][p.y] == more; });
             return aims_.quick && std::abs(lead) - left > aims_.mostAdded + scripts + aims_.stretch;
         };
+        // Most stones that pass the cheap checks one after another go
+        // together: one proof of soundness for all of them.
+        if (aims_.quick) {
+            Position batch = pos;
+            int taken = 0;
+            for (const TPoint p : stones) {
+                Position trial = batch;
+                trial.cell[p.x][p.y] = ceEmpty;
+                if (KeyAlone(trial, batch, key))
+                    batch = trial, ++taken;
+            }
+            if (taken > 1 && accept(batch)) {
+                stats_.pruned += taken, removed = true;
+                continue;
+            }
+        }
         for (size_t i = 0; i < stones.size(); ++i) {
             if (change(stones[i], ceEmpty))
                 ++stats_.pruned, removed = true;

@@ -147,15 +147,19 @@ std::string PositionKey(const Position& pos)
 // that beats the program's White; a tempting stone that beats the program's
 // White only because of the reply rules gets a scripted answer: the
 // defence that refutes it.
-bool Generator::Sound(Position& pos, int slot, TPoint& key)
+bool Generator::Sound(Position& pos, int slot, TPoint& key, bool keyProved)
 {
     // Narrowing proved the one sound first stone of the position it left;
-    // the program's White is searched only when there is exactly one.
+    // the program's White is searched only when there is exactly one. A key
+    // proved sound leaves only the program's wins to prove.
     const bool narrowed =
         narrowedKey_.x != 0 && std::equal(&pos.cell[0][0], &pos.cell[0][0] + 16 * 16, &narrowed_.cell[0][0]);
     const std::vector<TPoint> known{narrowedKey_};
     Load(pos, slot);
-    Soundness s = ExamineProblem(gs_, slot, {.onlyWithOneSound = true, .known = narrowed ? &known : nullptr});
+    Examination how{.onlyWithOneSound = true, .known = narrowed ? &known : nullptr};
+    if (keyProved && !narrowed)
+        how.soundKey = key;
+    Soundness s = ExamineProblem(gs_, slot, how);
     if (s.sound.size() != 1) {
         ++(s.sound.empty() ? stats_.noSound : stats_.severalSound);
         return false;
@@ -180,7 +184,7 @@ bool Generator::Sound(Position& pos, int slot, TPoint& key)
     return true;
 }
 
-bool Generator::Accept(Position& pos, TPoint& key, SolverLine& line)
+bool Generator::Accept(Position& pos, TPoint& key, SolverLine& line, bool keyProved)
 {
     Load(pos, 1);
     bool threat = HasFiveOnBoard(gs_);
@@ -203,7 +207,7 @@ bool Generator::Accept(Position& pos, TPoint& key, SolverLine& line)
         }
     }
     const TPoint expected = key;
-    if (!Sound(pos, 1, key) || (aims_.quick && expected.x != 0 && key != expected))
+    if (!Sound(pos, 1, key, keyProved && key.x != 0) || (aims_.quick && expected.x != 0 && key != expected))
         return false;
     gs_.attempt.board.ConvertProblemCodes();
     if (IsFourThree(gs_.attempt, key.x, key.y)) {
@@ -248,6 +252,7 @@ bool Generator::Judge(const Position& start, Problem& out)
         ++stats_.otherKind;
         return false;
     };
+    stopped_.clear();
     if (!timed(stats_.narrowing, [&] { return Narrow(pos, key); }) || !wanted() ||
         !timed(stats_.accepting, [&] { return Accept(pos, key, line); }) ||
         !timed(stats_.pruning, [&] { return Prune(pos, key, line, added); }))

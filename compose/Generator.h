@@ -123,16 +123,19 @@ private:
     bool Narrow(Position& pos, TPoint& key);
     // Whether pos (markers may be added) is a problem with the one key and a
     // four-three second stone; line gets that win. A key given (x != 0) must
-    // be that one key when aims_.quick.
-    bool Accept(Position& pos, TPoint& key, SolverLine& line);
+    // be that one key when aims_.quick; keyProved: it is sound on pos.
+    bool Accept(Position& pos, TPoint& key, SolverLine& line, bool keyProved = false);
     // Whether key, not a four-three itself, beats the program's White with a
     // four-three second stone on the loaded, converted board.
     bool FourThreeLine(TPoint key);
     // Takes away every stone the problem keeps its key without, then evens
     // the counts with a few stones more. False when they stay unequal.
     bool Prune(Position& pos, TPoint key, SolverLine& line, std::vector<TPoint>& added);
+    // Whether key stays sound on trial with no second sound stone where one
+    // is likeliest: the cheap half of a pruning trial.
+    bool KeyAlone(const Position& trial, const Position& from, TPoint key);
     bool Stretch(Position& pos, TPoint key, std::vector<TPoint>& added, const std::function<bool(Position&)>& accept);
-    bool Sound(Position& pos, int slot, TPoint& key);
+    bool Sound(Position& pos, int slot, TPoint& key, bool keyProved);
     // The kind of key, motif and difficulty; then (Roles) why each stone is
     // there, idleRole for an idle one not added to even the counts.
     void Measure(Problem& p);
@@ -147,6 +150,8 @@ private:
     // The last position narrowing left and its one sound first stone.
     Position narrowed_;
     TPoint narrowedKey_;
+    // The other sound first stones narrowing stopped with a white stone.
+    std::vector<TPoint> stopped_;
 };
 
 // The aims of the shipped collection and of packs: richer candidates than

@@ -30,8 +30,16 @@ Soundness ExamineProblem(GameState& gs, int n);
 // searched (programWins stays empty). A caller that knows the sound first
 // stones of this very board (in board-scan order, at most two) passes them
 // as known and spares their search; every figure is the same as above.
+// A caller that has proved one first stone sound on this very board passes
+// it as soundKey: the others are then looked for only among the stones that
+// win against the program's White and the points carrying a scripted reply
+// (a stone there is not judged), since a stone that wins against every
+// defence wins against the program's White too. The program's White is
+// searched first; the figures are the same as above, but a refutation may
+// name another of White's refuting answers.
 struct Examination {
     bool onlyWithOneSound = false;
     const std::vector<TPoint>* known = nullptr;
+    TPoint soundKey = {};
 };
 Soundness ExamineProblem(GameState& gs, int n, const Examination& how);

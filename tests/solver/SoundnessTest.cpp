@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The examination's shortcuts: sound first stones a caller already knows,
+// one sound first stone with the others looked for among the program's wins,
 // and the program's White left alone when the problem has not exactly one
-// sound first stone. Each must give the full examination's figures,
-// refutations included, on problems of the collection as they stand, with
-// their scripted answers taken away (a try then beats the program's White)
-// and with a white stone taken away.
+// sound first stone. Each must give the full examination's figures (the one
+// key's shortcut may name other refutations) on problems of the collection
+// as they stand, with their scripted answers taken away (a try then beats
+// the program's White) and with a white stone taken away.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -31,6 +32,15 @@ std::string Summary(const Soundness& s)
     for (const FirstStoneProof& p : s.programOnly)
         text += ' ' + PointName(p.first) + '/' + (p.refutation.x ? PointName(p.refutation) : "-");
     return text + "; " + s.fault;
+}
+
+// The same without White's refutations.
+std::string Figures(const Soundness& s)
+{
+    std::string text = Summary(s);
+    for (size_t slash; (slash = text.find('/')) != std::string::npos;)
+        text.erase(slash, text.find_first_of(" ;", slash) - slash);
+    return text.substr(0, text.find(" is refuted"));
 }
 
 TEST(Soundness, ShortcutsGiveTheFullFigures)
@@ -63,6 +73,11 @@ TEST(Soundness, ShortcutsGiveTheFullFigures)
                 EXPECT_EQ(one.sound.size(), full.sound.size());
                 EXPECT_TRUE(one.programWins.empty());
                 EXPECT_EQ(one.fault.substr(0, one.fault.find(';')), full.fault.substr(0, full.fault.find(';')));
+            }
+            for (const FirstStoneProof& key : full.sound) {
+                EXPECT_EQ(Figures(ExamineProblem(*gs, n, {.soundKey = key.first})), Figures(full));
+                EXPECT_EQ(Figures(ExamineProblem(*gs, n, {.onlyWithOneSound = true, .soundKey = key.first})),
+                          Figures(full.sound.size() == 1 ? full : one));
             }
             tries += !full.programOnly.empty(), notOne += full.sound.size() != 1;
             std::memcpy(cells, kept, sizeof kept);
