@@ -47,6 +47,7 @@ public:
     FirstStoneProof ProveFirstStone(TPoint p);
     // Every first stone on the prepared board that wins against every
     // defence, in board-scan order; stops after maxSound when it is not 0.
+    // Stones far from every other are judged together (see Isolated).
     std::vector<FirstStoneProof> SoundFirstStones(int maxSound = 0);
 
     // After first stone p (already proved sound), White's every answer with
@@ -86,6 +87,7 @@ private:
     void Place(TPoint p, int32_t colour);
     void Remove(int32_t colour);
     const std::vector<TPoint>& Blacks();  // every black stone on the board
+    bool Isolated(TPoint p) const;        // no stone within four points on p's lines
 
     rules::Attempt& gs_;
     std::vector<TPoint> blacks_, whites_;  // stones placed by the search

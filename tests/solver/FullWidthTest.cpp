@@ -184,4 +184,42 @@ TEST(FullWidth, WinsAgainstEveryAnswerReplay)
     }
 }
 
+// The search for sound first stones judges stones far from the others
+// together, from Black's passing: it must find what a proof of every point
+// finds, on problems of the collection, with a stone of either colour taken
+// away, and where Black wins even by passing (two open threes).
+TEST(FullWidth, SoundFirstStonesAgreeWithEveryPointProved)
+{
+    const auto gs = MakeState();
+    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs->collection), lsOk);
+    const auto threes = FromPoints({{7, 8}, {8, 8}, {9, 8}, {3, 3}, {3, 4}, {3, 5}});
+    auto sounds = [](GameState& g, auto prepare) {
+        FullWidth scan(g.attempt), each(g.attempt);
+        prepare(scan);
+        std::string found, proved;
+        for (const FirstStoneProof& p : scan.SoundFirstStones())
+            found += PointName(p.first) + ' ';
+        prepare(each);
+        ForEachPoint([&](int x, int y) {
+            if (each.ProveFirstStone({x, y}).sound)
+                proved += PointName({x, y}) + ' ';
+        });
+        return std::pair{found, proved};
+    };
+    const auto [passing, everyPoint] = sounds(*threes, [](FullWidth& f) { f.PrepareBoard(); });
+    EXPECT_EQ(passing, everyPoint);
+    EXPECT_GT(passing.size(), 100u) << "two open threes win with any first stone";
+    for (int n = 1; n <= gs->collection.problemCount; n += 10)
+        for (const int32_t taken : {ceEmpty, ceWhite, ceBlack}) {
+            auto& cells = gs->collection.problemBoard[n];
+            const TPoint at = FirstPoint([&](int x, int y) { return cells[x][y] == taken && taken != ceEmpty; });
+            if (at.x != 0)
+                cells[at.x][at.y] = ceEmpty;
+            const auto [found, proved] = sounds(*gs, [&](FullWidth& f) { f.Prepare(gs->collection, n); });
+            EXPECT_EQ(found, proved) << "problem " << n << (at.x != 0 ? " without " + PointName(at) : "");
+            if (at.x != 0)
+                cells[at.x][at.y] = taken;
+        }
+}
+
 }  // namespace
