@@ -82,6 +82,22 @@ LinesScratch& Scratch()
 // How much a point matters to Black's shapes: White's likeliest defences first.
 int Weight(const Lines& l, TPoint p) { return 8 * l.six[p.x][p.y] + l.five[p.x][p.y]; }
 
+// A white stone at w lies in no open five or six that holds a black stone,
+// and in no five with another white stone: it spoils none of the windows
+// Black's five, fours and threes must stand in before the last stone (a
+// window of later stones alone holds too few), takes no point Black's win
+// needs, and makes no shape of White's. Against it Black wins wherever it
+// would win if White passed.
+bool Idle(const rules::Patterns& patterns, const Lines& l, TPoint w)
+{
+    if (Weight(l, w) != 0)
+        return false;
+    for (int d = 1; d <= 4; ++d)
+        if ((patterns.Line(d, w.x, w.y).white & 0x1FFu << (rules::Patterns::Bit(d, w.x, w.y) - 4)) != 0)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 void FullWidth::Prepare(const rules::Collection& problems, int n)
@@ -361,10 +377,13 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
         return passWin && (!line || (line->insert(line->end(), passLine.begin(), passLine.end()), true));
     if (hopeless)
         return refuted(order[0]);
-    for (size_t i = 0; i < order.size(); ++i)
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (passWin && i > 0 && Idle(patterns, lines, order[i]))
+            continue;
         if (!answer(order[i], i == 0 ? line : nullptr, &lines)) {
             refutationKiller_[left] = order[i];
             return refuted(order[i]);
         }
+    }
     return true;
 }
