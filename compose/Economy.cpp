@@ -31,12 +31,15 @@ bool Inside(int x, int y, int margin)
 bool Generator::Narrow(Position& pos, TPoint& kept)
 {
     TPoint key = kept;
+    // The stop of the last round proved the key and the stopped stone on
+    // the board this round starts from.
+    std::vector<FirstStoneProof> known;
     for (int round = 0; round < aims_.rounds; ++round) {
         Load(pos, 1);
         gs_.attempt.board.ConvertProblemCodes();
-        FullWidth full(gs_.attempt);
+        FullWidth full(gs_.attempt, aims_.quick);
         full.PrepareBoard();
-        std::vector<FirstStoneProof> sound = full.SoundFirstStones(2);
+        std::vector<FirstStoneProof> sound = full.SoundFirstStones(2, known);
         // The scan proved every point before its second sound stone (every
         // point when it found fewer): only a point after it is proved again.
         std::vector<TPoint> listed;
@@ -105,6 +108,10 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
         for (size_t i = 1; i < other.line.size(); ++i)
             stops.push_back(other.line[i].black);
         std::shuffle(stops.begin() + 1, stops.end(), rng_);
+        // The key's line search put the problem back on the board as stored:
+        // the stops are tried on the board the next round starts from.
+        Load(pos, 1);
+        gs_.attempt.board.ConvertProblemCodes();
         bool stopped = false;
         for (const TPoint c : stops) {
             if (c == key || gs_.attempt.board[c.x][c.y] != ceEmpty)
@@ -114,9 +121,14 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
             ForEachPoint([&](int x, int y) {
                 four = four || (gs_.attempt.board[x][y] == ceEmpty && gs_.attempt.board.CheckWhiteFive(x, y, 0) == 1);
             });
-            FullWidth trial(gs_.attempt);
+            FullWidth trial(gs_.attempt, aims_.quick);
             trial.PrepareBoard();
-            stopped = !four && !trial.ProveFirstStone(other.first).sound && trial.ProveFirstStone(key).sound;
+            known.clear();
+            if (!four)
+                known.push_back(trial.ProveFirstStone(other.first));
+            if (!four && !known[0].sound)
+                known.push_back(trial.ProveFirstStone(key));
+            stopped = known.size() == 2 && known[1].sound;
             gs_.attempt.board[c.x][c.y] = ceEmpty;
             if (stopped) {
                 pos.cell[c.x][c.y] = ceWhite;
@@ -136,7 +148,7 @@ bool Generator::KeyAlone(const Position& trial, const Position& from, TPoint key
 {
     Load(trial, 1);
     gs_.attempt.board.ConvertProblemCodes();
-    FullWidth full(gs_.attempt);
+    FullWidth full(gs_.attempt, aims_.quick);
     full.PrepareBoard();
     if (!full.ProveFirstStone(key).sound)
         return false;

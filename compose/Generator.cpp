@@ -156,7 +156,7 @@ bool Generator::Sound(Position& pos, int slot, TPoint& key, bool keyProved)
         narrowedKey_.x != 0 && std::equal(&pos.cell[0][0], &pos.cell[0][0] + 16 * 16, &narrowed_.cell[0][0]);
     const std::vector<TPoint> known{narrowedKey_};
     Load(pos, slot);
-    Examination how{.onlyWithOneSound = true, .known = narrowed ? &known : nullptr};
+    Examination how{.onlyWithOneSound = true, .known = narrowed ? &known : nullptr, .quick = aims_.quick};
     if (keyProved && !narrowed)
         how.soundKey = key;
     Soundness s = ExamineProblem(gs_, slot, how);
@@ -174,7 +174,7 @@ bool Generator::Sound(Position& pos, int slot, TPoint& key, bool keyProved)
         // Markers are empty points to the proofs: the sound stones stay.
         const std::vector<TPoint> one{key};
         Load(pos, slot);
-        s = ExamineProblem(gs_, slot, {.known = &one});
+        s = ExamineProblem(gs_, slot, {.known = &one, .quick = aims_.quick});
         stats_.repaired += s.fault.empty();
     }
     if (!s.fault.empty()) {

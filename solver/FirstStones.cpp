@@ -49,18 +49,21 @@ bool FullWidth::Isolated(TPoint p) const
     return true;
 }
 
-std::vector<FirstStoneProof> FullWidth::SoundFirstStones(int maxSound)
+std::vector<FirstStoneProof> FullWidth::SoundFirstStones(int maxSound, const std::vector<FirstStoneProof>& known)
 {
     std::vector<FirstStoneProof> sound;
     // Black passes: White to move, Black with three stones.
     TPoint refutation;
-    const bool passRefuted = !WhiteTurn({}, 3, nullptr, &refutation);
+    const bool passRefuted = quick_ && !WhiteTurn({}, 3, nullptr, &refutation);
     ForEachPoint([&](int x, int y) {
         if (maxSound != 0 && std::ssize(sound) >= maxSound)
             return;
         if (passRefuted && Cells()[x][y] == ceEmpty && Isolated({x, y}))
             return;
-        if (FirstStoneProof proof = ProveFirstStone({x, y}); proof.sound)
+        const auto given = std::find_if(known.begin(), known.end(), [&](const FirstStoneProof& p) {
+            return p.first == TPoint{x, y};
+        });
+        if (FirstStoneProof proof = given != known.end() ? *given : ProveFirstStone({x, y}); proof.sound)
             sound.push_back(std::move(proof));
     });
     return sound;

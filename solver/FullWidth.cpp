@@ -378,7 +378,7 @@ bool FullWidth::WhiteTurn(TPoint black, int left, SolverLine* line, TPoint* refu
     if (hopeless)
         return refuted(order[0]);
     for (size_t i = 0; i < order.size(); ++i) {
-        if (passWin && i > 0 && Idle(patterns, lines, order[i]))
+        if (quick_ && passWin && i > 0 && Idle(patterns, lines, order[i]))
             continue;
         if (!answer(order[i], i == 0 ? line : nullptr, &lines)) {
             refutationKiller_[left] = order[i];

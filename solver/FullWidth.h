@@ -35,7 +35,12 @@ struct Lines;
 
 class FullWidth {
 public:
-    explicit FullWidth(rules::Attempt& gs) : gs_(gs) { }
+    // A quick search judges the first stones and White's answers that
+    // cannot matter (Isolated, and Idle in the source) without searching
+    // them: its verdicts are the same, but the lines and refutations it finds
+    // and its count of nodes may differ, so every figure shown to a player
+    // or weighed as difficulty comes from the plain search.
+    explicit FullWidth(rules::Attempt& gs, bool quick = false) : gs_(gs), quick_(quick) { }
 
     // Puts problem n on the board as the full-width game starts it: preset
     // white stones white, reply markers empty.
@@ -47,8 +52,9 @@ public:
     FirstStoneProof ProveFirstStone(TPoint p);
     // Every first stone on the prepared board that wins against every
     // defence, in board-scan order; stops after maxSound when it is not 0.
-    // Stones far from every other are judged together (see Isolated).
-    std::vector<FirstStoneProof> SoundFirstStones(int maxSound = 0);
+    // Stones far from every other are judged together (see Isolated); the
+    // proofs known for this very board are taken as they are.
+    std::vector<FirstStoneProof> SoundFirstStones(int maxSound = 0, const std::vector<FirstStoneProof>& known = {});
 
     // After first stone p (already proved sound), White's every answer with
     // Black's win against it; a forced answer gives one entry.
@@ -90,6 +96,7 @@ private:
     bool Isolated(TPoint p) const;        // no stone within four points on p's lines
 
     rules::Attempt& gs_;
+    bool quick_;
     std::vector<TPoint> blacks_, whites_;  // stones placed by the search
     std::vector<TPoint> rootBlacks_, allBlacks_;
     std::vector<TPoint> rootBlackFives_, rootWhiteFives_;

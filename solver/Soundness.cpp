@@ -57,7 +57,7 @@ Soundness ExamineWithKey(GameState& gs, int n, const Examination& how)
     std::sort(others.begin(), others.end(), ScanOrder);
     others.erase(std::unique(others.begin(), others.end()), others.end());
     std::erase(others, how.soundKey);
-    FullWidth full(gs.attempt);
+    FullWidth full(gs.attempt, how.quick);
     full.Prepare(gs.collection, n);
     FirstStoneProof key;
     key.first = how.soundKey, key.sound = true;
@@ -101,7 +101,7 @@ Soundness ExamineProblem(GameState& gs, int n, const Examination& how)
     if (how.soundKey.x != 0)
         return Faulted(ExamineWithKey(gs, n, how));
     Soundness s;
-    FullWidth full(gs.attempt);
+    FullWidth full(gs.attempt, how.quick);
     // The proofs of programOnly below start from the search state the
     // search for sound stones leaves, so that search runs before them even
     // when its answer is known.

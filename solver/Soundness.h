@@ -41,5 +41,8 @@ struct Examination {
     bool onlyWithOneSound = false;
     const std::vector<TPoint>* known = nullptr;
     TPoint soundKey = {};
+    // The quick full-width search: the same verdicts, but refutations may
+    // name other White answers.
+    bool quick = false;
 };
 Soundness ExamineProblem(GameState& gs, int n, const Examination& how);

@@ -6,6 +6,7 @@
 // search to run to the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -184,9 +185,9 @@ TEST(FullWidth, WinsAgainstEveryAnswerReplay)
     }
 }
 
-// The search for sound first stones judges stones far from the others
-// together, from Black's passing: it must find what a proof of every point
-// finds, on problems of the collection, with a stone of either colour taken
+// The quick search for sound first stones judges stones far from the
+// others together, from Black's passing, and skips White's answers that
+// cannot matter: it must find what the plain proof of every point finds, on problems of the collection, with a stone of either colour taken
 // away, and where Black wins even by passing (two open threes).
 TEST(FullWidth, SoundFirstStonesAgreeWithEveryPointProved)
 {
@@ -194,7 +195,7 @@ TEST(FullWidth, SoundFirstStonesAgreeWithEveryPointProved)
     ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs->collection), lsOk);
     const auto threes = FromPoints({{7, 8}, {8, 8}, {9, 8}, {3, 3}, {3, 4}, {3, 5}});
     auto sounds = [](GameState& g, auto prepare) {
-        FullWidth scan(g.attempt), each(g.attempt);
+        FullWidth scan(g.attempt, true), each(g.attempt);
         prepare(scan);
         std::string found, proved;
         for (const FirstStoneProof& p : scan.SoundFirstStones())
@@ -220,6 +221,37 @@ TEST(FullWidth, SoundFirstStonesAgreeWithEveryPointProved)
             if (at.x != 0)
                 cells[at.x][at.y] = taken;
         }
+}
+
+// The same on random positions of the whole board: black stones in short
+// lines, white ones beside them, as problems stand.
+TEST(FullWidth, QuickSearchAgreesOnRandomPositions)
+{
+    std::mt19937 rng(17);
+    std::uniform_int_distribution<int> centre(5, 11), dir(1, 4), step(-2, 2), count(5, 9);
+    int sound = 0;
+    for (int i = 0; i < 150; ++i) {
+        auto gs = MakeState();
+        TPoint p{centre(rng), centre(rng)};
+        for (int b = count(rng), w = 0; b > 0; --b) {
+            const int d = dir(rng), k = step(rng);
+            p = {std::clamp(p.x + k * dirX[d], 2, 14), std::clamp(p.y + k * dirY[d], 2, 14)};
+            gs->attempt.board[p.x][p.y] = ceBlack;
+            const TPoint q{std::clamp(p.x + step(rng), 1, 15), std::clamp(p.y + step(rng), 1, 15)};
+            if (++w % 2 == 0 && gs->attempt.board[q.x][q.y] == ceEmpty)
+                gs->attempt.board[q.x][q.y] = ceWhite;
+        }
+        std::string verdicts[2];
+        for (const bool quick : {false, true}) {
+            FullWidth full(gs->attempt, quick);
+            full.PrepareBoard();
+            for (const FirstStoneProof& f : full.SoundFirstStones())
+                verdicts[quick] += PointName(f.first) + ' ';
+        }
+        EXPECT_EQ(verdicts[1], verdicts[0]) << "position " << i << "\n" << Diagram(*gs, 1, kBoardSize);
+        sound += !verdicts[0].empty();
+    }
+    EXPECT_GT(sound, 20) << "the sample holds too few sound first stones to prove much";
 }
 
 }  // namespace

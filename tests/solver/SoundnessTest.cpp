@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The examination's shortcuts: sound first stones a caller already knows,
 // one sound first stone with the others looked for among the program's wins,
-// and the program's White left alone when the problem has not exactly one
-// sound first stone. Each must give the full examination's figures (the one
-// key's shortcut may name other refutations) on problems of the collection
-// as they stand, with their scripted answers taken away (a try then beats
-// the program's White) and with a white stone taken away.
+// the quick full-width search, and the program's White left alone when the
+// problem has not exactly one sound first stone. Each must give the full
+// examination's figures (the one key's shortcut and the quick search may
+// name other refutations) on problems of the collection as they stand, with
+// their scripted answers taken away (a try then beats the program's White)
+// and with a white stone taken away.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -74,6 +75,7 @@ TEST(Soundness, ShortcutsGiveTheFullFigures)
                 EXPECT_TRUE(one.programWins.empty());
                 EXPECT_EQ(one.fault.substr(0, one.fault.find(';')), full.fault.substr(0, full.fault.find(';')));
             }
+            EXPECT_EQ(Figures(ExamineProblem(*gs, n, {.quick = true})), Figures(full));
             for (const FirstStoneProof& key : full.sound) {
                 EXPECT_EQ(Figures(ExamineProblem(*gs, n, {.soundKey = key.first})), Figures(full));
                 EXPECT_EQ(Figures(ExamineProblem(*gs, n, {.onlyWithOneSound = true, .soundKey = key.first})),
