@@ -92,6 +92,12 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
                 ++stats_.noFourThree;
                 return false;
             }
+            // The key stays the one chosen: a kind the aims do not take ends
+            // the candidate before the rounds that would stop the others.
+            if (aims_.quick && !(aims_.kinds & KindBit(KindOfKey(gs_.attempt, key)))) {
+                ++stats_.otherKind;
+                return false;
+            }
         }
         std::erase_if(sound, [&](const FirstStoneProof& p) { return p.first == key; });
         if (sound.empty()) {

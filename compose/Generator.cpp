@@ -240,8 +240,9 @@ bool Generator::Judge(const Position& start, Problem& out)
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         return done;
     };
-    // The key's kind is known after narrowing: one the aims do not want
-    // ends the candidate before its costly proofs.
+    // Narrowing asked for the key's kind when it chose the key; the white
+    // stones it added may turn it, so it is asked again before the costly
+    // proofs.
     auto wanted = [&] {
         if (!aims_.quick || aims_.kinds == kAnyKind)
             return true;

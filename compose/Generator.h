@@ -75,8 +75,9 @@ public:
         // The kind of key narrowing keeps when the shape offers one (else
         // fours first, then quiet keys), and the kinds a kept problem may
         // have, as bits 1 << kind; with quick set, another kind ends the
-        // candidate right after narrowing. A level's difficulty follows the
-        // kind: a four is read at a glance, a quiet key takes long reading.
+        // candidate as soon as narrowing has chosen its key. A level's
+        // difficulty follows the kind: a four is read at a glance, a quiet
+        // key takes long reading.
         std::optional<KeyKind> favoured;
         unsigned kinds = kAnyKind;
         // Rejections that cost little come before the proof of soundness,
