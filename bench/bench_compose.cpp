@@ -3,13 +3,16 @@
 // One new problem at each level, on one core, from a fixed set of seeds:
 // the median seconds per problem is the figure that counts (the counter
 // median_s; the time shown is the whole set's). The time to a problem
-// varies tenfold from seed to seed, so eleven seeds make the median. And the
+// varies tenfold from seed to seed, and eleven seeds gave medians that moved
+// by half from one change of the search order to the next, so thirty-one
+// seeds make the median (and mean_s is there to compare). And the
 // generator's own pace: candidates examined per second, with the collection's
 // aims.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <vector>
 
 #include "compose/Generator.h"
@@ -17,7 +20,7 @@
 
 namespace {
 
-constexpr uint32_t kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+constexpr uint32_t kSeeds = 31;
 
 void BM_MakeProblem(benchmark::State& state)
 {
@@ -25,7 +28,7 @@ void BM_MakeProblem(benchmark::State& state)
     std::vector<double> seconds;
     size_t idle = 0;
     for (auto _ : state)
-        for (const uint32_t seed : kSeeds) {
+        for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
             const auto start = std::chrono::steady_clock::now();
             const auto pack = compose::MakePack({level, 1, seed}, nullptr, 1);
             seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -37,6 +40,8 @@ void BM_MakeProblem(benchmark::State& state)
         }
     std::sort(seconds.begin(), seconds.end());
     state.counters["median_s"] = seconds[seconds.size() / 2];
+    state.counters["mean_s"] =
+        std::accumulate(seconds.begin(), seconds.end(), 0.0) / static_cast<double>(seconds.size());
     state.counters["slowest_s"] = seconds.back();
     state.counters["idle_per_problem"] = static_cast<double>(idle) / static_cast<double>(seconds.size());
 }
