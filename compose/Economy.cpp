@@ -15,9 +15,6 @@ namespace compose {
 
 namespace {
 
-constexpr int kStepX[4] = {1, 1, 0, -1};
-constexpr int kStepY[4] = {0, 1, 1, 1};
-
 bool Inside(int x, int y, int margin)
 {
     return x >= 1 + margin && x <= kBoardSize - margin && y >= 1 + margin && y <= kBoardSize - margin;
@@ -94,7 +91,7 @@ bool Generator::Narrow(Position& pos, TPoint& kept)
             }
             // The key stays the one chosen: a kind the aims do not take ends
             // the candidate before the rounds that would stop the others.
-            if (aims_.quick && !(aims_.kinds & KindBit(KindOfKey(gs_.attempt, key)))) {
+            if (!Takes(KindOfKey(gs_.attempt, key))) {
                 ++stats_.otherKind;
                 return false;
             }
@@ -171,9 +168,9 @@ bool Generator::KeyAlone(const Position& trial, const Position& from, TPoint key
     ForEachPoint([&](int x, int y) {
         if (near || trial.cell[x][y] == from.cell[x][y])
             return;
-        for (int d = 0; d < 4 && !near; ++d)
+        for (int d = 1; d <= 4 && !near; ++d)
             for (int k = -5; k <= 5 && !near; ++k)
-                near = second({x + k * kStepX[d], y + k * kStepY[d]});
+                near = second({x + k * dirX[d], y + k * dirY[d]});
     });
     return !near;
 }

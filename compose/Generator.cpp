@@ -248,7 +248,7 @@ bool Generator::Judge(const Position& start, Problem& out)
             return true;
         Load(pos, 1);
         gs_.attempt.board.ConvertProblemCodes();
-        if (aims_.kinds & KindBit(KindOfKey(gs_.attempt, key)))
+        if (Takes(KindOfKey(gs_.attempt, key)))
             return true;
         ++stats_.otherKind;
         return false;
@@ -275,7 +275,7 @@ bool Generator::Judge(const Position& start, Problem& out)
         return false;
     }
     // Pruning may turn the key's kind (a three whose line lost a stone).
-    if (aims_.quick && !(aims_.kinds & KindBit(out.kind))) {
+    if (!Takes(out.kind)) {
         ++stats_.otherKind;
         return false;
     }

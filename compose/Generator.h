@@ -137,6 +137,9 @@ private:
     bool KeyAlone(const Position& trial, const Position& from, TPoint key);
     bool Stretch(Position& pos, TPoint key, std::vector<TPoint>& added, const std::function<bool(Position&)>& accept);
     bool Sound(Position& pos, int slot, TPoint& key, bool keyProved);
+    // Whether a kept problem may have a key of this kind (quick aims only
+    // choose).
+    bool Takes(KeyKind kind) const { return !aims_.quick || (aims_.kinds & KindBit(kind)) != 0; }
     // The kind of key, motif and difficulty; then (Roles) why each stone is
     // there, idleRole for an idle one not added to even the counts.
     void Measure(Problem& p);

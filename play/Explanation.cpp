@@ -48,7 +48,7 @@ std::string WhiteFour(rules::Attempt& gs, TPoint w)
                 }
             if (std::find(four.begin(), four.end(), w) == four.end())
                 continue;
-            std::sort(four.begin(), four.end(), [](TPoint a, TPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+            std::sort(four.begin(), four.end(), ScanOrder);
             for (const TPoint p : four)
                 best += (best.empty() ? "" : "–") + PointName(p);
         }

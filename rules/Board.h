@@ -63,6 +63,9 @@ void ForEachPoint(F&& f)
             f(x, y);
 }
 
+// Whether point a comes before point b in that order.
+inline bool ScanOrder(TPoint a, TPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
+
 // The first point of that order for which pred(x, y) holds; (0, 0) when none.
 template <typename Pred>
 TPoint FirstPoint(Pred&& pred)

@@ -52,8 +52,8 @@ public:
     FirstStoneProof ProveFirstStone(TPoint p);
     // Every first stone on the prepared board that wins against every
     // defence, in board-scan order; stops after maxSound when it is not 0.
-    // Stones far from every other are judged together (see Isolated); the
-    // proofs known for this very board are taken as they are.
+    // A quick search judges the stones far from every other together (see
+    // Isolated); the proofs known for this very board are taken as they are.
     std::vector<FirstStoneProof> SoundFirstStones(int maxSound = 0, const std::vector<FirstStoneProof>& known = {});
 
     // After first stone p (already proved sound), White's every answer with

@@ -400,9 +400,8 @@ std::vector<FirstStoneWin> Solver::SolveProblem(int n)
             break;
     }
     start.Restore(gs_);
-    std::sort(wins.begin(), wins.end(), [](const FirstStoneWin& a, const FirstStoneWin& b) {
-        return a.first.x != b.first.x ? a.first.x < b.first.x : a.first.y < b.first.y;
-    });
+    std::sort(wins.begin(), wins.end(),
+              [](const FirstStoneWin& a, const FirstStoneWin& b) { return ScanOrder(a.first, b.first); });
     return wins;
 }
 

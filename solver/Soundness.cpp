@@ -39,8 +39,6 @@ Soundness Faulted(Soundness s)
     return s;
 }
 
-bool ScanOrder(TPoint a, TPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
-
 // The program's White first, then the full-width proofs of the few stones
 // that may be sound besides the key.
 Soundness ExamineWithKey(GameState& gs, int n, const Examination& how)
