@@ -5,9 +5,7 @@
 //     FOLDER      plays the collection in FOLDER, the working folder when
 //                 none is given
 //     --language  the language of this run, over the one chosen in the game
-#include "files/FolderLock.h"
-#include "files/ProgressFile.h"
-#include "files/Update.h"
+#include "files/Opening.h"
 #include "platform/Application.h"
 #include "platform/EndRequests.h"
 #include "platform/InstanceGuard.h"
@@ -64,21 +62,23 @@ int main(int argc, char** argv)
     if (options.language)
         porkar::SetLanguage(*options.language);
     const std::filesystem::path folder = options.folder.value_or(".");
-    // A folder given by name is a collection, which may come without its
-    // progress file; the working folder has its files as they are.
-    if (options.folder)
-        files::EnsureProgressFile(folder);
-    // The session's guard cannot see a game of another session on the same
-    // files; the folder's own lock can, and is taken before they are read.
-    auto folderLock = std::make_unique<files::FolderLock>(folder);
-    if (!guard.Acquired() || folderLock->HeldElsewhere()) {
+    if (!guard.Acquired()) {
         app.ShowMessage(lang::Tr("Window", "ポルカラはすでに起動されています").Str());
         return 0;
     }
-    folderLock->RemoveStaleTemporaries();
-    // An update killed halfway left its journal: the files are put together
-    // before they are read.
-    files::FinishInterruptedUpdate(folder, *folderLock);
+    // The session's guard cannot see a game of another session on the same
+    // files; the folder's own lock can. A folder given by name is a
+    // collection, which may come without its progress file; the working
+    // folder has its files as they are.
+    files::FolderOpening opening = files::OpenFolder(folder, options.folder.has_value());
+    if (opening.outcome == files::FolderOpening::Outcome::Busy) {
+        app.ShowMessage(lang::Tr("Window", "ポルカラはすでに起動されています").Str());
+        return 0;
+    }
+    if (!opening.notice.Empty())
+        app.ShowMessage(opening.notice.Str());
+    if (opening.outcome == files::FolderOpening::Outcome::Refused)
+        return 1;
     try {
         app.SetTitle(GameTitle());
         app.SetHelpFile("Porkar21.hlp");
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
         TForm1 form(folder);
         if (options.language)
             form.UseLanguage(*options.language);
-        form.folderLock = std::move(folderLock);
+        form.folderLock = std::move(opening.lock);
         app.SetMainForm(&form);
         // A signal or the end of the session closes the window: the same way
         // out as 終了, saving when something changed.

@@ -11,7 +11,7 @@
 namespace files {
 
 lang::Text AppendProblem(const std::filesystem::path& folder, GameState& gs, const int32_t (&record)[16][16],
-                         const std::string& author, FolderLock* lock)
+                         const std::string& author)
 {
     if (gs.collection.problemCount >= kMaxProblems)
         return lang::Tr("Files", "この問題集はいっぱいです (%1 問)").Arg(kMaxProblems);
@@ -25,7 +25,7 @@ lang::Text AppendProblem(const std::filesystem::path& folder, GameState& gs, con
     gs.progress.solved[n] = 0;
     gs.collection.problemCount = n;
     lang::Text failure;
-    if (const SaveResult saved = SaveProgress(folder / kProgressFileName, gs.progress, n, {}, lock);
+    if (const SaveResult saved = SaveProgress(folder / kProgressFileName, gs.progress, n);
         saved != SaveResult::Ok)
         failure = SaveMessage(saved);
     else {

@@ -12,16 +12,14 @@
 
 namespace files {
 
-class FolderLock;
-
 // Appends the record (codes [x][y], author in code page 932) to the
 // collection in folder, which gs holds as loaded from there, problems and
 // progress. The progress file is written first, from gs with the new
 // problem's line, and the problem file second, each replaced whole, so that
 // a process killed in between leaves a longer progress file, which reads as
-// before. lock, when given, holds the folder. Returns empty on success, else
-// why it failed (UTF-8); gs then holds the collection as it was.
+// before. Returns empty on success, else why it failed (UTF-8); gs then
+// holds the collection as it was.
 lang::Text AppendProblem(const std::filesystem::path& folder, GameState& gs, const int32_t (&record)[16][16],
-                         const std::string& author, FolderLock* lock = nullptr);
+                         const std::string& author);
 
 }  // namespace files

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "files/InputFile.h"
+#include "files/History.h"
 #include "files/ProblemFile.h"
 #include "files/ProgressFile.h"
 #include "files/Update.h"
@@ -47,22 +47,60 @@ bool RemoveIfStale(int folderFd, const char* name)
     return removed;
 }
 
+// The lock file's name: the identity of the folder that holds the real
+// progress file (the one its links lead to), or of the folder itself.
+std::string LockName(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    std::filesystem::path home = std::filesystem::canonical(folder / kProgressFileName, ec).parent_path();
+    if (ec)
+        home = folder;
+    struct stat info { };
+    if (::stat(home.empty() ? "." : home.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return {};
+    return std::to_string(info.st_dev) + "-" + std::to_string(info.st_ino) + ".lock";
+}
+
+// The state folder's lock folder, made when missing: the user's own, not a
+// link, and writable by nobody else, or -1.
+int OpenPrivateFolder(const std::filesystem::path& folder)
+{
+    if (folder.empty())
+        return -1;
+    std::error_code ec;
+    std::filesystem::create_directories(folder.parent_path().parent_path(), ec);
+    ::mkdir(folder.parent_path().c_str(), 0700);
+    ::mkdir(folder.c_str(), 0700);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info { };
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid() || (info.st_mode & 022) != 0)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 }  // namespace
 
 FolderLock::FolderLock(const std::filesystem::path& folder) : folder_(folder)
 {
-    OpenStatus opened = OpenStatus::Missing;
+    const std::string name = LockName(folder);
+    const int dir = name.empty() ? -1 : OpenPrivateFolder(LockFolder());
+    if (dir < 0)
+        return;
+    fd_ = ::openat(dir, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    ::close(dir);
     struct stat info { };
-    fd_ = OpenRegularFile(folder / kProgressFileName, O_RDWR, opened, info);
-    if (fd_ < 0)
-        return;
-    if (TryLock(fd_) == 0) {
-        state_ = State::Held;
-        return;
+    if (fd_ >= 0 && ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+        if (TryLock(fd_) == 0) {
+            state_ = State::Held;
+            return;
+        }
+        // A file system without locks runs with the instance guard alone.
+        state_ = errno == EWOULDBLOCK ? State::HeldElsewhere : State::Unavailable;
     }
-    // A file system without locks runs with the instance guard alone.
-    state_ = errno == EWOULDBLOCK ? State::HeldElsewhere : State::Unavailable;
-    ::close(fd_);
+    if (fd_ >= 0)
+        ::close(fd_);
     fd_ = -1;
 }
 
@@ -70,6 +108,12 @@ FolderLock::~FolderLock()
 {
     if (fd_ >= 0)
         ::close(fd_);
+}
+
+std::filesystem::path FolderLock::LockFolder()
+{
+    const std::filesystem::path state = StateFolder();
+    return state.empty() ? state : state / "locks";
 }
 
 bool FolderLock::IsTemporaryName(const std::string& name)
@@ -92,23 +136,6 @@ bool FolderLock::IsTemporaryName(const std::string& name)
             return true;
     }
     return false;
-}
-
-bool FolderLock::Locks(const struct stat& info) const
-{
-    struct stat held { };
-    return state_ == State::Held && ::fstat(fd_, &held) == 0 && held.st_dev == info.st_dev &&
-           held.st_ino == info.st_ino;
-}
-
-void FolderLock::Adopt(int fd)
-{
-    if (state_ != State::Held) {
-        ::close(fd);
-        return;
-    }
-    ::close(fd_);
-    fd_ = fd;
 }
 
 int FolderLock::RemoveStaleTemporaries() const

@@ -1,17 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One game per data folder, whatever session or user started it: an
-// exclusive lock on the folder's progress file, held for the life of the
-// process. The progress file carries the lock because it is the file two
-// games would both rewrite: a link leads every game to the one file it
-// really rewrites, and opening it for writing keeps the lock out of reach of
-// anyone who could not save it anyway. The kernel drops the lock when the
-// process ends in any way.
+// One game per data folder and user, whatever session started it: an
+// exclusive lock on a file of the player's own state folder
+// (<state>/locks/<device>-<inode>.lock), named after the folder that holds
+// the real progress file, so a link to another folder's progress file is the
+// same game. The lock file lives where no other user can open it: a lock on
+// the folder's own files could be taken by anyone who can read them. The
+// kernel drops the lock when the process ends in any way.
 #pragma once
 
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
 
 namespace files {
 
@@ -19,11 +18,11 @@ class FolderLock {
 public:
     enum class State {
         Held,           // this process is the folder's game
-        HeldElsewhere,  // another game runs on the folder
-        Unavailable,    // no writable regular progress file: no folder lock
+        HeldElsewhere,  // another game of this user runs on the folder
+        Unavailable,    // no folder, or no private state folder: no folder lock
     };
 
-    // Tries at once, never waits, never creates a file.
+    // Tries at once, never waits, never makes a file in the folder.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
@@ -45,11 +44,8 @@ public:
     // or digits, as mkstemp makes them.
     static bool IsTemporaryName(const std::string& name);
 
-    // Whether the lock is held on the file that info describes.
-    bool Locks(const struct stat& info) const;
-    // Moves a held lock to fd, an open, already locked descriptor of the file
-    // that is about to replace the locked one.
-    void Adopt(int fd);
+    // The folder of the lock files; empty when no home is known.
+    static std::filesystem::path LockFolder();
 
 private:
     std::filesystem::path folder_;

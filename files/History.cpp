@@ -46,13 +46,19 @@ bool Plain(const std::string& text) { return text.find_first_of("\t\n\r") == std
 
 }  // namespace
 
-fs::path HistoryFile()
+fs::path StateFolder()
 {
     if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/')
-        return fs::path(state) / "porkar21" / "history";
+        return fs::path(state) / "porkar21";
     if (const char* home = std::getenv("HOME"); home && *home == '/')
-        return fs::path(home) / ".local" / "state" / "porkar21" / "history";
+        return fs::path(home) / ".local" / "state" / "porkar21";
     return {};
+}
+
+fs::path HistoryFile()
+{
+    const fs::path folder = StateFolder();
+    return folder.empty() ? folder : folder / "history";
 }
 
 std::string AttemptLine(const Attempt& a)

@@ -45,7 +45,12 @@ struct Attempt {
     bool Helped() const { return help != "-"; }
 };
 
-// The history file under the XDG rules; empty when no home is known.
+// The game's folder of the player's state under the XDG rules
+// ($XDG_STATE_HOME/porkar21, by default ~/.local/state/porkar21); empty when
+// no home is known.
+std::filesystem::path StateFolder();
+
+// The history file in the state folder; empty when no home is known.
 std::filesystem::path HistoryFile();
 
 // Appends one line, making the folder (0700) and the file (0600) when they

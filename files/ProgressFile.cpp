@@ -111,13 +111,13 @@ std::string ProgressText(const rules::Progress& progress, int problemCount)
 }
 
 SaveResult SaveProgress(const std::filesystem::path& file, const rules::Progress& progress, int problemCount,
-                        const SaveIo& io, FolderLock* lock)
+                        const SaveIo& io)
 {
     if (problemCount < 0 || problemCount > kMaxProblems) {
         struct stat info { };
         return ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? SaveResult::Corrupt : SaveResult::NotFound;
     }
-    return ReplaceFile(file, ProgressText(progress, problemCount), io, lock);
+    return ReplaceFile(file, ProgressText(progress, problemCount), io);
 }
 
 bool EnsureProgressFile(const std::filesystem::path& folder)

@@ -53,11 +53,10 @@ std::string ProgressLine(const rules::Progress& progress, int n);
 std::string ProgressText(const rules::Progress& progress, int problemCount);
 
 // Rewrites the progress file with ProgressText, as ReplaceFile does (so a
-// failure at any step leaves the old file byte for byte); lock, when given,
-// stays on the folder's progress file. Corrupt also when problemCount is out
-// of range.
+// failure at any step leaves the old file byte for byte). Corrupt also when
+// problemCount is out of range.
 SaveResult SaveProgress(const std::filesystem::path& file, const rules::Progress& progress, int problemCount,
-                        const SaveIo& io = {}, FolderLock* lock = nullptr);
+                        const SaveIo& io = {});
 
 // A collection folder without a progress file gets one with every problem
 // unsolved and the sound on, made exclusively. False when the folder holds no

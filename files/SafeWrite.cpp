@@ -5,13 +5,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
-#include "files/FolderLock.h"
 #include "files/InputFile.h"
 
 namespace fs = std::filesystem;
@@ -82,19 +82,54 @@ bool Finish(Temporary& temp, bool ok)
 }
 
 // For a folder that takes no new file: the content goes over the old bytes
-// and the file is then cut to its length, so at no moment is it empty.
+// and the file is then cut to its length, so at no moment is it empty. Only
+// the user's own file with one name: another name of it may be elsewhere.
 SaveResult RewriteInPlace(const SaveIo& io, const fs::path& file, std::string_view content)
 {
-    OpenStatus opened = OpenStatus::Missing;
-    struct stat info { };
-    const int fd = OpenRegularFile(file, O_WRONLY, opened, info);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return opened == OpenStatus::NotRegular ? SaveResult::NotFound : SaveResult::CannotWrite;
+        return SaveResult::CannotWrite;
+    struct stat info { };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_nlink != 1) {
+        ::close(fd);
+        return SaveResult::CannotWrite;
+    }
     bool ok = WriteAll(io, fd, content);
     ok = ok && ::ftruncate(fd, static_cast<off_t>(content.size())) == 0;
     ok = ok && io.sync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     return ok ? SaveResult::Ok : SaveResult::Corrupt;
+}
+
+// The user's own regular file at the end of file's links, each of them the
+// user's own; NotFound or CannotWrite in why otherwise. A link another user
+// planted, even in that user's own folder, must not lead a save to any file
+// of the player's.
+std::optional<fs::path> OwnFileBehindLinks(const fs::path& file, SaveResult& why)
+{
+    fs::path at = file;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat entry { };
+        if (::lstat(at.c_str(), &entry) != 0) {
+            why = SaveResult::NotFound;
+            return std::nullopt;
+        }
+        if (entry.st_uid != ::geteuid()) {
+            why = SaveResult::CannotWrite;
+            return std::nullopt;
+        }
+        if (S_ISREG(entry.st_mode))
+            return at;
+        std::error_code ec;
+        const fs::path next = S_ISLNK(entry.st_mode) ? fs::read_symlink(at, ec) : fs::path();
+        if (next.empty() || ec) {
+            why = SaveResult::NotFound;
+            return std::nullopt;
+        }
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    why = SaveResult::NotFound;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -108,7 +143,7 @@ void SyncFolder(const fs::path& folder)
     }
 }
 
-SaveResult ReplaceFile(const fs::path& file, std::string_view content, const SaveIo& hooks, FolderLock* lock)
+SaveResult ReplaceFile(const fs::path& file, std::string_view content, const SaveIo& hooks)
 {
     const SaveIo io = WithDefaults(hooks);
     OpenStatus opened = OpenStatus::Missing;
@@ -119,36 +154,29 @@ SaveResult ReplaceFile(const fs::path& file, std::string_view content, const Sav
     if (::close(existing) != 0)
         return SaveResult::Corrupt;
     // The file a link leads to is the one to replace; the link itself stays.
-    std::error_code ec;
-    const fs::path target = fs::canonical(file, ec);
-    if (ec)
-        return SaveResult::NotFound;
-    if (::access(target.c_str(), W_OK) != 0)
+    SaveResult why = SaveResult::Ok;
+    const std::optional<fs::path> target = OwnFileBehindLinks(file, why);
+    if (!target)
+        return why;
+    if (::access(target->c_str(), W_OK) != 0)
         return SaveResult::CannotWrite;
 
+    // The rename below replaces whatever name stands in the target's folder
+    // then, never a file a link there leads to.
     Temporary temp;
-    bool ok = WriteTemporary(io, target, content, info.st_mode, temp);
+    bool ok = WriteTemporary(io, *target, content, info.st_mode, temp);
     if (temp.fd < 0) {
         if (temp.error == EACCES || temp.error == EPERM)
-            return RewriteInPlace(io, target, content);
+            return RewriteInPlace(io, *target, content);
         return SaveResult::CannotWrite;
     }
-    // The lock goes to the new file before it replaces the locked one, so
-    // the folder is never free while this process holds it.
-    int lockFd = -1;
-    if (ok && lock != nullptr && lock->Locks(info))
-        lockFd = ::dup(temp.fd);
-    ok = Finish(temp, ok && (lockFd >= 0 || lock == nullptr || !lock->Locks(info)));
-    ok = ok && io.rename(temp.path.c_str(), target.c_str()) == 0;
+    ok = Finish(temp, ok);
+    ok = ok && io.rename(temp.path.c_str(), target->c_str()) == 0;
     if (!ok) {
         ::unlink(temp.path.c_str());
-        if (lockFd >= 0)
-            ::close(lockFd);
         return SaveResult::Corrupt;
     }
-    if (lockFd >= 0)
-        lock->Adopt(lockFd);
-    SyncFolder(target.parent_path());
+    SyncFolder(target->parent_path());
     return SaveResult::Ok;
 }
 

@@ -3,6 +3,7 @@
 #include "files/Update.h"
 
 #include <charconv>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -64,15 +65,32 @@ bool ParseJournal(const std::string& text, std::string& progress, std::string& p
 
 // Puts both files in place, then ends the journal. Each step can be
 // repeated, so a second run after a kill finishes the same switch.
-bool ApplyJournal(const fs::path& folder, const std::string& progress, const std::string& problems, FolderLock& lock)
+bool ApplyJournal(const fs::path& folder, const std::string& progress, const std::string& problems)
 {
-    if (ReplaceFile(folder / kProgressFileName, progress, {}, &lock) != SaveResult::Ok ||
-        !ReplaceEntry(folder / kProblemFileName, problems))
+    const fs::path live = folder / kProgressFileName;
+    const bool written = Exists(live) ? ReplaceFile(live, progress) == SaveResult::Ok : CreateNewFile(live, progress);
+    if (!written || !ReplaceEntry(folder / kProblemFileName, problems))
         return false;
     if (::unlink((folder / kUpdateJournalName).c_str()) != 0)
         return false;
     SyncFolder(folder);
     return true;
+}
+
+std::unique_ptr<GameState> Read(const std::string& problems, const std::string* progress);
+
+// The journal's two files when it is this user's regular file, whole, and
+// its progress is the game's own text for its problems.
+bool ReadOwnJournal(const fs::path& journal, std::string& progress, std::string& problems)
+{
+    struct stat entry { };
+    if (::lstat(journal.c_str(), &entry) != 0 || !S_ISREG(entry.st_mode) || entry.st_uid != ::geteuid())
+        return false;
+    const std::optional<std::string> text = ReadWholeFile(journal, kMaxJournalBytes);
+    if (!text || !ParseJournal(*text, progress, problems))
+        return false;
+    const auto gs = Read(problems, &progress);
+    return gs && ProgressText(gs->progress, gs->collection.problemCount) == progress;
 }
 
 std::unique_ptr<GameState> Read(const std::string& problems, const std::string* progress)
@@ -109,19 +127,35 @@ void CarryDates(const GameState& before, GameState& after, UpdateResult& result)
     }
 }
 
-// Copies of the player's two files under the first pair of free names.
+// Whether a name holds exactly these bytes, as a regular file.
+bool Holds(const fs::path& file, const std::string& bytes)
+{
+    struct stat entry { };
+    if (::lstat(file.c_str(), &entry) != 0 || !S_ISREG(entry.st_mode))
+        return false;
+    const std::optional<std::string> text = ReadWholeFile(file, bytes.size());
+    return text && *text == bytes;
+}
+
+// Copies of the player's two files under the first pair of free names. A
+// pair an update killed between its two copies left half made is finished
+// when its one copy holds these very bytes, so no lone copy stays behind.
 bool KeepCopies(const fs::path& folder, const std::string& problems, const std::string& progress, UpdateResult& result)
 {
     for (int i = 1; i < 1000; ++i) {
         const std::string suffix = i == 1 ? ".old" : ".old." + std::to_string(i);
         const fs::path ren = folder / (std::string(kProblemFileName) + suffix);
         const fs::path dat = folder / (std::string(kProgressFileName) + suffix);
-        if (Exists(ren) || Exists(dat))
+        const bool haveDat = Exists(dat), haveRen = Exists(ren);
+        if (haveDat && haveRen)
             continue;
-        if (!CreateNewFile(dat, progress))
+        if ((haveDat && !Holds(dat, progress)) || (haveRen && !Holds(ren, problems)))
+            continue;
+        if (!haveDat && !CreateNewFile(dat, progress))
             return false;
-        if (!CreateNewFile(ren, problems)) {
-            ::unlink(dat.c_str());
+        if (!haveRen && !CreateNewFile(ren, problems)) {
+            if (!haveDat)
+                ::unlink(dat.c_str());
             return false;
         }
         result.keptProblems = ren.filename().string(), result.keptProgress = dat.filename().string();
@@ -142,26 +176,62 @@ UpdateResult Failure(std::string reason) { return Outcome(UpdateResult::Outcome:
 
 }  // namespace
 
-bool FinishInterruptedUpdate(const fs::path& folder, FolderLock& lock)
+lang::Text JournalResult::Message() const
 {
-    const fs::path journal = folder / kUpdateJournalName;
-    if (!Exists(journal))
-        return true;
-    const std::optional<std::string> text = ReadWholeFile(journal, kMaxJournalBytes);
-    std::string progress, problems;
-    return text && ParseJournal(*text, progress, problems) && ApplyJournal(folder, progress, problems, lock);
+    switch (outcome) {
+    case Outcome::None:
+    case Outcome::Applied: return {};
+    case Outcome::SetAside:
+        return lang::Tr("Files", "この問題集の更新を終えられませんでした。壊れた更新記録を %1 として取りのけ、問題と成績は今のまま使います")
+            .Arg(kSetAsideJournalName);
+    case Outcome::Stuck:
+        return lang::Tr("Files", "この問題集の更新記録 %1 は使えず、移すこともできません。手で削除してください")
+            .Arg(kUpdateJournalName);
+    case Outcome::CannotApply:
+        return lang::Tr("Files", "この問題集の更新を終えられません (%1)。空き容量と書き込みの許可を確かめてください")
+            .Arg(kUpdateJournalName);
+    }
+    return {};
 }
 
-UpdateResult UpdateCollection(const fs::path& shippedFolder, const fs::path& folder)
+JournalResult FinishInterruptedUpdate(const fs::path& folder)
+{
+    using Outcome = JournalResult::Outcome;
+    JournalResult result;
+    const fs::path journal = folder / kUpdateJournalName;
+    if (!Exists(journal))
+        return result;
+    std::string progress, problems;
+    if (!ReadOwnJournal(journal, progress, problems)) {
+        // A rename moves a link or another user's file without touching
+        // anything it leads to.
+        const bool moved = std::rename(journal.c_str(), (folder / kSetAsideJournalName).c_str()) == 0;
+        if (moved)
+            SyncFolder(folder);
+        result.outcome = moved ? Outcome::SetAside : Outcome::Stuck;
+        return result;
+    }
+    result.outcome = ApplyJournal(folder, progress, problems) ? Outcome::Applied : Outcome::CannotApply;
+    return result;
+}
+
+namespace {
+
+UpdateResult UpdateFolder(const fs::path& shippedFolder, const fs::path& folder, bool& setAside)
 {
     FolderLock lock(folder);
     if (lock.HeldElsewhere())
         return Outcome(UpdateResult::Outcome::FolderBusy);
-    if (!lock.Held() && !ReadWholeFile(folder / kProgressFileName, kMaxProgressFileBytes))
+    if (!Exists(folder / kUpdateJournalName) && !ReadWholeFile(folder / kProgressFileName, kMaxProgressFileBytes))
         return {};  // no progress to carry over: a first start copies the files
     lock.RemoveStaleTemporaries();
-    if (!FinishInterruptedUpdate(folder, lock))
+    const JournalResult journal = FinishInterruptedUpdate(folder);
+    if (journal.outcome == JournalResult::Outcome::Stuck)
+        return Failure("the update journal " + std::string(kUpdateJournalName) +
+                       " is damaged or not yours and cannot be moved; remove it by hand");
+    if (journal.outcome == JournalResult::Outcome::CannotApply)
         return Failure("the update journal " + std::string(kUpdateJournalName) + " cannot be applied");
+    setAside = journal.outcome == JournalResult::Outcome::SetAside;
 
     const std::optional<std::string> shipped = ReadWholeFile(shippedFolder / kProblemFileName, kMaxProblemFileBytes);
     if (!shipped)
@@ -187,9 +257,19 @@ UpdateResult UpdateCollection(const fs::path& shippedFolder, const fs::path& fol
     const std::string newProgress = ProgressText(after->progress, after->collection.problemCount);
     if (!CreateNewFile(folder / kUpdateJournalName, JournalText(newProgress, *shipped)))
         return Failure("cannot write the update journal");
-    if (!ApplyJournal(folder, newProgress, *shipped, lock))
+    if (!ApplyJournal(folder, newProgress, *shipped))
         return Failure("cannot write the new files; the next start finishes the update");
     result.outcome = UpdateResult::Outcome::Updated;
+    return result;
+}
+
+}  // namespace
+
+UpdateResult UpdateCollection(const fs::path& shippedFolder, const fs::path& folder)
+{
+    bool setAside = false;
+    UpdateResult result = UpdateFolder(shippedFolder, folder, setAside);
+    result.journalSetAside = setAside;
     return result;
 }
 

@@ -10,18 +10,38 @@
 // The switch of the two files is journalled: both new files are first written
 // whole into PORKAR21.UPD, which is then put in place of the live files and
 // removed. A process killed in between leaves the journal, and the next update
-// or game start finishes the switch from it; without a journal the two live
-// files always belong together.
+// or opening of the folder finishes the switch from it; without a journal the
+// two live files always belong together. Only the player's own journal, a
+// regular file, whole and consistent, is ever applied: any other is set
+// aside as PORKAR21.UPD.bad, so that it neither resets the progress at every
+// start nor blocks every later update.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
+#include "lang/Text.h"
+
 namespace files {
 
-class FolderLock;
 
 constexpr const char* kUpdateJournalName = "PORKAR21.UPD";
+constexpr const char* kSetAsideJournalName = "PORKAR21.UPD.bad";
+
+// What became of a journal found in a folder.
+struct JournalResult {
+    enum class Outcome {
+        None,         // no journal
+        Applied,      // the switch is finished
+        SetAside,     // not one to apply: renamed to PORKAR21.UPD.bad
+        Stuck,        // not one to apply, and it cannot be moved
+        CannotApply,  // a good journal that could not be put in place: it stays
+    };
+    Outcome outcome = Outcome::None;
+
+    // What the player is told, once; empty for None and Applied.
+    lang::Text Message() const;
+};
 
 struct UpdateResult {
     enum class Outcome {
@@ -35,6 +55,7 @@ struct UpdateResult {
     int solvedBefore = 0;                    // solved dates in the old one
     std::string keptProblems, keptProgress;  // names of the kept copies
     std::string reason;                      // why it failed
+    bool journalSetAside = false;            // a damaged or foreign journal was renamed
 };
 
 // Takes the folder's lock without waiting for it (a held folder is
@@ -43,9 +64,9 @@ struct UpdateResult {
 // hold it.
 UpdateResult UpdateCollection(const std::filesystem::path& shippedFolder, const std::filesystem::path& folder);
 
-// Finishes a switch cut short, when the folder holds a journal. lock must
-// hold the folder. False when a journal is there but could not be applied:
-// then it stays for the next try and the live files are as they were.
-bool FinishInterruptedUpdate(const std::filesystem::path& folder, FolderLock& lock);
+// Finishes a switch cut short, when the folder holds a journal. The caller
+// holds the folder's lock (or none is to be had). A journal that could not be applied stays for the next
+// try, and the live files may then not belong together yet.
+JournalResult FinishInterruptedUpdate(const std::filesystem::path& folder);
 
 }  // namespace files

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,7 +25,31 @@ std::string StandardFile()
     return S(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) + "/porkar21/porkar21.ini";
 }
 
+// Empty, or nothing but sections, keys with values, comments and blank lines.
+bool LooksLikeSettings(const std::string& text)
+{
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == ';' || line[first] == '#')
+            continue;
+        const bool section = line[first] == '[' && line.find(']', first) != std::string::npos;
+        if (!section && line.find('=', first) == std::string::npos)
+            return false;
+    }
+    return true;
+}
+
 // No file yet, or a regular one of sensible size that the user may follow to.
+// A settings file is replaced whole when it is written, and through a link
+// the file it leads to is: only when that file is a settings file too.
 bool Usable(const std::string& file)
 {
     struct stat entry { };
@@ -36,7 +61,68 @@ bool Usable(const std::string& file)
     if (fd < 0)
         return false;
     ::close(fd);
-    return static_cast<std::uintmax_t>(info.st_size) <= kMaxSettingsBytes;
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxSettingsBytes)
+        return false;
+    if (!S_ISLNK(entry.st_mode))
+        return true;
+    const std::optional<std::string> text = files::ReadWholeFile(file, kMaxSettingsBytes);
+    return text && LooksLikeSettings(*text);
+}
+
+std::uintmax_t FileSize(const std::string& file)
+{
+    struct stat info { };
+    return ::stat(file.c_str(), &info) == 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
+}
+
+// Puts key's value in the file only when the whole file then stays within
+// kMaxSettingsBytes, which is tried first on a scratch copy beside it. Over
+// the limit, the longest list gives up its last (oldest) entry, again and
+// again; when no list has more than one entry left, key stays out of the
+// file, and when even that is too much the file is left as it is. The file
+// is never one the next start would refuse to read.
+void SetWithin(QSettings& settings, const std::string& file, const QString& key, const QVariant& value)
+{
+    std::string scratchName = file + ".XXXXXX";
+    const int fd = ::mkstemp(scratchName.data());
+    if (fd < 0)
+        return;
+    ::close(fd);
+    {
+        QSettings scratch(Q(scratchName), QSettings::IniFormat);
+        for (const QString& k : settings.allKeys())
+            scratch.setValue(k, settings.value(k));
+        scratch.setValue(key, value);
+        scratch.sync();
+        while (scratch.status() == QSettings::NoError && FileSize(scratchName) > kMaxSettingsBytes) {
+            QString longest;
+            qsizetype most = 1;
+            for (const QString& k : scratch.allKeys()) {
+                const QVariant v = scratch.value(k);
+                if (v.typeId() == QMetaType::QStringList && v.toStringList().size() > most)
+                    longest = k, most = v.toStringList().size();
+            }
+            if (longest.isEmpty()) {
+                scratch.remove(key);
+                scratch.sync();
+                break;
+            }
+            QStringList shorter = scratch.value(longest).toStringList();
+            shorter.removeLast();
+            scratch.setValue(longest, shorter);
+            scratch.sync();
+        }
+        const bool fits = scratch.status() == QSettings::NoError && FileSize(scratchName) <= kMaxSettingsBytes;
+        if (fits) {
+            for (const QString& k : settings.allKeys())
+                if (!scratch.contains(k))
+                    settings.remove(k);
+            for (const QString& k : scratch.allKeys())
+                settings.setValue(k, scratch.value(k));
+        }
+    }
+    ::unlink(scratchName.c_str());
+    settings.sync();
 }
 
 // A first write makes the folder and the file readable by the user alone;
@@ -91,8 +177,7 @@ void TSettings::WriteBool(const std::string& key, bool value)
     memory_[key] = value;
     if (!MayWrite())
         return;
-    settings_->setValue(Q(key), value);
-    settings_->sync();
+    SetWithin(*settings_, file_, Q(key), value);
 }
 
 std::vector<std::string> TSettings::ReadStrings(const std::string& key) const
@@ -114,8 +199,7 @@ void TSettings::WriteStrings(const std::string& key, const std::vector<std::stri
     QStringList list;
     for (const std::string& v : values)
         list.push_back(Q(v));
-    settings_->setValue(Q(key), list);
-    settings_->sync();
+    SetWithin(*settings_, file_, Q(key), list);
 }
 
 void SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); }

@@ -261,6 +261,18 @@
 <context>
     <name>Files</name>
     <message>
+        <source>この問題集の更新を終えられませんでした。壊れた更新記録を %1 として取りのけ、問題と成績は今のまま使います</source>
+        <translation>The update of this collection could not be finished. Its damaged update journal was set aside as %1; the problems and your progress are used as they are</translation>
+    </message>
+    <message>
+        <source>この問題集の更新記録 %1 は使えず、移すこともできません。手で削除してください</source>
+        <translation>The update journal %1 of this collection cannot be used and cannot be moved. Please remove it by hand</translation>
+    </message>
+    <message>
+        <source>この問題集の更新を終えられません (%1)。空き容量と書き込みの許可を確かめてください</source>
+        <translation>The update of this collection cannot be finished (%1). Check the free disk space and the write permission</translation>
+    </message>
+    <message>
         <source>この問題集はいっぱいです (%1 問)</source>
         <translation>This collection is full (%1 problems)</translation>
     </message>

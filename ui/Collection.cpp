@@ -5,6 +5,7 @@
 // ones, which the settings file remembers.
 #include <cstring>
 
+#include "files/Opening.h"
 #include "files/ProgressFile.h"
 #include "platform/Application.h"
 #include "ui/MainWindow.h"
@@ -70,23 +71,25 @@ bool TForm1::OpenCollection(const std::filesystem::path& chosen)
     // The way out's save: a failure is told and ends the game, as there.
     if (state.progressChanged == 1 && !SaveProgress())
         return false;
-    files::EnsureProgressFile(folder);
-    auto lock = std::make_unique<files::FolderLock>(folder);
-    if (lock->HeldElsewhere()) {
+    files::FolderOpening opening = files::OpenFolder(folder, true);
+    if (opening.outcome == files::FolderOpening::Outcome::Busy) {
         showMessage(lang::Tr("Window", "ポルカラはすでに起動されています").Str());
         return false;
     }
+    if (!opening.notice.Empty())
+        showMessage(opening.notice.Str());
+    if (opening.outcome == files::FolderOpening::Outcome::Refused)
+        return false;
     auto loaded = std::make_unique<GameState>();
     loaded->progress.soundOn = son->Checked();
     if (files::LoadProblems(folder, *loaded) != lsOk) {
         showMessage(play::LoadFailureMessage(loaded->loadStatus).Str());
         return false;
     }
-    lock->RemoveStaleTemporaries();
     EndUnfinishedAttempt();
     ListBox1->Hide();
     folder_ = folder;
-    folderLock = std::move(lock);
+    folderLock = std::move(opening.lock);
     state.collection = loaded->collection;
     state.progress = loaded->progress;
     state.attempt.currentProblem = loaded->attempt.currentProblem == 0 ? 1 : loaded->attempt.currentProblem;

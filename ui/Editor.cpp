@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "files/Append.h"
+#include "files/Opening.h"
 #include "files/ProblemFile.h"
 #include "files/ProgressFile.h"
 #include "files/SafeWrite.h"
@@ -129,10 +130,14 @@ lang::Text TForm1::AppendComposition(const std::filesystem::path& folder, const 
         if (!std::filesystem::exists(folder / files::kProblemFileName, ec) &&
             !files::CreateNewFile(folder / files::kProblemFileName, ""))
             return lang::Tr("Editor", "問題ファイルが作れません");
-        files::EnsureProgressFile(folder);
-        lock = std::make_unique<files::FolderLock>(folder);
-        if (lock->HeldElsewhere())
+        files::FolderOpening opening = files::OpenFolder(folder, true);
+        if (opening.outcome == files::FolderOpening::Outcome::Busy)
             return lang::Tr("Window", "ポルカラはすでに起動されています");
+        if (opening.outcome == files::FolderOpening::Outcome::Refused)
+            return opening.notice;
+        if (!opening.notice.Empty())
+            showMessage(opening.notice.Str());
+        lock = std::move(opening.lock);
         if (files::LoadProblems(folder, *other) != lsOk)
             return play::LoadFailureMessage(other->loadStatus);
     }
@@ -143,7 +148,7 @@ lang::Text TForm1::AppendComposition(const std::filesystem::path& folder, const 
     const play::Verdict v = play::JudgeComposition(composition_, target.collection.problemCount + 1);
     if (v.kind != play::VerdictKind::kSound)
         return lang::Tr("Editor", "問題 %1 としては %2").Arg(target.collection.problemCount + 1).Arg(v.text);
-    return files::AppendProblem(folder, target, v.record, author, current ? folderLock.get() : lock.get());
+    return files::AppendProblem(folder, target, v.record, author);
 }
 
 void TForm1::kakidasuClick()

@@ -51,7 +51,7 @@ void TForm1::ReportLoadStatus()
 bool TForm1::SaveProgress()
 {
     const files::SaveResult result = files::SaveProgress(folder_ / files::kProgressFileName, state.progress,
-                                                         state.collection.problemCount, {}, folderLock.get());
+                                                         state.collection.problemCount);
     if (result == files::SaveResult::Ok)
         return true;
     showMessage(files::SaveMessage(result).Str());
@@ -65,8 +65,8 @@ bool TForm1::SaveProgress()
 void TForm1::SaveChange()
 {
     if (state.progressChanged == 1 &&
-        files::SaveProgress(folder_ / files::kProgressFileName, state.progress, state.collection.problemCount, {},
-                            folderLock.get()) == files::SaveResult::Ok)
+        files::SaveProgress(folder_ / files::kProgressFileName, state.progress, state.collection.problemCount) ==
+            files::SaveResult::Ok)
         state.progressChanged = 0;
 }
 

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Porkar team
 # SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end scenarios of collections: a folder named on the command line is
-played and saved in place of the working folder; the game in English.
+played and saved in place of the working folder; the game in English; a
+folder an update left half switched, opened from the recent list.
 
 usage: collection_e2e.py SCENARIO --game PORKAR21 --check PORKAR21-CHECK --assets DIR --build DIR
 
@@ -57,7 +58,44 @@ def scenario_english(s):
     e2e.check(s.wait_exit(game) == 0, "quitting the Japanese run failed")
 
 
+def scenario_recent_pending_update(s):
+    """A collection left by a killed update (its progress already the new
+    collection's, its problems still the old, the journal beside them) opened
+    from the recent list shows the new problems; a solve there is kept."""
+    shipped = open(s.path(e2e.PROBLEMS), "rb").read()
+    words = shipped.split()
+    records = [b" ".join(words[i:i + 226]) + b"\n" for i in range(0, len(words), 226)]
+    count = len(records)
+    pack = os.path.join(s.folder, "pack")
+    os.mkdir(pack)
+    progress = (e2e.UNSOLVED + "\n").encode() * (count + 1)
+    open(os.path.join(pack, e2e.PROBLEMS), "wb").write(b"".join(records[1:]))
+    open(os.path.join(pack, e2e.PROGRESS), "wb").write(progress)
+    open(os.path.join(pack, "PORKAR21.UPD"), "wb").write(
+        b"PORKAR21 update journal\n%d %d\n" % (len(progress), len(shipped)) + progress + shipped)
+    config = os.path.join(s.folder, "config", "porkar21")
+    os.makedirs(config, 0o700)
+    open(os.path.join(config, "porkar21.ini"), "w").write(f"[collections]\nrecent={pack}\n")
+    s.write_progress(["26/01/01"] + [e2e.UNSOLVED] * (count - 1))  # the working folder opens on problem 2
+
+    game = s.start_game()
+    e2e.check(s.board_matches(s.screen(), 2), "the working folder's problem 2 is not on the board")
+    s.xdotool("windowfocus", "--sync", s.window)
+    s.xdotool("key", "--delay", "200", "alt+c", "1")
+    e2e.poll("the new collection's problem 1", lambda: s.board_matches(s.screen(), 1))
+    e2e.check(not os.path.exists(os.path.join(pack, "PORKAR21.UPD")), "the journal is still there")
+    e2e.check(open(os.path.join(pack, e2e.PROBLEMS), "rb").read() == shipped, "the problems were not switched")
+    e2e.play_solution(s, s.solution(1))
+    e2e.poll("the bowing face", lambda: s.face(s.screen()) == 4)
+    s.press_button(1, 1)
+    e2e.check(s.wait_exit(game) == 0, "quitting failed")
+    words = open(os.path.join(pack, e2e.PROGRESS)).read().split()
+    e2e.check(len(words) == count + 1, f"the pack's progress file has {len(words)} words")
+    e2e.check(words[1] in e2e.today_texts(), f"problem 1's line holds {words[1]!r}, not today's date")
+
+
 SCENARIOS = {
+    "recent_pending_update": scenario_recent_pending_update,
     "folder_argument": scenario_folder_argument,
     "english": scenario_english,
 }

@@ -11,6 +11,7 @@
 
 #include "Processes.h"
 #include "TempFolder.h"
+#include "files/ProblemFile.h"
 #include "files/ProgressFile.h"
 #include "common/Sounding.h"
 
@@ -26,11 +27,17 @@ int StateInChild(const std::filesystem::path& folder, bool asNobody = false)
 
 class FolderLockTest : public testing::Test {
 protected:
-    void SetUp() override { folder.Write(kProgressFileName, "--------\n"); }
+    void SetUp() override
+    {
+        folder.Write(kProgressFileName, "--------\n");
+        ::setenv("XDG_STATE_HOME", state.path().c_str(), 1);
+    }
+    void TearDown() override { ::unsetenv("XDG_STATE_HOME"); }
 
     std::filesystem::path DataFile() const { return folder.path() / kProgressFileName; }
 
     TempFolder folder;
+    TempFolder state;
 };
 
 TEST_F(FolderLockTest, OneGamePerFolderWhateverItsSession)
@@ -47,53 +54,69 @@ TEST_F(FolderLockTest, OneGamePerFolderWhateverItsSession)
     std::filesystem::create_symlink(DataFile(), other.path() / kProgressFileName);
     EXPECT_EQ(StateInChild(other.path()), static_cast<int>(State::HeldElsewhere));
 
+    // Saves put new files in place of the progress file: the folder stays held.
+    auto gs = std::make_unique<GameState>();
+    for (int save = 0; save < 2; ++save) {
+        ASSERT_EQ(SaveProgress(DataFile(), Sounding(gs->progress, save % 2 == 1), 0), SaveResult::Ok);
+        EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::HeldElsewhere)) << "save " << save;
+    }
+
     game.reset();  // the first game is killed
     FolderLock next(folder.path());
     EXPECT_EQ(next.Status(), State::Held);
     EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::HeldElsewhere));
 }
 
-// A save puts a new file in place of the locked one: the lock must go with
-// it, or a second game could start on the folder after the first solve.
-TEST_F(FolderLockTest, TheLockFollowsTheProgressFileThroughEverySave)
+// The lock asks nothing of the folder's files and makes none there: a folder
+// without a progress file, with a FIFO in its place or read-only is held all
+// the same. Only a state folder that is not the user's alone gives none.
+TEST_F(FolderLockTest, HeldWhateverTheFolderHoldsButOnlyFromAPrivateStateFolder)
 {
-    FolderLock lock(folder.path());
-    ASSERT_EQ(lock.Status(), State::Held);
-    auto gs = std::make_unique<GameState>();
-    for (int save = 0; save < 3; ++save) {
-        ASSERT_EQ(SaveProgress(DataFile(), Sounding(gs->progress, save % 2 == 1), gs->collection.problemCount, {}, &lock), SaveResult::Ok);
-        struct stat now {};
-        ASSERT_EQ(::stat(DataFile().c_str(), &now), 0);
-        EXPECT_TRUE(lock.Locks(now)) << "save " << save;
-        EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::HeldElsewhere)) << "save " << save;
-    }
-    EXPECT_EQ(folder.Read(kProgressFileName), "00000000\n");
+    std::filesystem::remove(DataFile());
+    EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::Held));
+    ASSERT_EQ(::mkfifo(DataFile().c_str(), 0666), 0);
+    EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::Held));
+    ::chmod(folder.path().c_str(), 0555);
+    EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::Held));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "the lock made a file";
+    EXPECT_EQ(StateInChild(folder.path() / "missing"), static_cast<int>(State::Unavailable));
+
+    const std::filesystem::path locks = FolderLock::LockFolder();
+    ASSERT_EQ(locks, state.path() / "porkar21" / "locks");
+    ::chmod(locks.c_str(), 0777);
+    EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::Unavailable));
+    std::filesystem::remove_all(locks);
+    std::filesystem::create_directory_symlink(folder.path(), locks);
+    EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::Unavailable));
 }
 
-// Without a writable regular progress file there is no folder lock, and
-// nothing blocks on the way: the session's instance guard alone protects such
-// a folder.
-TEST_F(FolderLockTest, UnavailableWithoutAWritableRegularProgressFile)
+// Anyone who can read a file can take an exclusive flock on it: another
+// user's locks on every file and on the folder itself must stop nothing.
+TEST_F(FolderLockTest, OtherUsersLocksOnThePlayersFilesStopNothing)
 {
-    std::filesystem::remove(DataFile());
-    EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::Unavailable));
-
-    ASSERT_EQ(::mkfifo(DataFile().c_str(), 0666), 0);
-    EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::Unavailable));
-
-    std::filesystem::remove(DataFile());
-    std::filesystem::create_directory(DataFile());
-    EXPECT_EQ(StateInChild(folder.path()), static_cast<int>(State::Unavailable));
-
-    std::filesystem::remove(DataFile());
-    folder.Write(kProgressFileName, "--------\n");
-    ::chmod(DataFile().c_str(), 0444);
-    ::chmod(folder.path().c_str(), 0555);
-    EXPECT_EQ(StateInChild(folder.path(), true), static_cast<int>(State::Unavailable));
-    // A read-only folder with a writable file still has its lock.
-    ::chmod(DataFile().c_str(), 0666);
-    EXPECT_EQ(StateInChild(folder.path(), true), static_cast<int>(State::Held));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "the lock made a file";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as a second user";
+    folder.Write(kProblemFileName, "[x]");
+    ::chmod(folder.path().c_str(), 0755);
+    for (const char* name : {kProgressFileName, kProblemFileName})
+        ::chmod((folder.path() / name).c_str(), 0644);
+    Holder other(
+        [&] {
+            bool all = true;
+            for (const std::filesystem::path& p : {folder.path(), DataFile(), folder.path() / kProblemFileName}) {
+                const int fd = ::open(p.c_str(), O_RDONLY);
+                all = all && fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            }
+            // Nor can that user reach the player's lock file.
+            ::setenv("XDG_STATE_HOME", state.path().c_str(), 1);
+            return all && FolderLock(folder.path()).Status() != State::Held;
+        },
+        true);
+    ASSERT_TRUE(other.Ok());
+    FolderLock lock(folder.path());
+    EXPECT_EQ(lock.Status(), State::Held);
+    auto gs = std::make_unique<GameState>();
+    EXPECT_EQ(SaveProgress(DataFile(), Sounding(gs->progress, false), 0), SaveResult::Ok);
 }
 
 TEST(TemporaryNameTest, IsAFileOfTheFolderAndSixLettersOrDigits)

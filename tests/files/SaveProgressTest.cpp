@@ -133,6 +133,12 @@ TEST_F(SaveProgressTest, ReadOnlyFolderWithWritableFileIsRewrittenInPlace)
     ::chmod(folder.path().c_str(), 0555);
     ::chmod(DataFile().c_str(), 0666);
     const auto inode = Inode(DataFile());
+    // Another user's file, however writable, is not the player's to write.
+    if (::geteuid() == 0) {
+        EXPECT_EQ(SaveAsUnprivileged(DataFile(), *gs), SaveResult::CannotWrite);
+        ExpectOldFileOnly();
+        ASSERT_EQ(::chown(DataFile().c_str(), kNobody, kNobody), 0);
+    }
     EXPECT_EQ(SaveAsUnprivileged(DataFile(), *gs), SaveResult::Ok);
     ::chmod(folder.path().c_str(), 0755);
     EXPECT_EQ(folder.Read(kProgressFileName), "--------\n26/12/15\n26/01/01\n");

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 #include "platform/Settings.h"
@@ -67,6 +68,75 @@ TEST(SettingsTest, AnythingButASmallRegularFileIsLeftAloneAndTheDefaultsHold)
     struct stat info {};
     ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A file near the limit: the game's own writes never push it past what the
+// next start reads; the oldest recent collections go first.
+TEST(SettingsTest, AWriteNeverMakesAFileTheNextStartWouldRefuse)
+{
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("porkar21.ini").toStdString();
+    {
+        porkar::TSettings settings(file);
+        std::vector<std::string> recent;
+        for (int i = 0; i < 8; ++i)
+            recent.push_back("/collections/" + std::to_string(i) + std::string(7000, 'a' + i));
+        settings.WriteStrings("collections/recent", recent);
+    }
+    {
+        std::ofstream out(file, std::ios::app);
+        out << "[junk]\nfill=" << std::string(porkar::kMaxSettingsBytes - std::filesystem::file_size(file) - 20, 'z')
+            << "\n";
+    }
+    ASSERT_LE(std::filesystem::file_size(file), porkar::kMaxSettingsBytes);
+    {
+        porkar::TSettings settings(file);
+        ASSERT_TRUE(settings.UsesFile());
+        settings.WriteBool(kKey, true);
+        std::vector<std::string> recent = settings.ReadStrings("collections/recent");
+        recent.insert(recent.begin(), "/collections/new" + std::string(3000, 'n'));
+        settings.WriteStrings("collections/recent", recent);
+    }
+    EXPECT_LE(std::filesystem::file_size(file), porkar::kMaxSettingsBytes);
+    const porkar::TSettings again(file);
+    ASSERT_TRUE(again.UsesFile());
+    EXPECT_TRUE(again.ReadBool(kKey, false));
+    const std::vector<std::string> recent = again.ReadStrings("collections/recent");
+    ASSERT_FALSE(recent.empty());
+    EXPECT_EQ(recent.front().substr(0, 16), "/collections/new");
+    EXPECT_LT(recent.size(), 9u) << "the oldest went first";
+    EXPECT_EQ(recent.back().substr(0, 14), "/collections/" + std::to_string(recent.size() - 2));
+}
+
+// A settings file that is the user's own link is written through only when
+// it leads to a settings file; any other file it leads to keeps its bytes.
+TEST(SettingsTest, ALinkLeadsAWriteOnlyToASettingsFile)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        std::string content;
+        bool used;
+    } cases[] = {
+        {"notes", "my notes\nsecond line\n", false},
+        {"settings", "; mine\n[marks]\ncoordinates=false\n", true},
+        {"empty", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string target = dir.filePath(c.name).toStdString();
+        const std::string link = dir.filePath(QString(c.name) + ".ini").toStdString();
+        std::ofstream(target) << c.content;
+        std::filesystem::create_symlink(target, link);
+        porkar::TSettings settings(link);
+        EXPECT_EQ(settings.UsesFile(), c.used);
+        settings.WriteBool(kKey, true);
+        if (!c.used) {
+            EXPECT_EQ(Bytes(target), c.content);
+        } else {
+            EXPECT_TRUE(porkar::TSettings(link).ReadBool(kKey, false));
+        }
+    }
 }
 
 }  // namespace

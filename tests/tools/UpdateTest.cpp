@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/Diagram.h"
+#include "files/FolderLock.h"
 #include "files/Processes.h"
 
 namespace fs = std::filesystem;
@@ -45,8 +46,13 @@ protected:
         root_ = fs::temp_directory_path() / ("porkar-update-" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(root_ / "shipped");
         fs::create_directories(root_ / "game");
+        ::setenv("XDG_STATE_HOME", (root_ / "state").c_str(), 1);
     }
-    void TearDown() override { fs::remove_all(root_); }
+    void TearDown() override
+    {
+        ::unsetenv("XDG_STATE_HOME");
+        fs::remove_all(root_);
+    }
 
     void Put(const std::string& where, const std::string& name, const std::string& text)
     {
@@ -158,6 +164,9 @@ TEST_F(Update, KilledAtAnyMomentTheNextRunFinishesTheSameUpdate)
             EXPECT_TRUE(name.starts_with("PORKAR21.REN") || name.starts_with("PORKAR21.DAT")) << name;
             EXPECT_EQ(name.find(".part"), std::string::npos) << name;
             EXPECT_FALSE(name.size() == 19 && name[12] == '.') << "a temporary file stayed: " << name;
+            if (name.starts_with("PORKAR21.DAT.old")) {
+                EXPECT_TRUE(Has("PORKAR21.REN" + name.substr(12))) << "a lone copy: " << name;
+            }
         }
     }
 }
@@ -167,10 +176,9 @@ TEST_F(Update, AFolderARunningGameHoldsIsLeftAlone)
     Put("shipped", "PORKAR21.REN", kNew);
     Put("game", "PORKAR21.REN", kOld);
     Put("game", "PORKAR21.DAT", kOldProgress);
-    const fs::path dat = root_ / "game" / "PORKAR21.DAT";
     Holder game([&] {
-        const int fd = ::open(dat.c_str(), O_RDWR);
-        return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        static files::FolderLock lock(root_ / "game");
+        return lock.Held();
     });
     ASSERT_TRUE(game.Ok());
     EXPECT_EQ(Run(), 0);
@@ -178,6 +186,49 @@ TEST_F(Update, AFolderARunningGameHoldsIsLeftAlone)
     EXPECT_EQ(Get("game", "PORKAR21.REN"), kOld);
     EXPECT_EQ(Get("game", "PORKAR21.DAT"), kOldProgress);
     EXPECT_FALSE(Has("PORKAR21.REN.old"));
+}
+
+// Any user who can read the files can lock them: that is no running game.
+TEST_F(Update, AnotherUsersLocksOnTheFilesHoldNothing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as a second user";
+    Put("shipped", "PORKAR21.REN", kNew);
+    Put("game", "PORKAR21.REN", kOld);
+    Put("game", "PORKAR21.DAT", kOldProgress);
+    fs::permissions(root_, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    Holder other(
+        [&] {
+            bool all = true;
+            for (const char* name : {"", "PORKAR21.REN", "PORKAR21.DAT"}) {
+                const int fd = ::open((root_ / "game" / name).c_str(), O_RDONLY);
+                all = all && fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            }
+            return all;
+        },
+        true);
+    ASSERT_TRUE(other.Ok());
+    EXPECT_EQ(Run(), 0) << Err();
+    EXPECT_EQ(Get("game", "PORKAR21.REN"), kNew) << Err();
+}
+
+// A damaged journal is set aside with a word, and the update goes on; a copy
+// of the old files that a killed update left alone gets its pair.
+TEST_F(Update, NeitherADamagedJournalNorALoneCopyBlocksTheNextUpdate)
+{
+    Put("shipped", "PORKAR21.REN", kNew);
+    Put("game", "PORKAR21.REN", kOld);
+    Put("game", "PORKAR21.DAT", kOldProgress);
+    Put("game", "PORKAR21.UPD", "PORKAR21 update journal\n12 9");
+    Put("game", "PORKAR21.DAT.old", kOldProgress);
+    EXPECT_EQ(Run(), 0) << Err();
+    EXPECT_NE(Err().find("PORKAR21.UPD.bad"), std::string::npos) << Err();
+    EXPECT_EQ(Get("game", "PORKAR21.UPD.bad"), "PORKAR21 update journal\n12 9");
+    EXPECT_EQ(Get("game", "PORKAR21.REN"), kNew);
+    EXPECT_EQ(Get("game", "PORKAR21.DAT"), "00000000\n26/01/03\n--------\n26/01/02\n");
+    EXPECT_EQ(Get("game", "PORKAR21.REN.old"), kOld);
+    EXPECT_EQ(Get("game", "PORKAR21.DAT.old"), kOldProgress);
+    EXPECT_FALSE(Has("PORKAR21.DAT.old.2"));
 }
 
 TEST_F(Update, FifosAndEndlessFilesNeitherHoldNorFeedIt)

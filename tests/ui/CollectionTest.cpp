@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include "files/FolderLock.h"
 #include "files/Processes.h"
 
 using namespace porkar;
@@ -58,15 +59,47 @@ TEST_F(CollectionTest, OpeningSavesTheCurrentOneAndPlaysTheNew)
     EXPECT_EQ(again.state.collection.problemCount, 2);
 }
 
+// A folder an update left half switched (its progress already the new
+// collection's, its problems still the old) is finished before it is shown,
+// from the recent list as from the chooser; a damaged journal is set aside
+// with a word and the folder opens as it is.
+TEST_F(CollectionTest, AFolderWithAPendingUpdateIsFinishedBeforeItIsShown)
+{
+    WriteData({{"[A]", {}}});
+    const std::string problems = RenText({{"[C]", {}}});
+    const std::string progress = "--------\n26/01/03\n";
+    Put(other, "PORKAR21.REN", RenText({{"[B]", {}}}));
+    Put(other, "PORKAR21.DAT", progress);
+    Put(other, "PORKAR21.UPD", "PORKAR21 update journal\n" + std::to_string(progress.size()) + " " +
+                                   std::to_string(problems.size()) + "\n" + progress + problems);
+    TForm1& f = Open();
+    ASSERT_TRUE(f.OpenCollection(other.path().toStdString()));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(f.Label1->Caption(), "第1問:26/01/03 C 作");
+    EXPECT_EQ(Get(other, "PORKAR21.REN"), problems);
+    EXPECT_FALSE(std::filesystem::exists(other.filePath("PORKAR21.UPD").toStdString()));
+
+    Put(held, "PORKAR21.REN", RenText({{"[B]", {}}}));
+    Put(held, "PORKAR21.DAT", "--------\n--------\n");
+    Put(held, "PORKAR21.UPD", "PORKAR21 update journal\n7");
+    ASSERT_TRUE(f.OpenCollection(held.path().toStdString()));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("PORKAR21.UPD.bad"), std::string::npos) << messages[0];
+    EXPECT_EQ(f.Label1->Caption(), "第1問:-------- B 作");
+    EXPECT_EQ(Get(held, "PORKAR21.UPD.bad"), "PORKAR21 update journal\n7");
+    ASSERT_TRUE(f.OpenCollection(other.path().toStdString()));
+    ASSERT_TRUE(f.OpenCollection(held.path().toStdString()));
+    EXPECT_EQ(messages.size(), 1u) << "told once";
+}
+
 TEST_F(CollectionTest, AHeldOrBrokenFolderIsRefusedAndTheGameGoesOn)
 {
     WriteData({{"[A]", {}}});
     Put(held, "PORKAR21.REN", RenText({{"[B]", {}}}));
     Put(held, "PORKAR21.DAT", "--------\n--------\n");
-    const std::string dat = held.filePath("PORKAR21.DAT").toStdString();
     Holder game([&] {
-        const int fd = ::open(dat.c_str(), O_RDWR);
-        return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        static files::FolderLock lock(held.path().toStdString());
+        return lock.Held();
     });
     ASSERT_TRUE(game.Ok());
     TForm1& f = Open();

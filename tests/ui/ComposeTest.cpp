@@ -12,6 +12,7 @@
 #include <sys/file.h>
 
 #include "common/SoundProblem.h"
+#include "files/FolderLock.h"
 #include "files/Processes.h"
 #include "files/ProgressFile.h"
 #include "platform/Worker.h"
@@ -139,10 +140,9 @@ TEST_F(ComposeTest, AHeldFolderIsRefused)
 {
     std::ofstream(other.filePath("PORKAR21.REN").toStdString()) << "";
     std::ofstream(other.filePath("PORKAR21.DAT").toStdString()) << "--------\n";
-    const std::string dat = other.filePath("PORKAR21.DAT").toStdString();
     Holder game([&] {
-        const int fd = ::open(dat.c_str(), O_RDWR);
-        return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        static files::FolderLock lock(other.path().toStdString());
+        return lock.Held();
     });
     ASSERT_TRUE(game.Ok());
     TForm1& f = OpenSound();

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <cstdlib>
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The folder locks and the history of the tests stay out of the home.
+    QTemporaryDir state;
+    setenv("XDG_STATE_HOME", state.path().toLocal8Bit().constData(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     porkar::TApplication app(argc, argv);
     return RUN_ALL_TESTS();

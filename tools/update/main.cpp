@@ -16,6 +16,11 @@ int main(int argc, char** argv)
     }
     using Outcome = files::UpdateResult::Outcome;
     const files::UpdateResult result = files::UpdateCollection(argv[1], argv[2]);
+    if (result.journalSetAside)
+        std::fprintf(stderr,
+                     "porkar21-update: the journal of an earlier update in %s was damaged or not yours; it is kept "
+                     "as %s and was not applied\n",
+                     argv[2], files::kSetAsideJournalName);
     switch (result.outcome) {
     case Outcome::Unchanged: return 0;
     case Outcome::FolderBusy:
