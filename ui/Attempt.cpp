@@ -51,6 +51,7 @@ bool TForm1::Busy() const { return Timer1->Enabled() || ListBox1->Visible() || e
 
 void TForm1::StepToProblem(int problem)
 {
+    LeaveProblem();
     state.attempt.currentProblem = problem;
     SetupProblem();
     DrawBoard();

@@ -86,7 +86,7 @@ bool TForm1::OpenCollection(const std::filesystem::path& chosen)
         showMessage(play::LoadFailureMessage(loaded->loadStatus).Str());
         return false;
     }
-    EndUnfinishedAttempt();
+    LeaveProblem();
     ListBox1->Hide();
     folder_ = folder;
     folderLock = std::move(opening.lock);

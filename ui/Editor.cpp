@@ -42,7 +42,7 @@ void TForm1::tsukuruClick()
     const bool fromProblem = state.collection.problemCount > 0 &&
                              ask(lang::Tr("Editor", "いまの問題から作りますか？\n(いいえ: 空の盤から)").Str());
     composition_ = fromProblem ? play::CompositionOf(state, state.attempt.currentProblem) : play::Composition{};
-    EndUnfinishedAttempt();
+    LeaveProblem();
     editing_ = true;
     ClearHint();
     history_.Clear();

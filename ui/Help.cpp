@@ -210,3 +210,18 @@ void TForm1::EndUnfinishedAttempt()
     if (state.attempt.moveCount > 0 && state.attempt.gameOver == 0 && watched_.empty())
         LogAttempt(moContinue);
 }
+
+// Every way away from the problem shown (another problem, another
+// collection, the composer): the attempt is recorded under this problem,
+// with its own stones and help, and nothing of it goes on with the next one.
+void TForm1::LeaveProblem()
+{
+    EndUnfinishedAttempt();
+    play::ResetAttempt(state);
+    helpSeen_.clear();
+    explainEarned_ = false;
+    helpProblem_ = 0;
+    if (explanationForm_)
+        explanationForm_->Close();
+    explanation_ = {};
+}

@@ -234,6 +234,7 @@ private:
     void RefreshProgress();
     void LogAttempt(int outcome);
     void EndUnfinishedAttempt();
+    void LeaveProblem();
     void CreateMenus(const std::string& settingsFile);
     void ChooseLanguage(const std::string& code);
     std::string RememberedLanguage() const;
