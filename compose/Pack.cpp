@@ -176,37 +176,77 @@ std::optional<std::vector<Problem>> MakePack(const PackRequest& request, const P
     return made;
 }
 
+namespace {
+
+// Where a pack folder goes: the folder itself, without a trailing slash, and
+// the pattern of the temporary sibling it is made in first.
+struct PackPlace {
+    fs::path target, parent;
+    std::string temp;
+    explicit PackPlace(const std::string& folder) : target(fs::path(folder).lexically_normal())
+    {
+        if (!target.has_filename() && target.has_relative_path())
+            target = target.parent_path();
+        parent = target.has_parent_path() ? target.parent_path() : fs::path(".");
+        temp = (parent / ("." + target.filename().string() + ".XXXXXX")).string();
+    }
+    std::string Taken() const
+    {
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(target, ec)) &&
+            !(fs::is_directory(fs::symlink_status(target, ec)) && fs::is_empty(target, ec)))
+            return target.string() + " exists and is not an empty folder";
+        return {};
+    }
+    // Makes the temporary folder, its name in temp; an error text on failure.
+    std::string MakeTemp()
+    {
+        if (::mkdtemp(temp.data()) == nullptr)
+            return "cannot make a folder in " + parent.string() + ": " + std::strerror(errno);
+        return {};
+    }
+};
+
+}  // namespace
+
+std::string PackFolderError(const std::string& folder)
+{
+    PackPlace place(folder);
+    std::string error = place.Taken();
+    if (error.empty() && (error = place.MakeTemp()).empty()) {
+        std::error_code ec;
+        fs::remove(place.temp, ec);
+    }
+    return error;
+}
+
 std::string WritePack(const std::vector<Problem>& problems, const std::string& folder)
 {
     if (problems.empty() || std::ssize(problems) > kMaxProblems)
         return "a collection holds 1 to " + std::to_string(kMaxProblems) + " problems";
-    const fs::path target = fs::path(folder).lexically_normal();
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(target, ec)) &&
-        !(fs::is_directory(fs::symlink_status(target, ec)) && fs::is_empty(target, ec)))
-        return target.string() + " exists and is not an empty folder";
+    PackPlace place(folder);
+    if (std::string taken = place.Taken(); !taken.empty())
+        return taken;
     const std::optional<std::string> text = files::Utf8ToCp932(CollectionText(problems));
     if (!text)
         return "the collection's text has no code page 932 form";
-    const fs::path parent = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string name = target.filename().string();
-    name.insert(0, 1, '.').append(".XXXXXX");
-    std::string temp = (parent / name).string();
-    if (::mkdtemp(temp.data()) == nullptr)
-        return "cannot make a folder in " + parent.string() + ": " + std::strerror(errno);
+    if (std::string refused = place.MakeTemp(); !refused.empty())
+        return refused;
+    const std::string& temp = place.temp;
     std::string error;
     if (!files::CreateNewFile(fs::path(temp) / files::kProblemFileName, *text))
         error = "cannot write " + std::string(files::kProblemFileName);
     else if (!files::EnsureProgressFile(temp))
         error = "cannot write " + std::string(files::kProgressFileName);
     // rename(2) puts a folder in the place of an empty one in one step.
-    else if (std::rename(temp.c_str(), target.c_str()) != 0)
-        error = "cannot make " + target.string() + ": " + std::strerror(errno);
+    else if (std::rename(temp.c_str(), place.target.c_str()) != 0)
+        error = "cannot make " + place.target.string() + ": " + std::strerror(errno);
     if (!error.empty()) {
+        std::error_code ec;
         fs::remove_all(temp, ec);
         return error;
     }
-    files::SyncFolder(parent);
+    files::SyncFolder(place.parent);
     return {};
 }
 

@@ -61,6 +61,11 @@ std::optional<std::vector<Problem>> MakePack(const PackRequest& request, const P
 // that is then renamed into place, so a failure never leaves a half
 // collection. Returns an error text (UTF-8), empty on success.
 std::string WritePack(const std::vector<Problem>& problems, const std::string& folder);
+// WritePack's refusals that need no problems, in its words: `folder` exists
+// and is not an empty folder, or no folder can be made beside it (tried by
+// making one and taking it away again). Empty when it may go ahead; asked
+// before the minutes that making a pack takes.
+std::string PackFolderError(const std::string& folder);
 
 // The problem's stones (black, white; reply markers are not stones) in the
 // same text for a position and its images under the board's 8 symmetries.

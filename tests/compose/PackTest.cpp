@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -163,6 +164,38 @@ TEST_F(Pack, RefusedWriteLeavesNothing)
     EXPECT_EQ(gs->collection.problemBoard[2][7][7], ceBlack);
 }
 
+// The folder check asked before a pack is made: it names what WritePack
+// would refuse, and tries without leaving a trace.
+TEST_F(Pack, FolderCheckAgreesWithTheWriteAndLeavesNothing)
+{
+    fs::create_directories(root_ / "empty");
+    fs::create_directories(root_ / "full");
+    std::ofstream(root_ / "full" / "note") << "mine";
+    std::ofstream(root_ / "file") << "mine";
+    const std::vector<std::string> before = Entries();
+    const struct { const char* target; const char* error; } rows[] = {
+        {"new", ""},
+        {"new/", ""},
+        {"empty", ""},
+        {"full", "full exists and is not an empty folder"},
+        {"file", "file exists and is not an empty folder"},
+        {"file/pack", "cannot make a folder in "},
+        {"missing/pack", "cannot make a folder in "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.target);
+        const std::string error = PackFolderError((root_ / row.target).string());
+        EXPECT_EQ(error.empty(), *row.error == '\0') << error;
+        EXPECT_NE(error.find(row.error), std::string::npos) << error;
+        EXPECT_EQ(Entries(), before);
+    }
+    // A trailing slash names the same folder to the write.
+    std::vector<Problem> problems(1);
+    problems[0].position.cell[8][8] = ceBlack;
+    ASSERT_EQ(WritePack(problems, (root_ / "new/").string()), "");
+    EXPECT_TRUE(fs::exists(root_ / "new" / files::kProblemFileName));
+}
+
 struct BadArguments {
     const char* arguments;
     int status;
@@ -173,6 +206,8 @@ TEST_F(Pack, CommandLineRefusesBadArguments)
 {
     fs::create_directories(root_ / "full");
     std::ofstream(root_ / "full" / "note") << "mine";
+    std::ofstream(root_ / "stderr");
+    const std::vector<std::string> before = Entries();
     const std::string out = (root_ / "out").string(), full = (root_ / "full").string();
     const BadArguments rows[] = {
         {"--count 0 --level 1 --out OUT", 2, "--count takes a number from 1 to 101"},
@@ -184,6 +219,11 @@ TEST_F(Pack, CommandLineRefusesBadArguments)
         {"--count 5 --level 1 --out", 2, "--out needs a value"},
         {"--count 5 --level 1 --colour black --out OUT", 2, "unknown option --colour"},
         {"--count 5 --level 1 --out FULL", 1, "exists and is not an empty folder"},
+        // A folder that cannot be made is refused before any problem is
+        // made (which takes minutes at 101 and level 3), not after.
+        {"--count 101 --level 3 --out /proc/porkar-pack", 1, "cannot make a folder in /proc"},
+        {"--count 101 --level 3 --out FULL/../missing/pack", 1, "cannot make a folder in "},
+        {"--count 101 --level 3 --out FULL/note/pack", 1, "cannot make a folder in "},
     };
     for (const BadArguments& row : rows) {
         SCOPED_TRACE(row.arguments);
@@ -195,13 +235,14 @@ TEST_F(Pack, CommandLineRefusesBadArguments)
         // A hang shows as timeout's status 124, not as a stuck test.
         const std::string command =
             "timeout 20 " + std::string(PORKAR_GENERATE) + " " + arguments + " 2>" + (root_ / "stderr").string();
+        const auto start = std::chrono::steady_clock::now();
         const int raw = std::system(command.c_str());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "refused at once";
         EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, row.status);
         std::ifstream in(root_ / "stderr");
         const std::string err(std::istreambuf_iterator<char>(in), {});
         EXPECT_NE(err.find(row.message), std::string::npos) << err;
-        EXPECT_FALSE(fs::exists(out));
-        EXPECT_TRUE(fs::exists(root_ / "full" / "note"));
+        EXPECT_EQ(Entries(), before);
     }
 }
 

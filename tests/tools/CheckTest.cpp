@@ -3,17 +3,13 @@
 // porkar21-check as its users run it: the real binary on real files.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "CheckTool.h"
 #include "common/Diagram.h"
 #include "files/ProblemFile.h"
 #include "rules/Notation.h"
@@ -21,49 +17,6 @@
 #include "solver/Solver.h"
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
-
-class CheckTool : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() / ("porkar-check-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::string Write(const std::string& name, const std::string& text)
-    {
-        std::ofstream(dir_ / name, std::ios::binary) << text;
-        return (dir_ / name).string();
-    }
-
-    ToolRun Check(const std::string& args)
-    {
-        const std::string errFile = (dir_ / "stderr").string();
-        const std::string command = std::string(PORKAR_CHECK) + " " + args + " 2>" + errFile;
-        ToolRun r;
-        FILE* pipe = popen(command.c_str(), "r");
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            r.out.append(buffer, n);
-        const int raw = pclose(pipe);
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream in(errFile);
-        r.err.assign(std::istreambuf_iterator<char>(in), {});
-        return r;
-    }
-
-    std::filesystem::path dir_;
-};
-
-// The test file's one record, "[test]", from a diagram.
-std::string TestRecord(const Diagram& rows, const std::vector<CellCode>& codes = {}) { return ProblemRecord("[test]", rows, codes); }
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -310,43 +263,6 @@ TEST_F(CheckTool, VerifyNamesABrokenProblem)
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("problem 3:"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("problem 2:"), std::string::npos) << r.err;
-}
-
-// show, then import, gives back each problem's stones and scripted answers;
-// errors name the line and column.
-TEST_F(CheckTool, ImportReadsBoardsAsShowPrintsThem)
-{
-    for (int n : {1, 50, 101}) {
-        const ToolRun shown = Check("show " PORKAR_ASSETS_DIR "/PORKAR21.REN " + std::to_string(n));
-        ASSERT_EQ(shown.status, 0);
-        const ToolRun imported = Check("import " + Write("board.txt", shown.out));
-        ASSERT_EQ(imported.status, 0) << imported.err;
-        const ToolRun again = Check("show " + Write("back.ren", imported.out) + " 1");
-        ASSERT_EQ(again.status, 0) << again.err;
-        const auto before = Lines(shown.out), after = Lines(again.out);
-        ASSERT_EQ(before.size(), after.size());
-        EXPECT_EQ(after[0].substr(after[0].find(", author")), before[0].substr(before[0].find(", author")));
-        for (size_t i = 1; i < before.size(); ++i)
-            EXPECT_EQ(after[i], before[i]) << "problem " << n << ", line " << i;
-    }
-
-    const std::string scripted = TestRecord({"X..", "..."}, {{{3, 3}, Marker(4, 4)}});
-    const ToolRun shown = Check("show " + Write("s.ren", scripted) + " 1");
-    const ToolRun back = Check("show " + Write("s2.ren", Check("import " + Write("s.txt", shown.out)).out) + " 1");
-    EXPECT_EQ(back.out, shown.out) << "the scripted answer survives";
-
-    const struct { const char* name; std::string text; const char* where; } errors[] = {
-        {"a strange point", shown.out.substr(0, shown.out.find("13  ") + 4) + "Q" + shown.out.substr(shown.out.find("13  ") + 5),
-         "line 6, column 5"},
-        {"a row missing", shown.out.substr(0, shown.out.find(" 1  ")), "the board ends after 14 rows"},
-        {"stray text", "hello\n", "line 1, column 1"},
-    };
-    for (const auto& e : errors) {
-        const ToolRun r = Check("import " + Write("bad.txt", e.text));
-        EXPECT_EQ(r.status, 1) << e.name;
-        EXPECT_NE(r.err.find(e.where), std::string::npos) << e.name << ": " << r.err;
-        EXPECT_TRUE(r.out.empty()) << e.name;
-    }
 }
 
 // The shipped first problem with one more white stone in a far corner: the

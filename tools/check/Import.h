@@ -10,6 +10,6 @@
 
 // Writes one record per board to out: a header word with the author between
 // [ and ] (none for "(none)"), then 225 cell codes, row by row from the top,
-// in code page 932. On an error, names the line and column in error and
-// writes nothing.
+// in code page 932. On an error writes nothing and says why in error, naming
+// the line and column, or "no board found" for a text without one.
 bool ImportBoards(const std::string& text, std::string& out, std::string& error);

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +45,6 @@ bool IsPackCommand(int argc, char** argv) { return argc > 1 && std::strncmp(argv
 
 int PackCommand(int argc, char** argv)
 {
-    namespace fs = std::filesystem;
     std::optional<long long> count, level, seed = 1, workers = 1;
     std::string out;
     for (int a = 1; a < argc; a += 2) {
@@ -69,10 +67,9 @@ int PackCommand(int argc, char** argv)
     }
     if (!count || !level || out.empty())
         return Usage("--count, --level and --out are needed");
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(out, ec)) &&
-        !(fs::is_directory(fs::symlink_status(out, ec)) && fs::is_empty(out, ec))) {
-        std::fprintf(stderr, "porkar21-generate: %s exists and is not an empty folder\n", out.c_str());
+    // Before the minutes of making the problems, not after.
+    if (const std::string error = compose::PackFolderError(out); !error.empty()) {
+        std::fprintf(stderr, "porkar21-generate: %s\n", error.c_str());
         return 1;
     }
 
