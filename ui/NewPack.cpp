@@ -97,7 +97,9 @@ void TForm1::atarashiiClick()
         return;
     const auto level = static_cast<compose::Level>(asked->choice + 1);
     const std::filesystem::path folder = NewPackFolder(packsFolder, compose::LevelName(level));
-    if (folder.empty()) {
+    // Asked before the minutes of making: a folder that cannot be made then
+    // would cost them all.
+    if (folder.empty() || !compose::PackFolderError(folder.string()).empty()) {
         showMessage(lang::Tr("Collection", "問題集のフォルダが作れません").Str());
         return;
     }

@@ -122,3 +122,24 @@ TEST_F(NewPackTest, TheWindowGoingAwayGivesUpThePack)
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(Folders().empty());
 }
+
+// A place where no folder can be made is told at once, before any problem is
+// made, not after the minutes of making them.
+TEST_F(NewPackTest, AnUnwritablePlaceIsToldBeforeAnyProblemIsMade)
+{
+    TForm1& f = OpenWithPacks();
+    std::ofstream(packs.filePath("file").toStdString()) << "not a folder";
+    f.packsFolder = packs.filePath("file").toStdString();
+    bool made = false;
+    f.makePack = [&](const compose::PackRequest&, const compose::Progress&) {
+        made = true;
+        return std::optional<std::vector<compose::Problem>>();
+    };
+    f.atarashii->Click();
+    EXPECT_TRUE(f.PackWorker->Idle());
+    AwaitPack();
+    EXPECT_FALSE(made);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "問題集のフォルダが作れません");
+    EXPECT_FALSE(f.Progress1->Visible());
+}
