@@ -50,7 +50,7 @@ std::unique_ptr<TForm1> OpenWindow(int height)
     form->playSound = [](const std::string&) {};
     form->exitProcess = [](int) {};
     form->showMessage = [](const std::string&) {};
-    form->historyFile = DataFolder() / "history";  // the player's own history stays out of it
+    form->Session().SetHistoryFile(DataFolder() / "history");  // the player's own history stays out of it
     form->Show();
     form->SetClientSize(height * 553 / 333, height);
     for (int i = 0; i < 10; ++i)
@@ -74,8 +74,8 @@ void CrowdedPosition(TForm1& f, unsigned seed)
     std::uniform_int_distribution<int> coord(3, 13);
     for (int placed = 0; placed < 50;) {
         const int x = coord(rng), y = coord(rng);
-        if (f.state.attempt.board[x][y] == ceEmpty) {
-            f.state.attempt.board[x][y] = placed % 3 == 0 ? ceWhite : ceBlack;
+        if (f.Session().Game().attempt.board[x][y] == ceEmpty) {
+            f.Session().Game().attempt.board[x][y] = placed % 3 == 0 ? ceWhite : ceBlack;
             ++placed;
         }
     }
@@ -88,11 +88,11 @@ void BM_WholePress(benchmark::State& state)
     f.soffClick();
     CrowdedPosition(f, 5);
     int32_t saved[kBoardCells][kBoardCells];
-    std::copy(&f.state.attempt.board[0][0], &f.state.attempt.board[0][0] + kBoardCells * kBoardCells, &saved[0][0]);
+    std::copy(&f.Session().Game().attempt.board[0][0], &f.Session().Game().attempt.board[0][0] + kBoardCells * kBoardCells, &saved[0][0]);
     auto reset = [&] {
-        std::copy(&saved[0][0], &saved[0][0] + kBoardCells * kBoardCells, &f.state.attempt.board[0][0]);
-        f.state.attempt.moveCount = 1;
-        f.state.attempt.gameOver = 0;
+        std::copy(&saved[0][0], &saved[0][0] + kBoardCells * kBoardCells, &f.Session().Game().attempt.board[0][0]);
+        f.Session().Game().attempt.moveCount = 1;
+        f.Session().Game().attempt.gameOver = 0;
         f.Timer1->SetEnabled(false);
     };
     // The slowest point of this position.

@@ -10,49 +10,42 @@ using namespace porkar;
 
 void TForm1::SetupProblem()
 {
-    if (editing_) {
-        editing_ = false;
-        verdict_.reset();
+    const bool wasEditing = session_.Editing();
+    session_.StartAttempt();
+    if (wasEditing)
         UpdateEditorMenu();
-    }
-    EndUnfinishedAttempt();
-    shown_.clear();
-    shownNext_ = 0;
-    shownMarker_ = false;
-    play::ResetAttempt(state);
+    ShowAttempt();
+}
+
+// The window of an attempt just started: its prompt, the first face, no
+// marks and no timer.
+void TForm1::ShowAttempt()
+{
     Timer1->SetEnabled(false);
     Label2->Hide();
     Label1->Hide();
     Label2->SetCaption(play::Message(play::kPrompt));
-    Label1->SetCaption(play::ProblemLine(state, state.attempt.currentProblem));
+    Label1->SetCaption(play::ProblemLine(Game(), Game().attempt.currentProblem));
     Image1->Hide();
     Image1 = Image2;
-    tick = 0;
-    history_.Clear();
-    hint_.reset();
     cursorAt_ = TPoint{8, 8};
     if (cursor_)
         cursor_ = cursorAt_;
     HintTimer->SetEnabled(false);
-    StopWatching();
     Label1->Show();
     Label2->Show();
     Image1->Show();
     UpdateCommands();
-    attemptStart_ = std::chrono::steady_clock::now();
-    // Help seen counts for every attempt at the problem until another is chosen.
-    if (helpProblem_ != state.attempt.currentProblem)
-        helpSeen_.clear(), explainEarned_ = false, helpProblem_ = state.attempt.currentProblem;
 }
 
 // Navigation and help are idle while a reply is shown, the list is open or
 // a problem is being composed.
-bool TForm1::Busy() const { return Timer1->Enabled() || ListBox1->Visible() || editing_; }
+bool TForm1::Busy() const { return Timer1->Enabled() || ListBox1->Visible() || session_.Editing(); }
 
 void TForm1::StepToProblem(int problem)
 {
-    LeaveProblem();
-    state.attempt.currentProblem = problem;
+    session_.GoTo(problem);
+    CloseExplanation();
     SetupProblem();
     DrawBoard();
 }
@@ -61,7 +54,7 @@ void TForm1::Button3Click()
 {
     if (StopPlayback())
         return;
-    if (Busy() || !play::MayRetry(state))
+    if (Busy() || !play::MayRetry(Game()))
         return;
     SetupProblem();
     DrawBoard();
@@ -72,34 +65,34 @@ void TForm1::Button3Click()
 void TForm1::Button1MouseDown(TMouseButton button)
 {
     StopPlayback();
-    if (Busy() || state.collection.problemCount == 0)
+    if (Busy() || Game().collection.problemCount == 0)
         return;
-    StepToProblem(play::NeighbourProblem(state, play::Way::Previous, button != TMouseButton::mbRight));
+    StepToProblem(play::NeighbourProblem(Game(), play::Way::Previous, button != TMouseButton::mbRight));
 }
 
 void TForm1::Button2MouseDown(TMouseButton button)
 {
     StopPlayback();
-    if (Busy() || state.collection.problemCount == 0)
+    if (Busy() || Game().collection.problemCount == 0)
         return;
-    StepToProblem(play::NeighbourProblem(state, play::Way::Next, button != TMouseButton::mbRight));
+    StepToProblem(play::NeighbourProblem(Game(), play::Way::Next, button != TMouseButton::mbRight));
 }
 
 void TForm1::sentakuClick()
 {
-    if (Busy() || state.collection.problemCount == 0)
+    if (Busy() || Game().collection.problemCount == 0)
         return;
     ListBox1->Clear();
-    for (int n = 1; n <= state.collection.problemCount; ++n)
-        ListBox1->Add(play::ListLine(state, n));
-    ListBox1->SetItemIndex(state.attempt.currentProblem - 1);
+    for (int n = 1; n <= Game().collection.problemCount; ++n)
+        ListBox1->Add(play::ListLine(Game(), n));
+    ListBox1->SetItemIndex(Game().attempt.currentProblem - 1);
     ListBox1->Show();
 }
 
 void TForm1::ListBox1Click()
 {
     const int picked = ListBox1->ItemIndex();
-    if (picked < 0 || picked >= state.collection.problemCount)
+    if (picked < 0 || picked >= Game().collection.problemCount)
         return;
     ListBox1->Hide();
     StepToProblem(picked + 1);
@@ -118,7 +111,7 @@ void TForm1::FormMouseDown(TMouseButton button, int X, int Y)
 {
     if (StopExplained())
         return;
-    if (editing_ && wi != 0)
+    if (session_.Editing() && wi != 0)
         return EditPress(PointFromPress(X, wi), PointFromPress(Y, wi), button == TMouseButton::mbRight);
     if (Timer1->Enabled() || ListBox1->Visible() || wi == 0)
         return;
@@ -128,7 +121,7 @@ void TForm1::FormMouseDown(TMouseButton button, int X, int Y)
         cursor_.reset();
         DrawBoard();
     }
-    if (!play::TakesBlackStone(state, x, y))
+    if (!play::TakesBlackStone(Game(), x, y))
         return;
     PutBlackStone(x, y);
 }
@@ -138,43 +131,35 @@ void TForm1::FormMouseDown(TMouseButton button, int X, int Y)
 void TForm1::PutBlackStone(int x, int y)
 {
     ClearHint();
-    history_.Push(state.attempt, Label2->Text(), FaceOf(Image1));
-
+    session_.PlaceBlack({x, y}, Label2->Text(), FaceOf(Image1));
     DrawBlackStone(x, y);
-    ++state.attempt.moveCount;
     RepaintBox(true);
     PlayStoneSound();
 
-    const bool watching = !watched_.empty();
-    play::SettleBlackStone(state, x, y, today(), !watching);
-    history_.Settled({x, y}, state.attempt.whiteMove);
+    session_.SettleBlack({x, y});
     SaveChange();
-    if (state.attempt.gameOver == 1)
-        explainEarned_ = true;
-    if (!watching && state.attempt.gameOver == 1)
-        LogAttempt(state.attempt.moveOutcome);
-    if (state.attempt.moveOutcome == moSolved && !watching)
+    if (Game().attempt.moveOutcome == moSolved && !session_.Watching())
         RefreshProgress();
-    tick = 0;
     Timer1->SetEnabled(true);
     UpdateCommands();
 }
 
 void TForm1::Timer1Timer()
 {
-    if (!shown_.empty())
+    if (session_.PlayingLine())
         return ExplainTick();
-    ++tick;
-    if (watchStonePending_) {
-        watchStonePending_ = false;
-        const TPoint next = watched_[watchedNext_++];
+    const int tick = ++session_.Tick();
+    if (session_.WatchedStonePending()) {
+        session_.SetWatchedStonePending(false);
+        const TPoint next = session_.NextWatchedStone();
         return PutBlackStone(next.x, next.y);
     }
-    const play::TickShow show = watched_.empty() ? play::ReplyTick(state, tick) : play::WatchedTick(state, tick);
+    const play::TickShow show =
+        session_.Watching() ? play::WatchedTick(Game(), tick) : play::ReplyTick(Game(), tick);
     if (show.marker)
-        DrawMarkerStone(state.attempt.whiteMove.x, state.attempt.whiteMove.y);
+        DrawMarkerStone(Game().attempt.whiteMove.x, Game().attempt.whiteMove.y);
     if (show.whiteStone) {
-        DrawWhiteStone(state.attempt.whiteMove.x, state.attempt.whiteMove.y);
+        DrawWhiteStone(Game().attempt.whiteMove.x, Game().attempt.whiteMove.y);
         RepaintBox(false);
         PlayStoneSound();
     }
@@ -185,12 +170,12 @@ void TForm1::Timer1Timer()
     if (!show.stop)
         return;
     // While a solution is shown, its next black stone comes one tick later.
-    if (watchedNext_ < watched_.size() && state.attempt.gameOver == 0) {
-        watchStonePending_ = true;
+    if (session_.WatchedStonesLeft() && Game().attempt.gameOver == 0) {
+        session_.SetWatchedStonePending(true);
         return;
     }
     Timer1->SetEnabled(false);
-    StopWatching();
+    session_.StopWatching();
     UpdateCommands();
     // The marks follow the stones once the reply is on the board.
     if (AnyMarkShown())

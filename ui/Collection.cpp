@@ -66,10 +66,10 @@ bool TForm1::OpenCollection(const std::filesystem::path& chosen)
     const std::filesystem::path folder = std::filesystem::absolute(chosen, ec).lexically_normal();
     if (ec || Timer1->Enabled())
         return false;
-    if (std::filesystem::equivalent(folder, folder_, ec))
+    if (std::filesystem::equivalent(folder, session_.Folder(), ec))
         return true;
     // The way out's save: a failure is told and ends the game, as there.
-    if (state.progressChanged == 1 && !SaveProgress())
+    if (Game().progressChanged == 1 && !SaveProgress())
         return false;
     files::FolderOpening opening = files::OpenFolder(folder, true);
     if (opening.outcome == files::FolderOpening::Outcome::Busy) {
@@ -86,16 +86,17 @@ bool TForm1::OpenCollection(const std::filesystem::path& chosen)
         showMessage(play::LoadFailureMessage(loaded->loadStatus).Str());
         return false;
     }
-    LeaveProblem();
+    session_.LeaveProblem();
+    CloseExplanation();
     ListBox1->Hide();
-    folder_ = folder;
+    session_.SetFolder(folder);
     folderLock = std::move(opening.lock);
-    state.collection = loaded->collection;
-    state.progress = loaded->progress;
-    state.attempt.currentProblem = loaded->attempt.currentProblem == 0 ? 1 : loaded->attempt.currentProblem;
-    state.progressChanged = 0;
-    son->SetChecked(state.progress.soundOn);
-    soff->SetChecked(!state.progress.soundOn);
+    Game().collection = loaded->collection;
+    Game().progress = loaded->progress;
+    Game().attempt.currentProblem = loaded->attempt.currentProblem == 0 ? 1 : loaded->attempt.currentProblem;
+    Game().progressChanged = 0;
+    son->SetChecked(Game().progress.soundOn);
+    soff->SetChecked(!Game().progress.soundOn);
     SetupProblem();
     DrawBoard();
     RefreshProgress();

@@ -51,9 +51,9 @@ void TForm1::DrawBoard()
     }
 
     ForEachPoint([this](int x, int y) {
-        if (state.attempt.board[x][y] == ceBlack)
+        if (Game().attempt.board[x][y] == ceBlack)
             DrawBlackStone(x, y);
-        else if (state.attempt.board[x][y] == ceWhite || state.attempt.board[x][y] == cePresetWhite)
+        else if (Game().attempt.board[x][y] == ceWhite || Game().attempt.board[x][y] == cePresetWhite)
             DrawWhiteStone(x, y);
     });
 
@@ -128,10 +128,10 @@ void TForm1::DrawBox(bool black)
 void TForm1::DrawBoxStones(bool black)
 {
     if (black)
-        for (int k = 1; k <= 4 - state.attempt.moveCount; ++k)
+        for (int k = 1; k <= 4 - Game().attempt.moveCount; ++k)
             DrawBlackStone(22 - k, 15);
     else
-        for (int k = 1; k <= 3 - state.attempt.moveCount; ++k)
+        for (int k = 1; k <= 3 - Game().attempt.moveCount; ++k)
             DrawWhiteStone(21 - k, 1);
 }
 

@@ -28,25 +28,22 @@ constexpr size_t kMostAuthorBytes = 40;
 
 void TForm1::UpdateEditorMenu()
 {
-    tsukuru->SetVisible(!editing_);
+    tsukuru->SetVisible(!session_.Editing());
     for (TMenuItem* item : {kuwaeru, kakidasu, yameru})
-        item->SetVisible(editing_);
-    kuwaeru->SetEnabled(verdict_ && verdict_->kind == play::VerdictKind::kSound);
+        item->SetVisible(session_.Editing());
+    kuwaeru->SetEnabled(session_.ShownVerdict() && session_.ShownVerdict()->kind == play::VerdictKind::kSound);
 }
 
 void TForm1::tsukuruClick()
 {
     StopPlayback();
-    if (editing_ || Busy())
+    if (session_.Editing() || Busy())
         return;
-    const bool fromProblem = state.collection.problemCount > 0 &&
+    const bool fromProblem = session_.Loaded() &&
                              ask(lang::Tr("Editor", "いまの問題から作りますか？\n(いいえ: 空の盤から)").Str());
-    composition_ = fromProblem ? play::CompositionOf(state, state.attempt.currentProblem) : play::Composition{};
-    LeaveProblem();
-    editing_ = true;
     ClearHint();
-    history_.Clear();
-    state.attempt.gameOver = 1;
+    session_.StartComposing(fromProblem ? session_.Problem() : 0);
+    CloseExplanation();
     Label1->SetCaption(lang::Translate("Editor", play::kJudging));
     ShowComposition();
     UpdateCommands();
@@ -54,10 +51,9 @@ void TForm1::tsukuruClick()
 
 void TForm1::yameruClick()
 {
-    if (!editing_)
+    if (!session_.Editing())
         return;
-    editing_ = false;
-    verdict_.reset();
+    session_.StopComposing();
     UpdateEditorMenu();
     SetupProblem();
     DrawBoard();
@@ -65,7 +61,7 @@ void TForm1::yameruClick()
 
 void TForm1::EditPress(int x, int y, bool white)
 {
-    play::EditPoint(composition_, x, y, white);
+    play::EditPoint(session_.Composed(), x, y, white);
     ShowComposition();
 }
 
@@ -75,21 +71,19 @@ void TForm1::ShowComposition()
 {
     int blacks = 0, whites = 0;
     ForEachPoint([&](int x, int y) {
-        state.attempt.board[x][y] = composition_.cell[x][y];
-        blacks += state.attempt.board[x][y] == ceBlack, whites += state.attempt.board[x][y] == ceWhite;
+        Game().attempt.board[x][y] = session_.Composed().cell[x][y];
+        blacks += Game().attempt.board[x][y] == ceBlack, whites += Game().attempt.board[x][y] == ceWhite;
     });
     Label2->SetCaption(lang::Tr("Editor", "問題を作る 黒%1 白%2").Arg(blacks).Arg(whites));
     Label1->SetCaption(lang::Translate("Editor", play::kJudging));
-    verdict_.reset();
+    const int request = session_.AskVerdict();
     UpdateEditorMenu();
     DrawBoard();
-    const int request = ++verdictRequest_;
-    Worker1->Post([this, request, c = composition_] {
+    Worker1->Post([this, request, c = session_.Composed()] {
         play::Verdict v = play::JudgeComposition(c);
         return std::function<void()>([this, request, v = std::move(v)] {
-            if (!editing_ || request != verdictRequest_)
+            if (!session_.Judged(request, v))
                 return;
-            verdict_ = v;
             Label1->SetCaption(v.text);
             UpdateEditorMenu();
         });
@@ -98,7 +92,7 @@ void TForm1::ShowComposition()
 
 void TForm1::kuwaeruClick()
 {
-    if (!editing_ || !verdict_ || verdict_->kind != play::VerdictKind::kSound)
+    if (!session_.Editing() || !session_.ShownVerdict() || session_.ShownVerdict()->kind != play::VerdictKind::kSound)
         return;
     const std::vector<std::string> remembered = settings_->ReadStrings(kAuthorKey);
     const std::optional<std::string> author =
@@ -123,7 +117,7 @@ void TForm1::kuwaeruClick()
 lang::Text TForm1::AppendComposition(const std::filesystem::path& folder, const std::string& author)
 {
     std::error_code ec;
-    const bool current = std::filesystem::equivalent(folder, folder_, ec);
+    const bool current = std::filesystem::equivalent(folder, session_.Folder(), ec);
     std::unique_ptr<files::FolderLock> lock;
     auto other = std::make_unique<GameState>();
     if (!current) {
@@ -141,11 +135,11 @@ lang::Text TForm1::AppendComposition(const std::filesystem::path& folder, const 
         if (files::LoadProblems(folder, *other) != lsOk)
             return play::LoadFailureMessage(other->loadStatus);
     }
-    GameState& target = current ? state : *other;
+    GameState& target = current ? Game() : *other;
     if (target.collection.problemCount >= kMaxProblems)
         return lang::Tr("Files", "この問題集はいっぱいです (%1 問)").Arg(kMaxProblems);
     // White's reply rules depend on the slot the problem takes.
-    const play::Verdict v = play::JudgeComposition(composition_, target.collection.problemCount + 1);
+    const play::Verdict v = play::JudgeComposition(session_.Composed(), target.collection.problemCount + 1);
     if (v.kind != play::VerdictKind::kSound)
         return lang::Tr("Editor", "問題 %1 としては %2").Arg(target.collection.problemCount + 1).Arg(v.text);
     return files::AppendProblem(folder, target, v.record, author);
@@ -153,16 +147,16 @@ lang::Text TForm1::AppendComposition(const std::filesystem::path& folder, const 
 
 void TForm1::kakidasuClick()
 {
-    if (!editing_)
+    if (!session_.Editing())
         return;
     const std::string file = chooseSaveFile();
     if (file.empty())
         return;
     play::Verdict shown;
-    if (verdict_)
-        shown = *verdict_;
+    if (session_.ShownVerdict())
+        shown = *session_.ShownVerdict();
     else
-        std::memcpy(shown.record, composition_.cell, sizeof shown.record);
+        std::memcpy(shown.record, session_.Composed().cell, sizeof shown.record);
     const std::vector<std::string> remembered = settings_->ReadStrings(kAuthorKey);
     const std::string text = play::CompositionText(shown, remembered.empty() ? "" : remembered.front());
     std::error_code ec;

@@ -19,15 +19,11 @@ constexpr int kExplanationHeight = 260;
 // attempt lost; before that only when the player says so.
 void TForm1::kaisetsuClick()
 {
-    if (Busy() || state.collection.problemCount == 0)
+    if (Busy() || Game().collection.problemCount == 0)
         return;
-    const bool earned = state.progress.solved[state.attempt.currentProblem] == 1 || explainEarned_;
-    if (!earned && !ask(lang::Tr("Explanation", "まだ解いていません。解説を見ますか？").Str()))
+    if (!session_.ExplanationEarned() && !ask(lang::Tr("Explanation", "まだ解いていません。解説を見ますか？").Str()))
         return;
-    if (helpSeen_.find('e') == std::string::npos)
-        helpSeen_ += 'e';
-    const std::optional<TPoint> tried = history_.Empty() ? std::nullopt : std::optional(history_.Moves().front().first);
-    explanation_ = play::Explain(state, tried);
+    const play::Explanation& explanation = session_.Explain();
     if (!explanationForm_) {
         explanationForm_ = std::make_unique<TForm>();
         explanationList_ = new TListBox(explanationForm_.get());
@@ -35,11 +31,11 @@ void TForm1::kaisetsuClick()
         explanationList_->OnClick = [this] { ShowExplained(explanationList_->ItemIndex()); };
         explanationForm_->SetClientSize(kExplanationWidth, kExplanationHeight);
     }
-    explanationForm_->SetCaption(lang::Tr("Explanation", "解説 第%1問").Arg(state.attempt.currentProblem));
+    explanationForm_->SetCaption(lang::Tr("Explanation", "解説 第%1問").Arg(Game().attempt.currentProblem));
     explanationList_->Clear();
-    if (explanation_.entries.empty())
+    if (explanation.entries.empty())
         explanationList_->Add(lang::Tr("Explanation", "この問題には一つだけの正解がありません"));
-    for (const play::Entry& e : explanation_.entries)
+    for (const play::Entry& e : explanation.entries)
         explanationList_->Add(e.text);
     explanationForm_->SetLeft(Left() + ClientWidth() + 16);
     explanationForm_->SetTop(Top());
@@ -49,13 +45,12 @@ void TForm1::kaisetsuClick()
 // Plays entry index of the explanation from the problem's start.
 void TForm1::ShowExplained(int index)
 {
-    if (index < 0 || index >= static_cast<int>(explanation_.entries.size()) || Timer1->Enabled())
+    if (!session_.HasEntry(index) || Timer1->Enabled())
         return;
     ListBox1->Hide();
     SetupProblem();
     DrawBoard();
-    shown_ = explanation_.entries[static_cast<size_t>(index)].stones;
-    shownNext_ = 0;
+    session_.StartLine(index);
     Label2->SetCaption(play::Message(play::kExplaining));
     Timer1->SetEnabled(true);
     UpdateCommands();
@@ -65,19 +60,15 @@ void TForm1::ShowExplained(int index)
 // White's answers do.
 void TForm1::ExplainTick()
 {
-    if (shownNext_ >= shown_.size()) {
+    const std::optional<play::Session::LineStep> step = session_.NextLineStep();
+    if (!step) {
         Timer1->SetEnabled(false);
         UpdateCommands();
         return;
     }
-    const play::Stone s = shown_[shownNext_];
-    if (s.colour == ceWhite && !shownMarker_) {
-        shownMarker_ = true;
+    const play::Stone s = step->stone;
+    if (step->marker)
         return DrawMarkerStone(s.at.x, s.at.y);
-    }
-    shownMarker_ = false;
-    ++shownNext_;
-    state.attempt.board[s.at.x][s.at.y] = s.colour;
     if (s.colour == ceBlack)
         DrawBlackStone(s.at.x, s.at.y);
     else
@@ -88,7 +79,7 @@ void TForm1::ExplainTick()
 // Ends a line being shown, the problem set up afresh.
 bool TForm1::StopExplained()
 {
-    if (shown_.empty())
+    if (!session_.PlayingLine())
         return false;
     Timer1->SetEnabled(false);
     SetupProblem();

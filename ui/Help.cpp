@@ -37,14 +37,11 @@ void TForm1::hintoClick()
     if (Busy())
         return;
     ClearHint();
-    if (helpSeen_.find('h') == std::string::npos)
-        helpSeen_ += 'h';
-    hint_ = play::HintStone(state);
-    if (!hint_) {
-        Label2->SetCaption(play::Message(play::UndoWins(state, history_) ? play::kUndoWins : play::kNoWinLeft));
+    if (!session_.Hint()) {
+        Label2->SetCaption(play::Message(play::UndoWins(Game(), session_.Undos()) ? play::kUndoWins : play::kNoWinLeft));
         return;
     }
-    DrawHintMark(*hint_);
+    DrawHintMark(*session_.HintShown());
     HintTimer->SetEnabled(true);
 }
 
@@ -69,9 +66,8 @@ void TForm1::DrawHintMark(TPoint p)
 // The mark goes with a full redraw, which draws the board without it.
 void TForm1::ClearHint()
 {
-    if (!hint_)
+    if (!session_.ClearHint())
         return;
-    hint_.reset();
     HintTimer->SetEnabled(false);
     DrawBoard();
 }
@@ -80,19 +76,13 @@ void TForm1::kaitouClick()
 {
     if (Busy())
         return;
-    const SolverLine line = play::SolutionLine(state);
-    if (line.empty()) {
+    if (!session_.StartWatching()) {
         Label2->SetCaption(play::Message(play::kNoWinLeft));
         return;
     }
-    SetupProblem();
+    ShowAttempt();
     DrawBoard();
-    if (helpSeen_.find('s') == std::string::npos)
-        helpSeen_ += 's';
     Label2->SetCaption(play::Message(play::kWatching));
-    for (const SolverMove& m : line)
-        watched_.push_back(m.black);
-    watchStonePending_ = true;
     Timer1->SetEnabled(true);
     UpdateCommands();
 }
@@ -103,7 +93,7 @@ bool TForm1::StopPlayback()
 {
     if (StopExplained())
         return true;
-    if (watched_.empty())
+    if (!session_.Watching())
         return false;
     Timer1->SetEnabled(false);
     SetupProblem();
@@ -111,22 +101,14 @@ bool TForm1::StopPlayback()
     return true;
 }
 
-void TForm1::StopWatching()
-{
-    watched_.clear();
-    watchedNext_ = 0;
-    watchStonePending_ = false;
-}
-
 void TForm1::modosuClick()
 {
-    if (Busy() || !play::MayUndo(state.attempt, history_))
+    if (Busy() || !session_.MayUndo())
         return;
     ClearHint();
     lang::Text message;
     play::Face face = play::Face::None;
-    history_.Pop(state.attempt, message, face);
-    tick = 0;
+    session_.Undo(message, face);
     DrawBoard();
     Label2->SetCaption(message);
     SwitchFace(FaceImage(face));
@@ -136,9 +118,10 @@ void TForm1::modosuClick()
 // Greys out the help that cannot be used now; the handlers check again.
 void TForm1::UpdateCommands()
 {
-    const bool loaded = state.collection.problemCount > 0 && !editing_, watching = !watched_.empty();
-    modosu->SetEnabled(!watching && shown_.empty() && play::MayUndo(state.attempt, history_));
-    hinto->SetEnabled(loaded && !watching && shown_.empty() && state.attempt.moveOutcome != moSolved);
+    const bool loaded = session_.Loaded() && !session_.Editing(), watching = session_.Watching();
+    const bool line = session_.PlayingLine();
+    modosu->SetEnabled(!watching && !line && session_.MayUndo());
+    hinto->SetEnabled(loaded && !watching && !line && Game().attempt.moveOutcome != moSolved);
     kaitou->SetEnabled(loaded);
     kaisetsu->SetEnabled(loaded && !watching);
 }
@@ -161,7 +144,7 @@ void TForm1::seisekiClick()
         };
     }
     RefreshProgress();
-    const int rows = (state.collection.problemCount + kTileColumns - 1) / kTileColumns;
+    const int rows = (Game().collection.problemCount + kTileColumns - 1) / kTileColumns;
     progressGrid_->SetBounds(8, 50, kTileColumns * kTileSize, std::max(1, rows) * kTileSize);
     progressForm_->SetClientSize(kTileColumns * kTileSize + 16, std::max(1, rows) * kTileSize + 58);
     progressForm_->Show();
@@ -171,57 +154,21 @@ void TForm1::RefreshProgress()
 {
     if (!progressForm_)
         return;
-    progressTitle_->SetCaption(play::ProgressTitle(state));
-    const std::vector<play::ProblemRecord> records = play::Records(state, files::ReadHistory(historyFile));
-    progressSections_->SetCaption(play::SectionTotals(records, state.collection.problemCount));
+    progressTitle_->SetCaption(play::ProgressTitle(Game()));
+    const std::vector<play::ProblemRecord> records = play::Records(Game(), files::ReadHistory(session_.HistoryFile()));
+    progressSections_->SetCaption(play::SectionTotals(records, Game().collection.problemCount));
     std::vector<TTile> tiles;
-    for (int n = 1; n <= state.collection.problemCount; ++n) {
+    for (int n = 1; n <= Game().collection.problemCount; ++n) {
         const play::ProblemRecord& r = records[static_cast<size_t>(n)];
         tiles.push_back(
-            {std::to_string(n), play::RecordHint(play::ProblemLine(state, n), r).Str(), TileColor(r.standing)});
+            {std::to_string(n), play::RecordHint(play::ProblemLine(Game(), n), r).Str(), TileColor(r.standing)});
     }
     progressGrid_->SetTiles(std::move(tiles), kTileColumns, kTileSize);
 }
 
-// A line in the history for the attempt that just ended; nothing is told
-// when it cannot be written.
-void TForm1::LogAttempt(int outcome)
+// The explanation belongs to the problem it explains.
+void TForm1::CloseExplanation()
 {
-    if (state.attempt.currentProblem < 1 || state.attempt.currentProblem > state.collection.problemCount ||
-        historyFile.empty())
-        return;
-    files::Attempt a;
-    a.when = files::NowText();
-    a.stones = files::ProblemStones(state.collection, state.attempt.currentProblem);
-    std::error_code ec;
-    a.folder = std::filesystem::absolute(folder_, ec).lexically_normal().string();
-    a.number = state.attempt.currentProblem;
-    a.outcome = play::OutcomeWord(outcome);
-    a.moves = state.attempt.moveCount;
-    a.help = helpSeen_.empty() ? "-" : helpSeen_;
-    a.seconds = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - attemptStart_).count());
-    files::AppendAttempt(historyFile, a);
-}
-
-// An attempt left with stones down and no outcome ends as abandoned.
-void TForm1::EndUnfinishedAttempt()
-{
-    if (state.attempt.moveCount > 0 && state.attempt.gameOver == 0 && watched_.empty())
-        LogAttempt(moContinue);
-}
-
-// Every way away from the problem shown (another problem, another
-// collection, the composer): the attempt is recorded under this problem,
-// with its own stones and help, and nothing of it goes on with the next one.
-void TForm1::LeaveProblem()
-{
-    EndUnfinishedAttempt();
-    play::ResetAttempt(state);
-    helpSeen_.clear();
-    explainEarned_ = false;
-    helpProblem_ = 0;
     if (explanationForm_)
         explanationForm_->Close();
-    explanation_ = {};
 }

@@ -13,7 +13,7 @@ using namespace porkar;
 void TForm1::FormKeyDown(TKey key, bool& handled)
 {
     // Esc closes the list, ends a solution being watched or the composing.
-    if (key == TKey::Escape && editing_) {
+    if (key == TKey::Escape && session_.Editing()) {
         handled = true;
         return yameruClick();
     }
@@ -32,12 +32,12 @@ void TForm1::FormKeyDown(TKey key, bool& handled)
     case TKey::W:
     case TKey::Delete:
         // W sets a white stone, Delete clears the point; only while composing.
-        if (!editing_ || !cursor_)
+        if (!session_.Editing() || !cursor_)
             return;
         handled = true;
         if (key == TKey::W)
             return EditPress(cursor_->x, cursor_->y, true);
-        composition_.cell[cursor_->x][cursor_->y] = ceEmpty;
+        session_.Composed().cell[cursor_->x][cursor_->y] = ceEmpty;
         return ShowComposition();
     case TKey::Enter:
     case TKey::Space:
@@ -47,9 +47,9 @@ void TForm1::FormKeyDown(TKey key, bool& handled)
         handled = true;
         if (StopExplained())
             return;
-        if (editing_)
+        if (session_.Editing())
             return EditPress(cursor_->x, cursor_->y, false);
-        if (!Timer1->Enabled() && wi != 0 && play::TakesBlackStone(state, cursor_->x, cursor_->y))
+        if (!Timer1->Enabled() && wi != 0 && play::TakesBlackStone(Game(), cursor_->x, cursor_->y))
             PutBlackStone(cursor_->x, cursor_->y);
         return;
     default: break;

@@ -35,22 +35,23 @@ TButton* MakeButton(TForm* owner, const lang::Text& caption, int left, int top, 
 
 }  // namespace
 
-TForm1::TForm1(std::filesystem::path folder, const std::string& settingsFile) : folder_(std::move(folder))
+TForm1::TForm1(std::filesystem::path folder, const std::string& settingsFile) : session_(std::move(folder))
 {
     exitProcess = [](int status) { std::exit(status); };
     showMessage = [](const std::string& text) { Application->MessageBox(text, lang::Tr("Window", "ポルカラ").Str()); };
     ask = [](const std::string& question) { return Application->Ask(question, lang::Tr("Window", "ポルカラ").Str()); };
     chooseFolder = [this] {
-        return Application->ChooseFolder(lang::Tr("Collection", "コレクションを開く").Str(), folder_.string());
+        return Application->ChooseFolder(lang::Tr("Collection", "コレクションを開く").Str(), session_.Folder().string());
     };
     askText = [](const std::string& question, const std::string& start) {
         return Application->AskText(question, lang::Tr("Window", "ポルカラ").Str(), start);
     };
     chooseSaveFile = [this] {
-        return Application->ChooseSaveFile(lang::Tr("Editor", "盤面を書き出す").Str(), folder_.string());
+        return Application->ChooseSaveFile(lang::Tr("Editor", "盤面を書き出す").Str(), session_.Folder().string());
     };
     playSound = [](const std::string& path) { PlayWaveSync(path); };
     today = [] { return files::TodayText(); };
+    session_.SetToday([this] { return today(); });
 
     CreateControls();
     CreateMenus(settingsFile);
@@ -127,8 +128,8 @@ void TForm1::ChooseSound(TMenuItem* chosen, TMenuItem* other)
         return;
     chosen->SetChecked(true);
     other->SetChecked(false);
-    state.progress.soundOn = chosen == son;
-    state.progressChanged = 1;
+    Game().progress.soundOn = chosen == son;
+    Game().progressChanged = 1;
     SaveChange();
 }
 
@@ -145,5 +146,5 @@ void TForm1::PlayStoneSound()
     if (!son->Checked())
         return;
     Repaint();  // what was drawn must be on the screen while the sound blocks
-    playSound((folder_ / "PORKAR21.wav").string());
+    playSound((session_.Folder() / "PORKAR21.wav").string());
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's one window: it holds the game state, the controls and menu,
-// and every handler, split by concern: MainWindow.cpp the controls,
+// The game's one window: it holds one play session (play/Session.h), the
+// controls and menu, and every handler, split by concern: MainWindow.cpp the controls,
 // Menus.cpp the menu bar, Drawing.cpp the board picture, Marks.cpp the
 // board's optional marks, Attempt.cpp an attempt at a problem, Keyboard.cpp
 // the keys, Help.cpp the help for a stuck player, Explain.cpp the
@@ -25,6 +25,7 @@
 #include "play/Editor.h"
 #include "play/Explanation.h"
 #include "play/Help.h"
+#include "play/Session.h"
 #include "rules/GameState.h"
 #include "ui/Geometry.h"
 
@@ -111,13 +112,13 @@ public:
     porkar::TMenuItem* eigo = nullptr;
     porkar::TTimer* Timer1 = nullptr;
 
-    // The collection, the progress and the attempt in play.
-    GameState state;
+    // The play the window shows.
+    play::Session& Session() { return session_; }
+    const play::Session& Session() const { return session_; }
 
     // The window's own state beside the game's.
     int32_t wi = 0;           // pixels per grid step (client height div 17)
     int32_t stoneRadius = 0;  // radius of a drawn stone in pixels
-    int32_t tick = 0;         // ticks of Timer1 since Black's last stone
 
     // Event handlers.
     void FormCreate();
@@ -150,8 +151,8 @@ public:
     void kuwaeruClick();
     void kakidasuClick();
     void yameruClick();
-    bool Editing() const { return editing_; }
-    const std::optional<play::Verdict>& ShownVerdict() const { return verdict_; }
+    bool Editing() const { return session_.Editing(); }
+    const std::optional<play::Verdict>& ShownVerdict() const { return session_.ShownVerdict(); }
     void modosuClick();
     void seisekiClick();
     void HintTimerTimer();
@@ -172,7 +173,7 @@ public:
 
     // The help's own window and state, for the tests.
     porkar::TTimer* HintTimer = nullptr;
-    std::optional<TPoint> ShownHint() const { return hint_; }
+    std::optional<TPoint> ShownHint() const { return session_.HintShown(); }
     std::optional<TPoint> Cursor() const { return cursor_; }
     porkar::TForm* ProgressForm() const { return progressForm_.get(); }
     porkar::TForm* ExplanationForm() const { return explanationForm_.get(); }
@@ -197,13 +198,10 @@ public:
     std::function<void(const std::string& path)> playSound;
     std::function<std::string()> today;
 
-    const std::filesystem::path& Folder() const { return folder_; }
+    const std::filesystem::path& Folder() const { return session_.Folder(); }
 
-    // The folder's lock, when this game holds it: every save keeps it on the
-    // progress file that the save puts in place.
+    // The folder's lock, when this game holds it.
     std::unique_ptr<files::FolderLock> folderLock;
-    // Where finished attempts are appended; empty keeps no history.
-    std::filesystem::path historyFile = files::HistoryFile();
 
 private:
     void CreateControls();
@@ -219,22 +217,22 @@ private:
     void RepaintBox(bool black);
     void PlayStoneSound();
     void StepToProblem(int problem);
+    void ShowAttempt();
+    GameState& Game() { return session_.Game(); }
+    const GameState& Game() const { return session_.Game(); }
     bool Busy() const;
     porkar::TImage* FaceImage(play::Face face) const;
     play::Face FaceOf(const porkar::TImage* image) const;
     void PutBlackStone(int x, int y);
     void DrawHintMark(TPoint p);
     void ClearHint();
-    void StopWatching();
     bool StopPlayback();
     void ShowExplained(int index);
     void ExplainTick();
     bool StopExplained();
     void UpdateCommands();
     void RefreshProgress();
-    void LogAttempt(int outcome);
-    void EndUnfinishedAttempt();
-    void LeaveProblem();
+    void CloseExplanation();
     void CreateMenus(const std::string& settingsFile);
     void ChooseLanguage(const std::string& code);
     std::string RememberedLanguage() const;
@@ -252,14 +250,9 @@ private:
     void DrawCoordinates();
     void DrawRing(TPoint p, int radius, porkar::TColor color);
 
-    std::filesystem::path folder_;
+    play::Session session_;
     bool loadReported_ = false;
     Layout layout_;  // of the last full redraw
-    play::History history_;
-    std::optional<TPoint> hint_;   // marked on the board until the next press
-    std::vector<TPoint> watched_;  // Black's stones of the solution being shown
-    size_t watchedNext_ = 0;
-    bool watchStonePending_ = false;
     std::unique_ptr<porkar::TForm> progressForm_;
     porkar::TLabel* progressTitle_ = nullptr;
     porkar::TLabel* progressSections_ = nullptr;
@@ -267,20 +260,8 @@ private:
     std::unique_ptr<porkar::TSettings> settings_;
     std::optional<TPoint> cursor_;  // shown once the keyboard is used
     TPoint cursorAt_{8, 8};         // where it comes back
-    std::chrono::steady_clock::time_point attemptStart_;
-    std::string helpSeen_;        // letters of the history's help field
-    bool explainEarned_ = false;  // solved, watched or lost since the problem was chosen
-    play::Explanation explanation_;
     std::unique_ptr<porkar::TForm> explanationForm_;
     porkar::TListBox* explanationList_ = nullptr;
-    std::vector<play::Stone> shown_;  // the explained line on the board
-    size_t shownNext_ = 0;
-    bool shownMarker_ = false;
-    int helpProblem_ = 0;  // the problem helpSeen_ is about
-    bool editing_ = false;
-    play::Composition composition_;
-    std::optional<play::Verdict> verdict_;  // of composition_, once the worker has it
-    int verdictRequest_ = 0;                // the newest verdict asked for
     // Shared with the pack's worker: the cancel request and the problems made.
     std::shared_ptr<std::atomic<bool>> packCancel_;
     std::shared_ptr<std::atomic<int>> packDone_;

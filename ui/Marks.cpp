@@ -42,7 +42,7 @@ bool TForm1::AnyMarkShown() const
            });
 }
 
-void TForm1::kopiiClick() { SetClipboardText(play::AttemptText(state.attempt.currentProblem, history_.Moves()).Str()); }
+void TForm1::kopiiClick() { SetClipboardText(play::AttemptText(Game().attempt.currentProblem, session_.Undos().Moves()).Str()); }
 
 void TForm1::DrawRing(TPoint p, int radius, TColor color)
 {
@@ -74,12 +74,12 @@ void TForm1::DrawMarks()
         return;
     TCanvas& canvas = *Canvas();
     const int dot = std::max(1, Scaled(wi, 0.15));
-    const std::vector<std::pair<TPoint, TPoint>> moves = history_.Moves();
+    const std::vector<std::pair<TPoint, TPoint>> moves = session_.Undos().Moves();
     // The stone an attempt ended on (five or forbidden) never enters the
     // board; with marks redrawn at the end of a reply it must stay in view.
-    if (!moves.empty() && state.attempt.gameOver == 1 && AnyMarkShown()) {
+    if (!moves.empty() && Game().attempt.gameOver == 1 && AnyMarkShown()) {
         const TPoint last = moves.back().first;
-        if (state.attempt.board[last.x][last.y] == ceEmpty)
+        if (Game().attempt.board[last.x][last.y] == ceEmpty)
             DrawBlackStone(last.x, last.y);
     }
     // The cursor first: every mark is drawn over it.
@@ -89,8 +89,8 @@ void TForm1::DrawMarks()
     }
     if (zahyou->Checked())
         DrawCoordinates();
-    if (kinshu->Checked() && state.attempt.gameOver == 0)
-        for (const TPoint p : play::ForbiddenPoints(state)) {
+    if (kinshu->Checked() && Game().attempt.gameOver == 0)
+        for (const TPoint p : play::ForbiddenPoints(Game())) {
             const int X = Centre(p.x, wi), Y = Centre(p.y, wi), r = std::max(2, Scaled(wi, 0.25));
             canvas.Pen.Color = kMarkColor;
             canvas.MoveTo(X - r, Y - r);
@@ -101,7 +101,7 @@ void TForm1::DrawMarks()
         }
     if (saigo->Checked() && !moves.empty()) {
         const auto [black, white] = moves.back();
-        const bool lost = state.attempt.gameOver == 1 && state.attempt.moveOutcome != moSolved;
+        const bool lost = Game().attempt.gameOver == 1 && Game().attempt.moveOutcome != moSolved;
         for (const TPoint p : {white, lost ? black : TPoint{}})
             if (p.x != 0) {
                 const int X = Centre(p.x, wi), Y = Centre(p.y, wi);
@@ -111,10 +111,10 @@ void TForm1::DrawMarks()
                 canvas.Pen.Style = TPenStyle::psSolid;
             }
     }
-    if (kachisuji->Checked() && state.attempt.moveOutcome == moSolved && !moves.empty())
-        if (const auto five = play::WinningFive(state, moves.back().first))
+    if (kachisuji->Checked() && Game().attempt.moveOutcome == moSolved && !moves.empty())
+        if (const auto five = play::WinningFive(Game(), moves.back().first))
             for (const TPoint p : *five)
                 DrawRing(p, stoneRadius + 1, kMarkColor);
-    if (hint_)
-        DrawHintMark(*hint_);
+    if (session_.HintShown())
+        DrawHintMark(*session_.HintShown());
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up from the data files, the report of a failed load, and every way
-// out of the state.
+// out of the Game().
 #include "files/ProgressFile.h"
 #include "platform/Application.h"
 #include "platform/Worker.h"
@@ -12,31 +12,31 @@ using namespace porkar;
 
 void TForm1::FormCreate()
 {
-    state.loadStatus = lsOk;
-    state.attempt.currentProblem = 0;
+    Game().loadStatus = lsOk;
+    Game().attempt.currentProblem = 0;
     LoadProblems();
-    if (state.attempt.currentProblem == 0)
-        state.attempt.currentProblem = 1;
-    state.progressChanged = 0;
+    if (Game().attempt.currentProblem == 0)
+        Game().attempt.currentProblem = 1;
+    Game().progressChanged = 0;
     SetupProblem();
 }
 
 void TForm1::LoadProblems()
 {
-    state.progress.soundOn = son->Checked();
-    files::LoadProblems(folder_, state);
-    son->SetChecked(state.progress.soundOn);
-    soff->SetChecked(!state.progress.soundOn);
+    Game().progress.soundOn = son->Checked();
+    files::LoadProblems(session_.Folder(), Game());
+    son->SetChecked(Game().progress.soundOn);
+    soff->SetChecked(!Game().progress.soundOn);
 }
 
 // A failed load is told over the board that the first paint has drawn; the
 // box opens once that paint is on the screen, then the program ends.
 void TForm1::ReportLoadStatus()
 {
-    if (state.loadStatus == lsOk || loadReported_)
+    if (Game().loadStatus == lsOk || loadReported_)
         return;
     loadReported_ = true;
-    const std::string text = play::LoadFailureMessage(state.loadStatus).Str();
+    const std::string text = play::LoadFailureMessage(Game().loadStatus).Str();
     auto report = [this, text] {
         showMessage(text);
         exitProcess(1);
@@ -50,8 +50,8 @@ void TForm1::ReportLoadStatus()
 // Returns false after a failure has been told and the process ended.
 bool TForm1::SaveProgress()
 {
-    const files::SaveResult result = files::SaveProgress(folder_ / files::kProgressFileName, state.progress,
-                                                         state.collection.problemCount);
+    const files::SaveResult result = files::SaveProgress(session_.Folder() / files::kProgressFileName, Game().progress,
+                                                         Game().collection.problemCount);
     if (result == files::SaveResult::Ok)
         return true;
     showMessage(files::SaveMessage(result).Str());
@@ -64,18 +64,18 @@ bool TForm1::SaveProgress()
 // again, and only the way out tells of a failure.
 void TForm1::SaveChange()
 {
-    if (state.progressChanged == 1 &&
-        files::SaveProgress(folder_ / files::kProgressFileName, state.progress, state.collection.problemCount) ==
+    if (Game().progressChanged == 1 &&
+        files::SaveProgress(session_.Folder() / files::kProgressFileName, Game().progress, Game().collection.problemCount) ==
             files::SaveResult::Ok)
-        state.progressChanged = 0;
+        Game().progressChanged = 0;
 }
 
 void TForm1::Quit()
 {
     // No job may run on while the process ends.
     StopWorkers();
-    EndUnfinishedAttempt();
-    if (state.progressChanged == 1 && !SaveProgress())
+    session_.EndUnfinishedAttempt();
+    if (Game().progressChanged == 1 && !SaveProgress())
         return;
     exitProcess(0);
 }

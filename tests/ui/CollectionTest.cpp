@@ -36,18 +36,18 @@ TEST_F(CollectionTest, OpeningSavesTheCurrentOneAndPlaysTheNew)
     f.soff->Click();
     std::filesystem::remove(Path("PORKAR21.DAT"));
     WriteFile("PORKAR21.DAT", "--------\n--------\n");  // the save of the change failed meanwhile
-    f.state.progressChanged = 1;
+    f.Session().Game().progressChanged = 1;
     f.chooseFolder = [&] { return other.path().toStdString(); };
     f.hiraku->Click();
 
     EXPECT_EQ(ReadFile("PORKAR21.DAT"), "00000000\n--------\n") << "the old collection saved first";
     EXPECT_EQ(f.Folder(), std::filesystem::path(other.path().toStdString()).lexically_normal());
-    EXPECT_EQ(f.state.collection.problemCount, 2);
+    EXPECT_EQ(f.Session().Game().collection.problemCount, 2);
     EXPECT_EQ(f.Label1->Caption(), "第1問:-------- B 作");
     EXPECT_EQ(Get(other, "PORKAR21.DAT"), "--------\n--------\n--------\n") << "made with every problem unsolved";
     EXPECT_TRUE(f.son->Checked()) << "the new collection's sound word";
     PressPoint(8, 8);
-    EXPECT_EQ(f.state.attempt.moveCount, 1) << "the new problem is played";
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 1) << "the new problem is played";
 
     // Remembered, and the menu lists it.
     ASSERT_TRUE(f.recentItems[0]->Visible());
@@ -56,7 +56,7 @@ TEST_F(CollectionTest, OpeningSavesTheCurrentOneAndPlaysTheNew)
     TForm1& again = Open();
     ASSERT_TRUE(again.recentItems[0]->Visible()) << "the settings keep the list";
     again.recentItems[0]->Click();
-    EXPECT_EQ(again.state.collection.problemCount, 2);
+    EXPECT_EQ(again.Session().Game().collection.problemCount, 2);
 }
 
 // A folder an update left half switched (its progress already the new
@@ -114,5 +114,5 @@ TEST_F(CollectionTest, AHeldOrBrokenFolderIsRefusedAndTheGameGoesOn)
     EXPECT_EQ(messages[1], "データファイルが異常です");
     EXPECT_FALSE(exitStatus) << "a bad collection does not end the game";
     PressPoint(8, 8);
-    EXPECT_EQ(f.state.attempt.moveCount, 1);
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 1);
 }

@@ -68,9 +68,9 @@ TEST_F(ComposeTest, PressesChangeTheStonesAndTheVerdictFollows)
 
     // A right press takes a white stone away: judged again off the event loop.
     TPoint white{};
-    ForEachPoint([&](int x, int y) { white = white.x == 0 && f.state.attempt.board[x][y] == ceWhite ? TPoint{x, y} : white; });
+    ForEachPoint([&](int x, int y) { white = white.x == 0 && f.Session().Game().attempt.board[x][y] == ceWhite ? TPoint{x, y} : white; });
     PressPoint(white.x, white.y, Qt::RightButton);
-    EXPECT_EQ(f.state.attempt.board[white.x][white.y], ceEmpty);
+    EXPECT_EQ(f.Session().Game().attempt.board[white.x][white.y], ceEmpty);
     EXPECT_EQ(f.Label1->Caption(), play::kJudging) << "the press returns before the verdict";
     EXPECT_FALSE(f.kuwaeru->Enabled());
     AwaitVerdict();
@@ -79,7 +79,7 @@ TEST_F(ComposeTest, PressesChangeTheStonesAndTheVerdictFollows)
 
     // Left on the empty point sets black; the second left press clears it.
     PressPoint(white.x, white.y);
-    EXPECT_EQ(f.state.attempt.board[white.x][white.y], ceBlack);
+    EXPECT_EQ(f.Session().Game().attempt.board[white.x][white.y], ceBlack);
     PressPoint(white.x, white.y);
     PressPoint(white.x, white.y, Qt::RightButton);
     AwaitVerdict();
@@ -91,7 +91,7 @@ TEST_F(ComposeTest, PressesChangeTheStonesAndTheVerdictFollows)
     EXPECT_EQ(f.Label1->Caption(), problemLine);
     EXPECT_FALSE(f.kuwaeru->Visible());
     PressPoint(1, 1);
-    EXPECT_EQ(f.state.attempt.moveCount, 1) << "presses play again";
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 1) << "presses play again";
 }
 
 TEST_F(ComposeTest, ASoundProblemJoinsACollectionAndIsWrittenOut)
@@ -113,11 +113,11 @@ TEST_F(ComposeTest, ASoundProblemJoinsACollectionAndIsWrittenOut)
     EXPECT_EQ(messages.back(), "この問題集はいっぱいです (101 問)");
 
     // Into the game's own collection: in memory and on disk, the progress kept.
-    const int before = f.state.collection.problemCount;
+    const int before = f.Session().Game().collection.problemCount;
     f.chooseFolder = [&] { return dir.path().toStdString(); };
     f.kuwaeru->Click();
     EXPECT_EQ(messages.back(), "問題集に加えました");
-    EXPECT_EQ(f.state.collection.problemCount, before + 1);
+    EXPECT_EQ(f.Session().Game().collection.problemCount, before + 1);
     EXPECT_EQ(before, 3);
     EXPECT_EQ(starts, (std::vector<std::string>{"", "テスト", "テスト"})) << "the author is remembered";
     EXPECT_EQ(ReadFile("PORKAR21.DAT").size(), 9u * (before + 2));
@@ -131,7 +131,7 @@ TEST_F(ComposeTest, ASoundProblemJoinsACollectionAndIsWrittenOut)
 
     // The game goes on with the added problem.
     Key(Qt::Key_Escape);
-    f.state.attempt.currentProblem = before + 1;
+    f.Session().Game().attempt.currentProblem = before + 1;
     f.SetupProblem();
     EXPECT_EQ(f.Label1->Caption().rfind("第" + std::to_string(before + 1) + "問", 0), 0u) << f.Label1->Caption();
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/HintProblem.h"
 #include "play/Explanation.h"
 #include "play/Help.h"
 #include "rules/Notation.h"
@@ -16,22 +17,7 @@ using namespace porkar;
 
 namespace {
 
-// One winning first stone, (7, 8); the solver's line goes on with (9, 8),
-// (9, 7) and (9, 9).
-const TestProblem kProblem = {"[A]", {
-    "...............",
-    "...............",
-    "...............",
-    "...............",
-    "........X......",
-    "........X......",
-    "...............",
-    "....XX.........",
-    "...........O...",
-    "...............",
-    "....O..........",
-}};
-
+const TestProblem kProblem = {"[A]", kHintProblem};
 
 }  // namespace
 
@@ -61,7 +47,7 @@ TEST_F(HelpTest, FollowingTheHintsSolvesTheProblem)
     EXPECT_NE(InsideHintRing({7, 8}), clYellow) << "the mark is drawn on the board";
     EXPECT_TRUE(f.HintTimer->Enabled());
 
-    for (int stone = 0; stone < 4 && f.state.attempt.gameOver == 0; ++stone) {
+    for (int stone = 0; stone < 4 && f.Session().Game().attempt.gameOver == 0; ++stone) {
         if (stone > 0)
             f.hinto->Click();
         ASSERT_TRUE(f.ShownHint()) << "stone " << stone;
@@ -69,8 +55,8 @@ TEST_F(HelpTest, FollowingTheHintsSolvesTheProblem)
         Play(p);
         EXPECT_FALSE(f.ShownHint()) << "the press takes the mark away";
     }
-    EXPECT_EQ(f.state.attempt.moveOutcome, moSolved);
-    EXPECT_EQ(f.state.progress.solved[1], 1) << "a solve with hints is a solve";
+    EXPECT_EQ(f.Session().Game().attempt.moveOutcome, moSolved);
+    EXPECT_EQ(f.Session().Game().progress.solved[1], 1) << "a solve with hints is a solve";
 }
 
 TEST_F(HelpTest, TheMarkGoesAfterItsTimeAndALostWinPointsToUndo)
@@ -87,7 +73,7 @@ TEST_F(HelpTest, TheMarkGoesAfterItsTimeAndALostWinPointsToUndo)
 
     f.Button2MouseDown(TMouseButton::mbRight);
     Play({7, 3});  // a double three ends the attempt
-    ASSERT_EQ(f.state.attempt.moveOutcome, moDoubleThree);
+    ASSERT_EQ(f.Session().Game().attempt.moveOutcome, moDoubleThree);
     EXPECT_TRUE(f.hinto->Enabled());
     f.hinto->Click();
     EXPECT_FALSE(f.ShownHint());
@@ -105,12 +91,12 @@ TEST_F(HelpTest, TheSolutionIsPlayedAndLeavesTheProblemUnsolved)
     TForm1& f = Open();
     Play({1, 1});
     f.kaitou->Click();
-    EXPECT_EQ(f.state.attempt.moveCount, 0) << "the problem is set up again";
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 0) << "the problem is set up again";
     EXPECT_TRUE(f.Timer1->Enabled());
     EXPECT_EQ(f.Label2->Caption(), "解答を再生中");
     EXPECT_FALSE(f.modosu->Enabled());
     PressPoint(2, 2);
-    EXPECT_EQ(f.state.attempt.moveCount, 0) << "no stone of the player's while the solution plays";
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 0) << "no stone of the player's while the solution plays";
     int ticks = 0;
     for (; f.Timer1->Enabled() && ticks < 40; ++ticks) {
         f.Timer1->OnTimer();
@@ -119,12 +105,12 @@ TEST_F(HelpTest, TheSolutionIsPlayedAndLeavesTheProblemUnsolved)
         }
     }
     EXPECT_FALSE(f.Timer1->Enabled());
-    EXPECT_EQ(f.state.attempt.moveCount, 4);
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 4);
     EXPECT_EQ(f.Label2->Caption(), "これが解答です") << "watching is not solving";
     EXPECT_EQ(VisibleFace(), f.Image3);
-    EXPECT_EQ(f.state.attempt.board[7][8], ceBlack);
-    EXPECT_EQ(f.state.progress.solved[1], 0);
-    EXPECT_EQ(f.state.progressChanged, 0);
+    EXPECT_EQ(f.Session().Game().attempt.board[7][8], ceBlack);
+    EXPECT_EQ(f.Session().Game().progress.solved[1], 0);
+    EXPECT_EQ(f.Session().Game().progressChanged, 0);
 
     // やり直し, navigation and Esc each end a solution at once.
     const std::vector<std::pair<const char*, std::function<void()>>> stops = {
@@ -136,17 +122,17 @@ TEST_F(HelpTest, TheSolutionIsPlayedAndLeavesTheProblemUnsolved)
         f.kaitou->Click();
         f.Timer1->OnTimer();
         f.Timer1->OnTimer();
-        ASSERT_EQ(f.state.attempt.moveCount, 1) << name;
+        ASSERT_EQ(f.Session().Game().attempt.moveCount, 1) << name;
         stop();
         EXPECT_FALSE(f.Timer1->Enabled()) << name;
-        EXPECT_EQ(f.state.attempt.moveCount, 0) << name;
+        EXPECT_EQ(f.Session().Game().attempt.moveCount, 0) << name;
         EXPECT_EQ(f.Label2->Caption(), "黒二手で四三勝ちは？") << name;
     }
 
     QTest::mouseClick(f.Button3->Widget(), Qt::LeftButton);
     Play({{7, 8}, {9, 8}, {9, 7}, {9, 9}});
-    EXPECT_EQ(f.state.attempt.moveOutcome, moSolved);
-    EXPECT_EQ(f.state.progress.solved[1], 1) << "solved as usual afterwards";
+    EXPECT_EQ(f.Session().Game().attempt.moveOutcome, moSolved);
+    EXPECT_EQ(f.Session().Game().progress.solved[1], 1) << "solved as usual afterwards";
 }
 
 TEST_F(HelpTest, UndoGivesTheShorterAttemptBack)
@@ -165,17 +151,17 @@ TEST_F(HelpTest, UndoGivesTheShorterAttemptBack)
         Open();
         for (TPoint p : c.stones)
             Play(p);
-        ASSERT_EQ(form->state.attempt.moveOutcome, c.outcome) << c.name;
+        ASSERT_EQ(form->Session().Game().attempt.moveOutcome, c.outcome) << c.name;
         form->modosu->Click();
         const QImage undone = Picture();
-        const int moves = form->state.attempt.moveCount;
+        const int moves = form->Session().Game().attempt.moveCount;
         const std::string message = form->Label2->Caption();
         TImage* face = VisibleFace();
 
         TForm1& replay = Open();
         for (size_t i = 0; i + 1 < c.stones.size(); ++i)
             Play(c.stones[i]);
-        EXPECT_EQ(moves, replay.state.attempt.moveCount) << c.name;
+        EXPECT_EQ(moves, replay.Session().Game().attempt.moveCount) << c.name;
         EXPECT_EQ(message, replay.Label2->Caption()) << c.name;
         EXPECT_EQ(face == nullptr, VisibleFace() == nullptr) << c.name;
         EXPECT_TRUE(undone == Picture()) << c.name << ": board and boxes as in the replay";
@@ -187,15 +173,15 @@ TEST_F(HelpTest, UndoIsRefusedDuringTheReplyAfterASolveAndBeforeAStone)
     WriteData({kShapes});
     TForm1& f = Open();
     f.modosu->Click();
-    EXPECT_EQ(f.state.attempt.moveCount, 0);
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 0);
     PressPoint(1, 1);
     f.modosu->Click();
-    EXPECT_EQ(f.state.attempt.moveCount, 1) << "not during the animation";
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 1) << "not during the animation";
     Ticks(3);
     Play({9, 8});
-    ASSERT_EQ(f.state.attempt.moveOutcome, moSolved);
+    ASSERT_EQ(f.Session().Game().attempt.moveOutcome, moSolved);
     f.modosu->Click();
-    EXPECT_EQ(f.state.attempt.moveCount, 2) << "not after a solve";
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 2) << "not after a solve";
     EXPECT_EQ(f.Label2->Caption(), "正解です");
 }
 
@@ -218,7 +204,7 @@ TEST_F(HelpTest, ProgressViewCountsAndOpensAProblem)
     int x = 0, y = 0;
     f.ProgressGrid()->TileCentre(1, x, y);
     QTest::mouseClick(f.ProgressGrid()->Widget(), Qt::LeftButton, {}, QPoint(x, y));
-    EXPECT_EQ(f.state.attempt.currentProblem, 2);
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 2);
     Play({9, 8});
     EXPECT_EQ(f.ProgressTitle()->Caption(), "解いた問題 2 / 3") << "a solve shows at once";
     f.ProgressForm()->Close();
@@ -242,7 +228,7 @@ TEST_F(HelpTest, TheHistoryKeepsEveryAttemptAndTheViewTellsHowEachWent)
     Play({1, 1});
     f.owari->Click();                                     // 4: abandoned on the way out
 
-    const std::vector<files::Attempt> lines = files::ReadHistory(f.historyFile);
+    const std::vector<files::Attempt> lines = files::ReadHistory(f.Session().HistoryFile());
     ASSERT_EQ(lines.size(), 5u);
     const struct { int number; const char* outcome; int moves; const char* help; } expected[] = {
         {1, "abandoned", 1, "-"}, {1, "solved", 4, "h"}, {2, "double-three", 1, "-"}, {3, "solved", 1, "-"},
@@ -284,7 +270,7 @@ TEST_F(HelpTest, TheExplanationPlaysItsLinesOnTheBoard)
         progress += "--------\n";
     WriteFile("PORKAR21.DAT", progress);
     TForm1& f = Open();
-    const TPoint key = *play::Explain(f.state).key;
+    const TPoint key = *play::Explain(f.Session().Game()).key;
     std::vector<std::string> questions;
     bool answer = false;
     f.ask = [&](const std::string& q) { questions.push_back(q); return answer; };
@@ -294,11 +280,11 @@ TEST_F(HelpTest, TheExplanationPlaysItsLinesOnTheBoard)
 
     answer = true;
     // Stones far from the action down the first column, until the attempt is lost.
-    for (int y = 1; y <= kBoardSize && f.state.attempt.gameOver == 0; y += 2)
-        if (f.state.attempt.board[1][y] == ceEmpty)
+    for (int y = 1; y <= kBoardSize && f.Session().Game().attempt.gameOver == 0; y += 2)
+        if (f.Session().Game().attempt.board[1][y] == ceEmpty)
             Play({1, y});
-    ASSERT_EQ(f.state.attempt.gameOver, 1);
-    ASSERT_NE(f.state.attempt.moveOutcome, moSolved);
+    ASSERT_EQ(f.Session().Game().attempt.gameOver, 1);
+    ASSERT_NE(f.Session().Game().attempt.moveOutcome, moSolved);
     f.kaisetsu->Click();
     EXPECT_EQ(questions.size(), 1u) << "a lost attempt earns it";
     ASSERT_NE(f.ExplanationForm(), nullptr);
@@ -313,26 +299,26 @@ TEST_F(HelpTest, TheExplanationPlaysItsLinesOnTheBoard)
 
     list.SetItemIndex(0);
     list.OnClick();
-    EXPECT_EQ(f.state.attempt.moveCount, 0) << "the problem set up again";
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 0) << "the problem set up again";
     EXPECT_EQ(f.Label2->Caption(), "解説の手順です");
     for (int i = 0; i < 40 && f.Timer1->Enabled(); ++i)
         f.Timer1->OnTimer();
-    EXPECT_EQ(f.state.attempt.board[key.x][key.y], ceBlack) << "the key is on the board";
+    EXPECT_EQ(f.Session().Game().attempt.board[key.x][key.y], ceBlack) << "the key is on the board";
     EXPECT_EQ(Pixel(Centre(key.x, f.wi) + 3, Centre(key.y, f.wi) - 3), clBlack);
     PressPoint(1, 1);
-    EXPECT_EQ(f.state.attempt.board[key.x][key.y], ceEmpty) << "a click on the board ends it";
-    EXPECT_EQ(f.state.attempt.board[1][1], ceEmpty) << "and plays no stone";
-    EXPECT_EQ(f.state.attempt.moveCount, 0);
+    EXPECT_EQ(f.Session().Game().attempt.board[key.x][key.y], ceEmpty) << "a click on the board ends it";
+    EXPECT_EQ(f.Session().Game().attempt.board[1][1], ceEmpty) << "and plays no stone";
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 0);
 
     list.SetItemIndex(1);
     list.OnClick();
     f.Timer1->OnTimer();
     Key(Qt::Key_Escape);
     EXPECT_FALSE(f.Timer1->Enabled()) << "Esc ends it at once";
-    EXPECT_EQ(f.state.attempt.board[key.x][key.y], ceEmpty);
+    EXPECT_EQ(f.Session().Game().attempt.board[key.x][key.y], ceEmpty);
     PressPoint(key.x, key.y);
-    EXPECT_EQ(f.state.attempt.moveCount, 1) << "the game goes on as before";
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 1) << "the game goes on as before";
     f.ExplanationForm()->Close();
     f.owari->Click();
-    EXPECT_NE(files::ReadHistory(f.historyFile).back().help.find('e'), std::string::npos) << "the history says it was seen";
+    EXPECT_NE(files::ReadHistory(f.Session().HistoryFile()).back().help.find('e'), std::string::npos) << "the history says it was seen";
 }

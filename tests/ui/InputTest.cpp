@@ -21,17 +21,17 @@ TEST_F(InputTest, ADoubleClickInTheListOpensTheProblemAndPutsNoStone)
     const QPoint inList = list->visualItemRect(list->item(2)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, inList);
     ASSERT_FALSE(f.ListBox1->Visible());
-    EXPECT_EQ(f.state.attempt.currentProblem, 3);
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 3);
 
     // The second click of the double click lands on the board under the list.
     const QPoint onBoard = list->viewport()->mapTo(f.Client(), inList);
     QMouseEvent second(QEvent::MouseButtonDblClick, onBoard, f.Client()->mapToGlobal(onBoard), Qt::LeftButton,
                        Qt::LeftButton, {});
     QApplication::sendEvent(f.Client(), &second);
-    EXPECT_EQ(f.state.attempt.moveCount, 0) << "no stone from the double click";
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 0) << "no stone from the double click";
 
     QTest::mouseClick(f.Client(), Qt::LeftButton, {}, onBoard);
-    EXPECT_EQ(f.state.attempt.moveCount, 1) << "the next click plays";
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 1) << "the next click plays";
 }
 
 TEST_F(InputTest, EscClosesTheList)
@@ -42,7 +42,7 @@ TEST_F(InputTest, EscClosesTheList)
     ASSERT_TRUE(f.ListBox1->Visible());
     Key(Qt::Key_Escape);
     EXPECT_FALSE(f.ListBox1->Visible());
-    EXPECT_EQ(f.state.attempt.currentProblem, 1);
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 1);
 }
 
 TEST_F(InputTest, TheCursorGoesWithTheMouseAndComesBackWhereItWas)
@@ -75,11 +75,11 @@ TEST_F(InputTest, HelpThatCannotBeUsedIsGreyedOut)
     Ticks(3);
     EXPECT_TRUE(f.modosu->Enabled());
     f.modosu->Click();
-    EXPECT_EQ(f.state.attempt.moveCount, 0);
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 0);
     EXPECT_FALSE(f.modosu->Enabled());
     PressPoint(6, 1);
     Ticks(3);
-    ASSERT_EQ(f.state.attempt.moveOutcome, moSolved);
+    ASSERT_EQ(f.Session().Game().attempt.moveOutcome, moSolved);
     EXPECT_FALSE(f.modosu->Enabled()) << "never after a solve";
     EXPECT_FALSE(f.hinto->Enabled());
 }

@@ -84,7 +84,7 @@ TEST_F(LanguageTest, AnAttemptSpeaksEnglish)
         WriteData({kShapes});
         TForm1& f = Open();
         f.UseLanguage("en");
-        f.state.attempt.moveCount = c.before;
+        f.Session().Game().attempt.moveCount = c.before;
         PressPoint(c.move.x, c.move.y);
         Ticks(2);
         EXPECT_EQ(f.Label2->Caption(), c.message) << c.name;
@@ -177,9 +177,9 @@ TEST_F(LanguageTest, EveryEnglishTextFitsItsControl)
     lines.push_back(lang::Tr("Editor", "%1 はこの白に勝てません").Arg("M10"));
     lines.push_back(lang::Tr("Editor", "%1 は白 %2 で止まる").Arg("M10").Arg("M11"));
     // The problem line of the last problem, credited as generated ones are.
-    f.state.collection.problemAuthor[101] = "\x83\x7c\x83\x8b\x83\x4a\x83\x89";  // ポルカラ
-    f.state.progress.solvedDate[101] = "26/12/16";
-    lines.push_back(play::ProblemLine(f.state, 101));
+    f.Session().Game().collection.problemAuthor[101] = "\x83\x7c\x83\x8b\x83\x4a\x83\x89";  // ポルカラ
+    f.Session().Game().progress.solvedDate[101] = "26/12/16";
+    lines.push_back(play::ProblemLine(f.Session().Game(), 101));
     for (const lang::Text& line : lines) {
         f.Label2->SetCaption(line);
         EXPECT_LE(f.Label2->Left() + f.Label2->Width(), f.ClientWidth()) << line.Str();

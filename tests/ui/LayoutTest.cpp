@@ -181,7 +181,7 @@ TEST_F(LayoutTest, TinyWindowCollapsesWithoutFailing)
     EXPECT_EQ(f.wi, 0);
     PressPoint(1, 1);
     QTest::mousePress(f.Client(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(f.state.attempt.moveCount, 0);
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 0);
     EXPECT_FALSE(f.Timer1->Enabled());
 }
 
@@ -190,6 +190,6 @@ TEST_F(LayoutTest, PressOnTheFaceIsAPressOffTheBoard)
     WriteData({kPosition});
     TForm1& f = Open();
     QTest::mousePress(f.Image2->Widget(), Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(f.state.attempt.moveCount, 0);
-    EXPECT_EQ(f.state.attempt.currentProblem, 1);
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 0);
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 1);
 }

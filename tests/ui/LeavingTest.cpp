@@ -62,9 +62,9 @@ TEST_F(LeavingTest, TheAttemptHelpAndExplanationStayWithTheProblemLeft)
         WriteData({{"[A]", {}}, kShapes});
         std::filesystem::remove(std::filesystem::path(dir.path().toStdString()) / "history");
         TForm1& f = Open();
-        f.historyFile = std::filesystem::path(dir.path().toStdString()) / "history";
+        f.Session().SetHistoryFile(std::filesystem::path(dir.path().toStdString()) / "history");
         f.ask = [](const std::string&) { return true; };
-        const std::string stones = files::ProblemStones(f.state.collection, 1);
+        const std::string stones = files::ProblemStones(f.Session().Game().collection, 1);
         f.hinto->Click();
         Play({1, 1});
         f.kaisetsu->Click();
@@ -72,7 +72,7 @@ TEST_F(LeavingTest, TheAttemptHelpAndExplanationStayWithTheProblemLeft)
         w.leave(f);
         EXPECT_FALSE(f.ExplanationForm()->Visible()) << "the explanation of the problem left";
 
-        std::vector<files::Attempt> lines = files::ReadHistory(f.historyFile);
+        std::vector<files::Attempt> lines = files::ReadHistory(f.Session().HistoryFile());
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].number, 1);
         EXPECT_EQ(lines[0].stones, stones);
@@ -82,7 +82,7 @@ TEST_F(LeavingTest, TheAttemptHelpAndExplanationStayWithTheProblemLeft)
 
         Play({1, 1});
         f.owari->Click();
-        lines = files::ReadHistory(f.historyFile);
+        lines = files::ReadHistory(f.Session().HistoryFile());
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[1].help, "-") << "no help was seen on this attempt";
         EXPECT_EQ(lines[1].moves, 1);

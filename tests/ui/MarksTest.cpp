@@ -114,7 +114,7 @@ TEST_F(MarksTest, ForbiddenPointsAreMarkedAndAFourThreeIsNot)
     WriteData({kFourThree});
     TForm1& f = Open();
     f.kinshu->Click();
-    const std::vector<TPoint> marked = play::ForbiddenPoints(f.state);
+    const std::vector<TPoint> marked = play::ForbiddenPoints(f.Session().Game());
     EXPECT_NE(std::find(marked.begin(), marked.end(), TPoint{8, 11}), marked.end()) << "double three";
     EXPECT_EQ(std::find(marked.begin(), marked.end(), TPoint{4, 5}), marked.end()) << "four-three";
     auto cross = [&](TPoint p) { return Pixel(Centre(p.x, f.wi) + 2, Centre(p.y, f.wi) + 2); };
@@ -130,18 +130,18 @@ TEST_F(MarksTest, LastMoveAndWinningLine)
     f.saigo->Click();
     f.kachisuji->Click();
     Play({4, 5});  // four-three: White blocks the four
-    const TPoint w = f.state.attempt.whiteMove;
+    const TPoint w = f.Session().Game().attempt.whiteMove;
     ASSERT_EQ(w, (TPoint{5, 5}));
     EXPECT_NE(Pixel(Centre(w.x, f.wi), Centre(w.y, f.wi)), clWhite) << "White's last stone is marked";
     Play({4, 4});  // the three becomes a straight four
-    const TPoint w2 = f.state.attempt.whiteMove;
+    const TPoint w2 = f.Session().Game().attempt.whiteMove;
     ASSERT_NE(w2, w);
     EXPECT_EQ(Pixel(Centre(w.x, f.wi) + 1, Centre(w.y, f.wi) + 1), clWhite) << "only the last one";
     EXPECT_NE(Pixel(Centre(w2.x, f.wi), Centre(w2.y, f.wi)), clWhite);
-    const TPoint end = f.state.attempt.board[4][3] == ceEmpty ? TPoint{4, 3} : TPoint{4, 8};
+    const TPoint end = f.Session().Game().attempt.board[4][3] == ceEmpty ? TPoint{4, 3} : TPoint{4, 8};
     Play(end);
-    ASSERT_EQ(f.state.attempt.moveOutcome, moSolved);
-    const auto five = play::WinningFive(f.state, end);
+    ASSERT_EQ(f.Session().Game().attempt.moveOutcome, moSolved);
+    const auto five = play::WinningFive(f.Session().Game(), end);
     ASSERT_TRUE(five);
     for (const TPoint p : *five)
         EXPECT_NE(Pixel(Centre(p.x, f.wi) - f.stoneRadius - 1, Centre(p.y, f.wi)), clYellow) << p.x << "," << p.y;
@@ -154,9 +154,9 @@ TEST_F(MarksTest, ASolveWithArrowKeysAndEnterOnly)
     TForm1& f = Open();
     const QImage before = Picture();
     Key(Qt::Key_PageDown);
-    EXPECT_EQ(f.state.attempt.currentProblem, 2) << "Page Down: the next unsolved problem";
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 2) << "Page Down: the next unsolved problem";
     Key(Qt::Key_PageUp);
-    EXPECT_EQ(f.state.attempt.currentProblem, 1);
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 1);
     EXPECT_TRUE(Picture() == before) << "no cursor until an arrow key";
 
     Key(Qt::Key_Up);
@@ -167,13 +167,13 @@ TEST_F(MarksTest, ASolveWithArrowKeysAndEnterOnly)
     CursorTo({9, 8});
     Key(Qt::Key_Return);
     Ticks(1);
-    EXPECT_EQ(f.state.attempt.moveOutcome, moSolved);
-    EXPECT_EQ(f.state.progress.solved[1], 1);
+    EXPECT_EQ(f.Session().Game().attempt.moveOutcome, moSolved);
+    EXPECT_EQ(f.Session().Game().progress.solved[1], 1);
 
     // Space on a focused やり直し keeps pressing it: a retry.
     f.Button3->Widget()->setFocus();
     Key(Qt::Key_Space);
-    EXPECT_EQ(f.state.attempt.moveCount, 0);
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 0);
     Key(Qt::Key_F1);
     Settle();
     ASSERT_NE(porkar::Application->HelpWindow(), nullptr);
@@ -187,6 +187,6 @@ TEST_F(MarksTest, CopyPutsTheAttemptOnTheClipboard)
     Play({4, 5});
     Play({12, 12});
     f.kopii->Click();
-    EXPECT_EQ(ClipboardText(), "第1問 黒D11 白E11 黒L4 白" + ColumnName(f.state.attempt.whiteMove.x) + RowName(f.state.attempt.whiteMove.y));
+    EXPECT_EQ(ClipboardText(), "第1問 黒D11 白E11 黒L4 白" + ColumnName(f.Session().Game().attempt.whiteMove.x) + RowName(f.Session().Game().attempt.whiteMove.y));
     EXPECT_EQ(play::AttemptText(12, {{{8, 8}, {10, 7}}, {{11, 6}, {}}}).Str(), "第12問 黒H8 白J9 黒K10");
 }

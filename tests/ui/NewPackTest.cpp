@@ -75,7 +75,7 @@ TEST_F(NewPackTest, AMadePackIsWrittenAndOpened)
     ASSERT_EQ(folders.size(), 1u);
     EXPECT_NE(folders[0].filename().string().find("-中級"), std::string::npos) << folders[0];
     EXPECT_EQ(f.Folder(), folders[0]) << "the new pack is the collection played";
-    EXPECT_EQ(f.state.collection.problemCount, 2);
+    EXPECT_EQ(f.Session().Game().collection.problemCount, 2);
     EXPECT_EQ(f.Label1->Caption(), "第1問:-------- ポルカラ 作");
     EXPECT_TRUE(messages.empty());
 }

@@ -24,11 +24,11 @@ TEST_F(PlayTest, SolvingShowsTheBowAndRecordsTheFirstDateOnly)
     EXPECT_EQ(Pixel(361 + 3, 304 + 3), clYellow) << "the black box lost a stone";
     EXPECT_EQ(Pixel(380 + 3, 304 + 3), clBlack);
     EXPECT_TRUE(f.Timer1->Enabled());
-    EXPECT_EQ(f.state.attempt.board[9][8], ceEmpty);
-    EXPECT_EQ(f.state.progress.solved[1], 1);
-    EXPECT_EQ(f.state.progress.solvedDate[1], "26/12/16");
+    EXPECT_EQ(f.Session().Game().attempt.board[9][8], ceEmpty);
+    EXPECT_EQ(f.Session().Game().progress.solved[1], 1);
+    EXPECT_EQ(f.Session().Game().progress.solvedDate[1], "26/12/16");
     EXPECT_EQ(ReadFile("PORKAR21.DAT"), "--------\n26/12/16\n") << "saved the moment it is solved";
-    EXPECT_EQ(f.state.progressChanged, 0);
+    EXPECT_EQ(f.Session().Game().progressChanged, 0);
     Ticks(1);
     EXPECT_FALSE(f.Timer1->Enabled());
     EXPECT_EQ(f.Label2->Caption(), "正解です");
@@ -36,18 +36,18 @@ TEST_F(PlayTest, SolvingShowsTheBowAndRecordsTheFirstDateOnly)
     EXPECT_EQ(sounds, 1) << "no sound on the tick of an outcome on Black's stone";
 
     PressPoint(10, 10);
-    EXPECT_EQ(f.state.attempt.moveCount, 1) << "the attempt is over";
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 1) << "the attempt is over";
 
     // Again, after the date has been saved: nothing changes.
-    f.state.progressChanged = 0;
-    f.state.progress.solvedDate[1] = "25/01/01";
+    f.Session().Game().progressChanged = 0;
+    f.Session().Game().progress.solvedDate[1] = "25/01/01";
     QTest::mouseClick(f.Button3->Widget(), Qt::LeftButton);
     EXPECT_EQ(f.Label1->Caption(), "第1問:25/01/01 A 作");
     PressPoint(9, 8);
     Ticks(1);
     EXPECT_EQ(f.Label2->Caption(), "正解です");
-    EXPECT_EQ(f.state.progress.solvedDate[1], "25/01/01");
-    EXPECT_EQ(f.state.progressChanged, 0);
+    EXPECT_EQ(f.Session().Game().progress.solvedDate[1], "25/01/01");
+    EXPECT_EQ(f.Session().Game().progressChanged, 0);
 }
 
 TEST_F(PlayTest, EveryOutcomeOnBlacksStone)
@@ -61,16 +61,16 @@ TEST_F(PlayTest, EveryOutcomeOnBlacksStone)
     for (const auto& c : cases) {
         WriteData({kShapes});
         TForm1& f = Open();
-        f.state.attempt.moveCount = c.before;
+        f.Session().Game().attempt.moveCount = c.before;
         PressPoint(c.move.x, c.move.y);
         ASSERT_TRUE(f.Timer1->Enabled()) << c.name;
-        EXPECT_EQ(f.state.attempt.gameOver, 1) << c.name;
+        EXPECT_EQ(f.Session().Game().attempt.gameOver, 1) << c.name;
         Ticks(1);
         EXPECT_EQ(f.Label2->Caption(), c.message) << c.name;
         EXPECT_EQ(VisibleFace(), f.Image4) << c.name;
         EXPECT_FALSE(f.Timer1->Enabled()) << c.name;
         EXPECT_EQ(Pixel(361 + 3, 38 - 3), clWhite) << c.name << ": the white box keeps its stones";
-        EXPECT_EQ(f.state.progress.solved[1], 0);
+        EXPECT_EQ(f.Session().Game().progress.solved[1], 0);
     }
 }
 
@@ -85,12 +85,12 @@ TEST_F(PlayTest, WhiteRepliesWithMarkerThenStoneAndTheFacesAlternate)
         sounds = 0;
         PressPoint(moves[i].x, moves[i].y);
         ASSERT_TRUE(f.Timer1->Enabled());
-        const TPoint w = f.state.attempt.whiteMove;
-        ASSERT_EQ(f.state.attempt.board[w.x][w.y], ceWhite);
+        const TPoint w = f.Session().Game().attempt.whiteMove;
+        ASSERT_EQ(f.Session().Game().attempt.board[w.x][w.y], ceWhite);
         PressPoint(2, 2);
-        EXPECT_EQ(f.state.attempt.moveCount, i + 1) << "presses are ignored during the animation";
+        EXPECT_EQ(f.Session().Game().attempt.moveCount, i + 1) << "presses are ignored during the animation";
         f.Button2MouseDown(TMouseButton::mbRight);
-        EXPECT_EQ(f.state.attempt.moveCount, i + 1) << "so is navigation";
+        EXPECT_EQ(f.Session().Game().attempt.moveCount, i + 1) << "so is navigation";
 
         Ticks(1);
         EXPECT_TRUE(f.Timer1->Enabled());
@@ -116,21 +116,21 @@ TEST_F(PlayTest, ScriptedReplyAndWhitesFive)
     TForm1& f = Open();
     f.soff->Click();
     PressPoint(10, 10);
-    EXPECT_EQ(f.state.attempt.whiteMove, (TPoint{2, 5}));
+    EXPECT_EQ(f.Session().Game().attempt.whiteMove, (TPoint{2, 5}));
     Ticks(2);
     EXPECT_EQ(f.Label2->Caption(), "次はどこかな？");
     EXPECT_EQ(VisibleFace(), f.Image3);
     EXPECT_EQ(sounds, 0) << "the sound is off";
-    EXPECT_EQ(f.state.attempt.board[2][5], ceWhite);
+    EXPECT_EQ(f.Session().Game().attempt.board[2][5], ceWhite);
 
-    f.state.attempt.board[2][5] = ceEmpty;  // give White its five again for the second stone
+    f.Session().Game().attempt.board[2][5] = ceEmpty;  // give White its five again for the second stone
     PressPoint(12, 12);
-    EXPECT_EQ(f.state.attempt.moveOutcome, moWhiteFive);
+    EXPECT_EQ(f.Session().Game().attempt.moveOutcome, moWhiteFive);
     Ticks(2);
     EXPECT_EQ(f.Label2->Caption(), "白五連です");
     EXPECT_EQ(VisibleFace(), f.Image4);
     PressPoint(13, 13);
-    EXPECT_EQ(f.state.attempt.moveCount, 2);
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 2);
 }
 
 TEST_F(PlayTest, PressArithmeticAtHeight333)
@@ -141,10 +141,10 @@ TEST_F(PlayTest, PressArithmeticAtHeight333)
     for (const auto& c : cases)
         EXPECT_EQ(PointFromPress(c.X, f.wi), c.x) << c.X;
     QTest::mousePress(f.Client(), Qt::RightButton, {}, QPoint(314, 100));
-    EXPECT_EQ(f.state.attempt.moveCount, 0);
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 0);
     QTest::mousePress(f.Client(), Qt::MiddleButton, {}, QPoint(313, 29));
-    EXPECT_EQ(f.state.attempt.moveCount, 1) << "any button plays";
-    EXPECT_EQ(f.state.attempt.board[15][1], ceBlack);
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 1) << "any button plays";
+    EXPECT_EQ(f.Session().Game().attempt.board[15][1], ceBlack);
 }
 
 TEST_F(PlayTest, PresetWhiteIsNotPlayableAndConvertsBeforeTheJudgement)
@@ -152,51 +152,51 @@ TEST_F(PlayTest, PresetWhiteIsNotPlayableAndConvertsBeforeTheJudgement)
     WriteData({{"[A]", {"P.............."}, {{{5, 5}, Marker(1, 2)}}}});
     TForm1& f = Open();
     PressPoint(1, 1);
-    EXPECT_EQ(f.state.attempt.moveCount, 0);
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 0);
     PressPoint(9, 9);
-    EXPECT_EQ(f.state.attempt.board[1][1], ceWhite);
-    EXPECT_NE(f.state.attempt.whiteMove, (TPoint{1, 2})) << "the marker answers only a first stone on its own point";
-    EXPECT_EQ(f.state.attempt.board[5][5], (f.state.attempt.whiteMove == TPoint{5, 5} ? ceWhite : ceEmpty)) << "the marker is gone";
+    EXPECT_EQ(f.Session().Game().attempt.board[1][1], ceWhite);
+    EXPECT_NE(f.Session().Game().attempt.whiteMove, (TPoint{1, 2})) << "the marker answers only a first stone on its own point";
+    EXPECT_EQ(f.Session().Game().attempt.board[5][5], (f.Session().Game().attempt.whiteMove == TPoint{5, 5} ? ceWhite : ceEmpty)) << "the marker is gone";
 }
 
 TEST_F(PlayTest, NavigationAndTheList)
 {
     WriteData({{"[A]", {}}, {"[B]", {}}, {"[C]", {}}, {"[D]", {}}, {"[E]", {}}}, {"1", "--------", "3", "4", "--------"});
     TForm1& f = Open();
-    ASSERT_EQ(f.state.attempt.currentProblem, 2);
+    ASSERT_EQ(f.Session().Game().attempt.currentProblem, 2);
     auto press = [&](TButton* b, Qt::MouseButton m) { QTest::mousePress(b->Widget(), m); QTest::mouseRelease(b->Widget(), m); };
 
-    f.state.attempt.currentProblem = 3;
+    f.Session().Game().attempt.currentProblem = 3;
     press(f.Button2, Qt::LeftButton);
-    EXPECT_EQ(f.state.attempt.currentProblem, 5);
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 5);
     press(f.Button2, Qt::MiddleButton);
-    EXPECT_EQ(f.state.attempt.currentProblem, 2) << "wraps to the first unsolved";
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 2) << "wraps to the first unsolved";
     press(f.Button1, Qt::LeftButton);
-    EXPECT_EQ(f.state.attempt.currentProblem, 5);
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 5);
     press(f.Button1, Qt::RightButton);
-    EXPECT_EQ(f.state.attempt.currentProblem, 4);
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 4);
     press(f.Button2, Qt::RightButton);
     press(f.Button2, Qt::RightButton);
-    EXPECT_EQ(f.state.attempt.currentProblem, 1) << "right button steps plainly and wraps";
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 1) << "right button steps plainly and wraps";
     press(f.Button1, Qt::RightButton);
-    EXPECT_EQ(f.state.attempt.currentProblem, 5);
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 5);
 
     // Keyboard on the press-only buttons does nothing.
     f.Button2->Widget()->setFocus();
     QTest::keyClick(f.Button2->Widget(), Qt::Key_Space);
     QTest::keyClick(f.Button2->Widget(), Qt::Key_Return);
-    EXPECT_EQ(f.state.attempt.currentProblem, 5);
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 5);
 
     // Retry only after a first stone.
     QTest::mouseClick(f.Button3->Widget(), Qt::LeftButton);
-    EXPECT_EQ(f.state.attempt.moveCount, 0);
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 0);
     PressPoint(3, 3);
     Ticks(2);
-    ASSERT_EQ(f.state.attempt.moveCount, 1);
+    ASSERT_EQ(f.Session().Game().attempt.moveCount, 1);
     f.Button3->Widget()->setFocus();
     QTest::keyClick(f.Button3->Widget(), Qt::Key_Space);
-    EXPECT_EQ(f.state.attempt.moveCount, 0);
-    EXPECT_EQ(f.state.attempt.board[3][3], ceEmpty);
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 0);
+    EXPECT_EQ(f.Session().Game().attempt.board[3][3], ceEmpty);
 
     f.sentaku->Click();
     ASSERT_TRUE(f.ListBox1->Visible());
@@ -206,17 +206,17 @@ TEST_F(PlayTest, NavigationAndTheList)
     EXPECT_EQ(f.ListBox1->ItemIndex(), 4);
     PressPoint(4, 4);
     press(f.Button2, Qt::LeftButton);
-    EXPECT_EQ(f.state.attempt.moveCount, 0) << "the open list blocks the board";
-    EXPECT_EQ(f.state.attempt.currentProblem, 5) << "and the navigation";
+    EXPECT_EQ(f.Session().Game().attempt.moveCount, 0) << "the open list blocks the board";
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 5) << "and the navigation";
     f.game->Click();
     EXPECT_FALSE(f.ListBox1->Visible());
-    EXPECT_EQ(f.state.attempt.currentProblem, 5);
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 5);
 
     f.sentaku->Click();
     f.ListBox1->SetItemIndex(2);
     f.ListBox1->OnClick();
     EXPECT_FALSE(f.ListBox1->Visible());
-    EXPECT_EQ(f.state.attempt.currentProblem, 3);
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 3);
     EXPECT_EQ(f.Label2->Caption(), "黒二手で四三勝ちは？");
     EXPECT_EQ(VisibleFace(), f.Image2);
 }
@@ -226,11 +226,11 @@ TEST_F(PlayTest, NoProblemsLoadedLeavesNavigationIdle)
     WriteFile("PORKAR21.REN", "");
     WriteFile("PORKAR21.DAT", "--------\n");
     TForm1& f = Open();
-    EXPECT_EQ(f.state.attempt.currentProblem, 1);
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 1);
     f.Button1MouseDown(TMouseButton::mbRight);
     f.Button2MouseDown(TMouseButton::mbLeft);
     f.sentakuClick();
-    EXPECT_EQ(f.state.attempt.currentProblem, 1);
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 1);
     EXPECT_FALSE(f.ListBox1->Visible());
     EXPECT_EQ(f.Label1->Caption(), "第1問:");
 }

@@ -21,10 +21,10 @@ TEST_F(ShellTest, StartsOnTheFirstUnsolvedProblemWithTheSoundSetting)
     WriteFile("PORKAR21.REN", RenText({{"[A]", {}}, {std::string("x[") + kAnonymous + "]", {}}, {"[B]", {}}}));
     WriteFile("PORKAR21.DAT", "00000000\n26/01/02\n--------\n--------\n");
     TForm1& f = Open();
-    EXPECT_EQ(f.state.attempt.currentProblem, 2);
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 2);
     EXPECT_FALSE(f.son->Checked());
     EXPECT_TRUE(f.soff->Checked());
-    EXPECT_EQ(f.state.progressChanged, 0);
+    EXPECT_EQ(f.Session().Game().progressChanged, 0);
     EXPECT_EQ(f.Label1->Caption(), "第2問:-------- 作者不明");
     EXPECT_EQ(f.Label2->Caption(), "黒二手で四三勝ちは？");
     f.Button1MouseDown(porkar::TMouseButton::mbRight);
@@ -36,7 +36,7 @@ TEST_F(ShellTest, StartsOnTheFirstUnsolvedProblemWithTheSoundSetting)
 TEST_F(ShellTest, AllSolvedOpensProblemOne)
 {
     WriteData({{"[A]", {}}, {"[B]", {}}}, {"26/01/02", "26/01/03"});
-    EXPECT_EQ(Open().state.attempt.currentProblem, 1);
+    EXPECT_EQ(Open().Session().Game().attempt.currentProblem, 1);
 }
 
 TEST_F(ShellTest, LoadFailureIsToldOverTheDrawnBoardAndEndsWithStatusOne)
@@ -105,12 +105,12 @@ TEST_F(ShellTest, TheSoundMenuDecidesWhatIsPlayedAndWhatIsSaved)
     EXPECT_EQ(sounds, 2) << "on at first: Black's stone and White's";
 
     f.son->Click();
-    EXPECT_EQ(f.state.progressChanged, 0) << "choosing the checked item changes nothing";
+    EXPECT_EQ(f.Session().Game().progressChanged, 0) << "choosing the checked item changes nothing";
     f.soff->Click();
     EXPECT_TRUE(f.soff->Checked());
     EXPECT_FALSE(f.son->Checked());
     EXPECT_EQ(ReadFile("PORKAR21.DAT"), "00000000\n--------\n") << "saved the moment it changed";
-    EXPECT_EQ(f.state.progressChanged, 0);
+    EXPECT_EQ(f.Session().Game().progressChanged, 0);
     PressPoint(1, 3);
     Ticks(2);
     EXPECT_EQ(sounds, 2) << "silent once off";
@@ -120,7 +120,7 @@ TEST_F(ShellTest, TheSoundMenuDecidesWhatIsPlayedAndWhatIsSaved)
     TForm1& again = Open();
     EXPECT_TRUE(again.soff->Checked());
     EXPECT_FALSE(again.son->Checked());
-    EXPECT_EQ(again.state.progressChanged, 0);
+    EXPECT_EQ(again.Session().Game().progressChanged, 0);
     PressPoint(2, 2);
     EXPECT_EQ(sounds, 2) << "the setting survives the restart";
 }
@@ -133,14 +133,14 @@ TEST_F(ShellTest, AFailedSaveIsRetriedAtTheNextChangeAndToldOnlyAtTheEnd)
     f.soff->Click();
     EXPECT_TRUE(messages.empty()) << "a failure on the way is not told";
     EXPECT_FALSE(exitStatus);
-    EXPECT_EQ(f.state.progressChanged, 1) << "the change waits in memory";
+    EXPECT_EQ(f.Session().Game().progressChanged, 1) << "the change waits in memory";
     EXPECT_FALSE(std::filesystem::exists(Path("PORKAR21.DAT")));
 
     // The file is back: the next change (a solve) saves both.
     WriteFile("PORKAR21.DAT", "--------\n--------\n--------\n");
     PressPoint(6, 1);
     EXPECT_EQ(ReadFile("PORKAR21.DAT"), "00000000\n26/12/16\n--------\n");
-    EXPECT_EQ(f.state.progressChanged, 0);
+    EXPECT_EQ(f.Session().Game().progressChanged, 0);
 
     // Gone again: the way out tells of it and ends with status 1.
     std::filesystem::remove(Path("PORKAR21.DAT"));
@@ -161,6 +161,6 @@ TEST_F(ShellTest, HelpOpensItsWindowAndTheGameGoesOn)
     Settle();
     ASSERT_NE(porkar::Application->HelpWindow(), nullptr);
     EXPECT_TRUE(porkar::Application->HelpWindow()->isVisible());
-    EXPECT_EQ(f.state.attempt.currentProblem, 1);
+    EXPECT_EQ(f.Session().Game().attempt.currentProblem, 1);
     porkar::Application->HelpWindow()->close();
 }

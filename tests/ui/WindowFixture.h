@@ -79,7 +79,7 @@ protected:
         form->showMessage = [this](const std::string& text) { messages.push_back(text); };
         form->playSound = [this](const std::string&) { ++sounds; };
         form->today = [] { return std::string("26/12/16"); };
-        form->historyFile = Path("state/porkar21/history");
+        form->Session().SetHistoryFile(Path("state/porkar21/history"));
         form->Show();
         Settle();
         return *form;
