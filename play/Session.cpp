@@ -4,6 +4,7 @@
 
 #include "files/History.h"
 #include "files/ProblemFile.h"
+#include "files/ProgressFile.h"
 #include "play/Help.h"
 #include "play/Record.h"
 
@@ -12,6 +13,42 @@ namespace play {
 Session::Session(std::filesystem::path folder)
     : folder_(std::move(folder)), historyFile_(files::HistoryFile()), today_([] { return std::string(); })
 {
+}
+
+int Session::Load(bool soundOn)
+{
+    state_.loadStatus = lsOk;
+    state_.attempt.currentProblem = 0;
+    state_.progress.soundOn = soundOn;
+    files::LoadProblems(folder_, state_);
+    if (state_.attempt.currentProblem == 0)
+        state_.attempt.currentProblem = 1;
+    state_.progressChanged = 0;
+    return state_.loadStatus;
+}
+
+void Session::Adopt(std::filesystem::path folder, const GameState& loaded)
+{
+    folder_ = std::move(folder);
+    state_.collection = loaded.collection;
+    state_.progress = loaded.progress;
+    state_.attempt.currentProblem = loaded.attempt.currentProblem == 0 ? 1 : loaded.attempt.currentProblem;
+    state_.progressChanged = 0;
+}
+
+void Session::SetSound(bool on)
+{
+    state_.progress.soundOn = on;
+    state_.progressChanged = 1;
+}
+
+files::SaveResult Session::Save()
+{
+    const files::SaveResult result =
+        files::SaveProgress(folder_ / files::kProgressFileName, state_.progress, state_.collection.problemCount);
+    if (result == files::SaveResult::Ok)
+        state_.progressChanged = 0;
+    return result;
 }
 
 void Session::StartAttempt()
@@ -188,6 +225,11 @@ void Session::StartComposing(int n)
     hint_.reset();
     undos_.Clear();
     state_.attempt.gameOver = 1;
+}
+
+void Session::LayComposition()
+{
+    ForEachPoint([&](int x, int y) { state_.attempt.board[x][y] = composition_.cell[x][y]; });
 }
 
 void Session::StopComposing()

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "files/SafeWrite.h"
 #include "lang/Text.h"
 #include "play/Attempt.h"
 #include "play/Editor.h"
@@ -46,6 +47,22 @@ public:
     void SetHistoryFile(std::filesystem::path file) { historyFile_ = std::move(file); }
     // Today's date as a solve records it.
     void SetToday(std::function<std::string()> today) { today_ = std::move(today); }
+
+    // --- The collection and the progress.
+    // Reads the folder's problem file, then its progress file; the first
+    // unsolved problem (else the first) becomes the one shown. soundOn stands
+    // until the progress file says otherwise. Returns the load's status.
+    int Load(bool soundOn);
+    // Plays the collection of folder from now on, as loaded (by the caller,
+    // under the folder's lock): the problem to show is its first unsolved.
+    void Adopt(std::filesystem::path folder, const GameState& loaded);
+    bool SoundOn() const { return state_.progress.soundOn; }
+    // A change of the sound setting, to be saved.
+    void SetSound(bool on);
+    // Something of the progress is not saved yet.
+    bool Unsaved() const { return state_.progressChanged == 1; }
+    // Writes the progress file; on success nothing is left unsaved.
+    files::SaveResult Save();
 
     // --- The attempt.
     // Puts the problem on the board afresh: a new attempt at it. Help seen
@@ -121,6 +138,8 @@ public:
     void StartComposing(int n);
     void StopComposing();
     Composition& Composed() { return composition_; }
+    // The composed stones become the board shown.
+    void LayComposition();
     const std::optional<Verdict>& ShownVerdict() const { return verdict_; }
     // A verdict asked for the composition as it stands: its number; Judged
     // keeps only the newest one's answer.

@@ -69,7 +69,7 @@ bool TForm1::OpenCollection(const std::filesystem::path& chosen)
     if (std::filesystem::equivalent(folder, session_.Folder(), ec))
         return true;
     // The way out's save: a failure is told and ends the game, as there.
-    if (Game().progressChanged == 1 && !SaveProgress())
+    if (session_.Unsaved() && !SaveProgress())
         return false;
     files::FolderOpening opening = files::OpenFolder(folder, true);
     if (opening.outcome == files::FolderOpening::Outcome::Busy) {
@@ -89,14 +89,10 @@ bool TForm1::OpenCollection(const std::filesystem::path& chosen)
     session_.LeaveProblem();
     CloseExplanation();
     ListBox1->Hide();
-    session_.SetFolder(folder);
+    session_.Adopt(folder, *loaded);
     folderLock = std::move(opening.lock);
-    Game().collection = loaded->collection;
-    Game().progress = loaded->progress;
-    Game().attempt.currentProblem = loaded->attempt.currentProblem == 0 ? 1 : loaded->attempt.currentProblem;
-    Game().progressChanged = 0;
-    son->SetChecked(Game().progress.soundOn);
-    soff->SetChecked(!Game().progress.soundOn);
+    son->SetChecked(session_.SoundOn());
+    soff->SetChecked(!session_.SoundOn());
     SetupProblem();
     DrawBoard();
     RefreshProgress();

@@ -69,9 +69,9 @@ void TForm1::EditPress(int x, int y, bool white)
 // it: until then the window says it is judging.
 void TForm1::ShowComposition()
 {
+    session_.LayComposition();
     int blacks = 0, whites = 0;
     ForEachPoint([&](int x, int y) {
-        Game().attempt.board[x][y] = session_.Composed().cell[x][y];
         blacks += Game().attempt.board[x][y] == ceBlack, whites += Game().attempt.board[x][y] == ceWhite;
     });
     Label2->SetCaption(lang::Tr("Editor", "問題を作る 黒%1 白%2").Arg(blacks).Arg(whites));
@@ -135,7 +135,7 @@ lang::Text TForm1::AppendComposition(const std::filesystem::path& folder, const 
         if (files::LoadProblems(folder, *other) != lsOk)
             return play::LoadFailureMessage(other->loadStatus);
     }
-    GameState& target = current ? Game() : *other;
+    GameState& target = current ? session_.Game() : *other;
     if (target.collection.problemCount >= kMaxProblems)
         return lang::Tr("Files", "この問題集はいっぱいです (%1 問)").Arg(kMaxProblems);
     // White's reply rules depend on the slot the problem takes.

@@ -128,8 +128,7 @@ void TForm1::ChooseSound(TMenuItem* chosen, TMenuItem* other)
         return;
     chosen->SetChecked(true);
     other->SetChecked(false);
-    Game().progress.soundOn = chosen == son;
-    Game().progressChanged = 1;
+    session_.SetSound(chosen == son);
     SaveChange();
 }
 

@@ -205,7 +205,6 @@ public:
 
 private:
     void CreateControls();
-    void LoadProblems();
     bool SaveProgress();
     void SaveChange();
     void ReportLoadStatus();
@@ -218,7 +217,7 @@ private:
     void PlayStoneSound();
     void StepToProblem(int problem);
     void ShowAttempt();
-    GameState& Game() { return session_.Game(); }
+    // What the window shows of the game; every change goes through the session.
     const GameState& Game() const { return session_.Game(); }
     bool Busy() const;
     porkar::TImage* FaceImage(play::Face face) const;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up from the data files, the report of a failed load, and every way
-// out of the Game().
+// out of the game.
 #include "files/ProgressFile.h"
 #include "platform/Application.h"
 #include "platform/Worker.h"
@@ -12,21 +12,10 @@ using namespace porkar;
 
 void TForm1::FormCreate()
 {
-    Game().loadStatus = lsOk;
-    Game().attempt.currentProblem = 0;
-    LoadProblems();
-    if (Game().attempt.currentProblem == 0)
-        Game().attempt.currentProblem = 1;
-    Game().progressChanged = 0;
+    session_.Load(son->Checked());
+    son->SetChecked(session_.SoundOn());
+    soff->SetChecked(!session_.SoundOn());
     SetupProblem();
-}
-
-void TForm1::LoadProblems()
-{
-    Game().progress.soundOn = son->Checked();
-    files::LoadProblems(session_.Folder(), Game());
-    son->SetChecked(Game().progress.soundOn);
-    soff->SetChecked(!Game().progress.soundOn);
 }
 
 // A failed load is told over the board that the first paint has drawn; the
@@ -50,8 +39,7 @@ void TForm1::ReportLoadStatus()
 // Returns false after a failure has been told and the process ended.
 bool TForm1::SaveProgress()
 {
-    const files::SaveResult result = files::SaveProgress(session_.Folder() / files::kProgressFileName, Game().progress,
-                                                         Game().collection.problemCount);
+    const files::SaveResult result = session_.Save();
     if (result == files::SaveResult::Ok)
         return true;
     showMessage(files::SaveMessage(result).Str());
@@ -64,10 +52,8 @@ bool TForm1::SaveProgress()
 // again, and only the way out tells of a failure.
 void TForm1::SaveChange()
 {
-    if (Game().progressChanged == 1 &&
-        files::SaveProgress(session_.Folder() / files::kProgressFileName, Game().progress, Game().collection.problemCount) ==
-            files::SaveResult::Ok)
-        Game().progressChanged = 0;
+    if (session_.Unsaved())
+        session_.Save();
 }
 
 void TForm1::Quit()
@@ -75,7 +61,7 @@ void TForm1::Quit()
     // No job may run on while the process ends.
     StopWorkers();
     session_.EndUnfinishedAttempt();
-    if (Game().progressChanged == 1 && !SaveProgress())
+    if (session_.Unsaved() && !SaveProgress())
         return;
     exitProcess(0);
 }
