@@ -22,24 +22,6 @@ bool Inside(int x, int y, int margin)
     return x >= 1 + margin && x <= kBoardSize - margin && y >= 1 + margin && y <= kBoardSize - margin;
 }
 
-// A run of five or more stones of one colour anywhere on the board.
-bool HasFiveOnBoard(const GameState& gs)
-{
-    for (int d = 1; d <= 4; ++d)
-        for (int x = 1; x <= kBoardSize; ++x)
-            for (int y = 1; y <= kBoardSize; ++y) {
-                const int32_t c = gs.attempt.board[x][y];
-                if (c != ceBlack && c != ceWhite)
-                    continue;
-                int run = 1;
-                while (gs.attempt.board[x + run * dirX[d]][y + run * dirY[d]] == c)
-                    ++run;
-                if (run >= 5)
-                    return true;
-            }
-    return false;
-}
-
 }  // namespace
 
 Generator::Generator(uint32_t seed) : rng_(seed) { gs_.collection.problemCount = kMaxProblems; }
@@ -187,12 +169,7 @@ bool Generator::Sound(Position& pos, int slot, TPoint& key, bool keyProved)
 bool Generator::Accept(Position& pos, TPoint& key, SolverLine& line, bool keyProved)
 {
     Load(pos, 1);
-    bool threat = HasFiveOnBoard(gs_);
-    for (int x = 1; x <= kBoardSize && !threat; ++x)
-        for (int y = 1; y <= kBoardSize && !threat; ++y)
-            threat = gs_.attempt.board[x][y] == ceEmpty &&
-                     (gs_.attempt.board.CheckBlackFive(x, y, 0) == 1 || gs_.attempt.board.CheckWhiteFive(x, y, 0) == 1);
-    if (threat) {
+    if (rules::HasLineOfFive(gs_.attempt.board) || rules::HasFiveInOneStone(gs_.attempt.board)) {
         ++stats_.rejectedShape;
         return false;
     }

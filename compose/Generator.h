@@ -74,7 +74,7 @@ public:
         int mostAdded = 3;              // stones that only even the counts
         // The kind of key narrowing keeps when the shape offers one (else
         // fours first, then quiet keys), and the kinds a kept problem may
-        // have, as bits 1 << kind; with quick set, another kind ends the
+        // have, as KindBit bits; with quick set, another kind ends the
         // candidate as soon as narrowing has chosen its key. A level's
         // difficulty follows the kind: a four is read at a glance, a quiet
         // key takes long reading.
@@ -98,8 +98,6 @@ public:
         // black stone more and as many white stoppers can even the counts.
         int stretch = 0;
     };
-    static constexpr unsigned kAnyKind = 7;
-    static constexpr unsigned KindBit(KeyKind k) { return 1u << static_cast<int>(k); }
     void SetAims(const Aims& aims) { aims_ = aims; }
     // Takes a problem of an earlier collection through the same steps as a
     // candidate: its key kept, its idle stones taken away, the counts evened.
@@ -164,7 +162,7 @@ private:
 // meet without idle stones; at most one stone added to even them.
 inline constexpr Generator::Aims kEconomyAims{.mostAdded = 1,
                                               .favoured = std::nullopt,
-                                              .kinds = Generator::kAnyKind,
+                                              .kinds = kAnyKind,
                                               .quick = true,
                                               .extraBlack = 2,
                                               .fewerWhite = -2,

@@ -55,45 +55,23 @@ std::string CollectionText(const std::vector<Problem>& problems)
     return text;
 }
 
-// What brings a level's problems sooner. The kind of key its difficulty
-// follows (DIFFICULTY.md): 初級 fours and threes, 中級 threes first and any,
-// 上級 quiet keys only. At 初級 and 上級 every candidate starts from three
-// black stones in a line that White closes at one end: the four at hand gives
-// the four-three second stone that most candidates lack (measured: twice as
-// many problems an hour; at 中級 no faster, so its candidates stay varied).
-void AimAt(Level level, Generator::Aims& aims)
+// What a level's problems must be, and what brings them sooner: the
+// level's difficulty and kinds of key, and the kind its difficulty follows
+// kept first (DIFFICULTY.md). A level that takes only some kinds of key
+// starts every candidate from three black stones in a line that White
+// closes at one end: the four at hand gives the four-three second stone that
+// most candidates lack (measured at 初級 and 上級: twice as many problems an
+// hour; at 中級, which takes every kind, no faster, so its candidates stay
+// varied).
+void AimAt(const Section& level, Generator::Aims& aims)
 {
-    using K = KeyKind;
-    switch (level) {
-    case Level::kEasy:
-        aims.favoured = K::kFour, aims.kinds = Generator::KindBit(K::kFour) | Generator::KindBit(K::kThree);
+    aims.least = level.least, aims.most = level.most;
+    aims.favoured = level.favoured, aims.kinds = level.kinds;
+    if (level.kinds != kAnyKind)
         aims.richShare = 0, aims.lineShare = 100;
-        return;
-    case Level::kMedium: aims.favoured = K::kThree; return;
-    case Level::kHard: break;
-    }
-    aims.favoured = K::kQuiet, aims.kinds = Generator::KindBit(K::kQuiet);
-    aims.richShare = 0, aims.lineShare = 100;
 }
 
 }  // namespace
-
-LevelRange RangeOf(Level level)
-{
-    // Difficulty of the shipped sections: 初級 10 to 39, 中級 39 to 75,
-    // 上級 75 to 115 (neighbouring sections share their boundary figure).
-    switch (level) {
-    case Level::kEasy: return {10, 39};
-    case Level::kMedium: return {39, 75};
-    case Level::kHard: break;
-    }
-    return {75, 115};
-}
-
-const char* LevelName(Level level)
-{
-    return level == Level::kEasy ? "初級" : level == Level::kMedium ? "中級" : "上級";
-}
 
 std::string StonesKey(const Position& pos)
 {
@@ -119,7 +97,6 @@ std::optional<std::vector<Problem>> MakePack(const PackRequest& request, const P
 {
     const int count = std::clamp(request.count, 1, kMaxProblems);
     workers = std::clamp(workers, 1, 16);
-    const LevelRange range = RangeOf(request.level);
     ShippedKeys();  // built once, before the workers share it
 
     std::mutex mutex;
@@ -135,8 +112,8 @@ std::optional<std::vector<Problem>> MakePack(const PackRequest& request, const P
     auto work = [&](uint32_t seed) {
         Generator generator(seed);
         Generator::Aims aims = kEconomyAims;
-        aims.least = range.least, aims.most = range.most, aims.mostAdded = kMostIdlePerProblem;
-        AimAt(request.level, aims);
+        aims.mostAdded = kMostIdlePerProblem;
+        AimAt(SectionOf(request.level), aims);
         // A stretch evens the counts with white stoppers that are rarely all
         // needed: a problem made so keeps more than one idle stone as a rule,
         // and the time it takes is better spent on new candidates.

@@ -6,26 +6,23 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "compose/Generator.h"
+#include "solver/Sections.h"
 
 namespace compose {
 
-enum class Level { kEasy = 1, kMedium = 2, kHard = 3 };  // 初級 中級 上級
-
-// The difficulty (solver/HumanOrder's measure) a problem of a level has:
-// the range of the shipped collection's section of that level, lowest to
-// highest, both included (the sections of solver/Sections.h measured by
-// `porkar21-check quality`; DIFFICULTY.md has the table).
-struct LevelRange {
-    int least, most;
-};
-LevelRange RangeOf(Level level);
-// The section's name, UTF-8: 初級, 中級 or 上級.
-const char* LevelName(Level level);
+// A new problem's level: the row of kSections (solver/Sections.h), counted
+// from 1, that holds its name, its difficulty and the kinds of key it takes.
+enum class Level { kEasy = 1, kMedium = 2, kHard = 3 };
+static_assert(std::size(kSections) == static_cast<size_t>(Level::kHard));
+inline const Section& SectionOf(Level level) { return kSections[static_cast<int>(level) - 1]; }
+// The level's name, UTF-8, as a new collection's folder has it.
+inline const char* LevelName(Level level) { return SectionOf(level).name; }
 
 // A pack's problems hold at most this many idle stones each (stones without
 // which the problem is still sound with the same single key, and that key
@@ -47,9 +44,9 @@ using Progress = std::function<bool(int done, int count)>;
 // Makes the pack's problems, in order of rising difficulty. Each is sound
 // against every defence with one key, the key the only first stone that
 // beats the program's White, a four-three at the second stone, equal counts,
-// at most kMostIdlePerProblem idle stones, a difficulty in the level's range,
-// and no problem repeats a shipped one or another of the pack under the
-// board's symmetries. Empty when cancelled. Shares no state: any number of
+// at most kMostIdlePerProblem idle stones, a difficulty in the level's range
+// and a kind of key it takes, and no problem repeats a shipped one or another
+// of the pack under the board's symmetries. Empty when cancelled. Shares no state: any number of
 // calls may run at once, each on any thread. With one worker a request always
 // gives the same pack; with more, the pack is made sooner but depends on
 // which worker finds what first.

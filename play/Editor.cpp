@@ -17,22 +17,6 @@ namespace {
 // At most this many sound first stones are searched for and named.
 constexpr int kMostKeys = 4;
 
-bool HasFive(const Composition& c)
-{
-    static constexpr int kDx[4] = {1, 0, 1, 1}, kDy[4] = {0, 1, 1, -1};
-    bool five = false;
-    ForEachPoint([&](int x, int y) {
-        const int32_t colour = c.cell[x][y];
-        for (int d = 0; d < 4 && colour != ceEmpty && !five; ++d) {
-            int run = 1;
-            while (OnBoard(x + run * kDx[d], y + run * kDy[d]) && c.cell[x + run * kDx[d]][y + run * kDy[d]] == colour)
-                ++run;
-            five = run >= 5;
-        }
-    });
-    return five;
-}
-
 // A scratch state holding the record as problem `slot`, ready for the solver.
 std::unique_ptr<GameState> Collection(const int32_t (&record)[16][16], int slot)
 {
@@ -43,17 +27,6 @@ std::unique_ptr<GameState> Collection(const int32_t (&record)[16][16], int slot)
     gs->PutProblemOnBoard();
     gs->attempt.board.ConvertProblemCodes();
     return gs;
-}
-
-// A stone that makes five at once, for either side.
-bool FiveInOneStone(GameState& gs)
-{
-    bool five = false;
-    ForEachPoint([&](int x, int y) {
-        five = five || (gs.attempt.board[x][y] == ceEmpty && (gs.attempt.board.CheckBlackFive(x, y, 0) == 1 ||
-                                                              gs.attempt.board.CheckWhiteFive(x, y, 0) == 1));
-    });
-    return five;
 }
 
 std::string Names(const std::vector<TPoint>& points)
@@ -68,14 +41,14 @@ lang::Text Impossible(const Composition& c, int blacks, int whites)
 {
     if (blacks != whites)
         return lang::Tr("Editor", "石の数が違います (黒%1 白%2)").Arg(blacks).Arg(whites);
-    if (HasFive(c))
-        return lang::Tr("Editor", "盤上に五があります");
     int32_t record[16][16];
     std::memcpy(record, c.cell, sizeof record);
+    const auto gs = Collection(record, 1);
+    if (rules::HasLineOfFive(gs->attempt.board))
+        return lang::Tr("Editor", "盤上に五があります");
     if (blacks == 0)
         return lang::Tr("Editor", "黒石を置いてください");
-    auto gs = Collection(record, 1);
-    if (FiveInOneStone(*gs))
+    if (rules::HasFiveInOneStone(gs->attempt.board))
         return lang::Tr("Editor", "一手で五ができます");
     return {};
 }

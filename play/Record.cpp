@@ -3,7 +3,9 @@
 #include "play/Record.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <string_view>
 
 #include "files/ProblemFile.h"
 #include "solver/Sections.h"
@@ -37,32 +39,32 @@ std::vector<ProblemRecord> Records(const GameState& gs, const std::vector<files:
     return records;
 }
 
-std::vector<Section> Sections(int problemCount)
-{
-    if (problemCount <= 0)
-        return {};
-    // The shipped collection's sections, or the same shares of another.
-    const int full = std::end(kSections)[-1].last, half = full / 2;
-    const int first = (problemCount * kSections[0].last + half) / full;
-    const int second = (problemCount * kSections[1].last + half) / full;
-    return {{kSections[0].name, 1, first},
-            {kSections[1].name, first + 1, second},
-            {kSections[2].name, second + 1, problemCount}};
-}
+namespace {
 
-lang::Text SectionName(const char* name)
+// lupdate finds texts only in the marker calls of the folders it reads: the
+// table's names are marked here, and must be its own, in its order.
+constexpr const char* kMarkedNames[] = {lang::TrNoop("Record", "初級"), lang::TrNoop("Record", "中級"),
+                                        lang::TrNoop("Record", "上級")};
+constexpr bool MarkedAsTheTableNames()
 {
-    // The names as the solver's sections spell them, for the translators.
-    [[maybe_unused]] static constexpr const char* kNames[] = {
-        lang::TrNoop("Record", "初級"), lang::TrNoop("Record", "中級"), lang::TrNoop("Record", "上級")};
-    return lang::Translate("Record", name);
+    if (std::size(kMarkedNames) != std::size(kSections))
+        return false;
+    for (size_t i = 0; i < std::size(kSections); ++i)
+        if (std::string_view(kMarkedNames[i]) != kSections[i].name)
+            return false;
+    return true;
 }
+static_assert(MarkedAsTheTableNames(), "every section's name is marked for translation");
+
+}  // namespace
+
+lang::Text SectionName(const char* name) { return lang::Translate("Record", name); }
 
 lang::Text SectionTotals(const std::vector<ProblemRecord>& records, int problemCount)
 {
     std::vector<lang::Text> parts;
     int helped = 0;
-    for (const Section& s : Sections(problemCount)) {
+    for (const Section& s : SectionsOf(problemCount)) {
         int solved = 0;
         for (int n = s.first; n <= s.last; ++n) {
             const Standing st = records[static_cast<size_t>(n)].standing;

@@ -29,16 +29,9 @@ struct ProblemRecord {
 // history counts as solved without help.
 std::vector<ProblemRecord> Records(const GameState& gs, const std::vector<files::Attempt>& history);
 
-struct Section {
-    const char* name;
-    int first, last;
-};
-// 初級, 中級, 上級: the shipped collection's sections, the same shares of a
-// collection of another length.
-std::vector<Section> Sections(int problemCount);
-
-// "初級 12/30  中級 3/40  上級 0/31  (助けあり 4)": solves per section, and how
-// many of them needed help.
+// "初級 12/30  中級 3/40  上級 0/31  (助けあり 4)": solves per section
+// (SectionsOf, solver/Sections.h; an empty one is left out), and how many of
+// them needed help.
 lang::Text SectionTotals(const std::vector<ProblemRecord>& records, int problemCount);
 // A section's name (初級, 中級, 上級) in the language shown.
 lang::Text SectionName(const char* name);

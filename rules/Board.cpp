@@ -97,6 +97,31 @@ int Board::CheckWhiteFive(int x, int y, int dir) const
     return 0;
 }
 
+bool HasLineOfFive(const Board& board)
+{
+    for (int d = 1; d <= 4; ++d)
+        for (int x = 1; x <= kBoardSize; ++x)
+            for (int y = 1; y <= kBoardSize; ++y) {
+                const int32_t c = board[x][y];
+                if (c != ceBlack && c != ceWhite)
+                    continue;
+                int run = 1;
+                while (board[x + run * dirX[d]][y + run * dirY[d]] == c)
+                    ++run;
+                if (run >= 5)
+                    return true;
+            }
+    return false;
+}
+
+bool HasFiveInOneStone(const Board& board)
+{
+    return FirstPoint([&](int x, int y) {
+               return board[x][y] == ceEmpty &&
+                      (board.CheckBlackFive(x, y, 0) == 1 || board.CheckWhiteFive(x, y, 0) == 1);
+           }).x != 0;
+}
+
 // Walks one side of the line through (x, y) in direction d (sign -1
 // backward, +1 forward) over black stones. Returns the distance of the first
 // empty point within reach, or 0 when a white stone or the border ends the

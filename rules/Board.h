@@ -290,6 +290,14 @@ private:
     void EmptyAfterCounter(int x, int y);
 };
 
+// Whether a line of five or more stones of one colour stands anywhere on the
+// board: a five of either colour, or Black's overline. No problem starts
+// with one.
+bool HasLineOfFive(const Board& board);
+// Whether one stone on an empty point makes a five at once: an exact five
+// for Black, five or more for White.
+bool HasFiveInOneStone(const Board& board);
+
 // Stack-bound application of one stone: taken back when the scope ends.
 class AppliedStone {
 public:

@@ -13,6 +13,9 @@
 
 enum class KeyKind { kFour, kThree, kQuiet };
 const char* KeyKindName(KeyKind k);
+// Kinds of key as a set: bit 1 << kind.
+constexpr unsigned KindBit(KeyKind k) { return 1u << static_cast<int>(k); }
+inline constexpr unsigned kAnyKind = KindBit(KeyKind::kFour) | KindBit(KeyKind::kThree) | KindBit(KeyKind::kQuiet);
 
 // The kind of Black's first stone p on the prepared board (ordinary codes).
 KeyKind KindOfKey(rules::Attempt& gs, TPoint p);

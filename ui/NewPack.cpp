@@ -60,16 +60,23 @@ std::filesystem::path NewPackFolder(const std::filesystem::path& packs, const st
 
 // The level's name as the player reads it; the folder keeps the Japanese one.
 std::string LevelText(compose::Level level) { return play::SectionName(compose::LevelName(level)).Str(); }
+// Every level of solver/Sections.h, lowest first: choice i is level i + 1.
+std::vector<std::string> LevelChoices()
+{
+    std::vector<std::string> choices;
+    for (size_t level = 1; level <= std::size(kSections); ++level)
+        choices.push_back(LevelText(static_cast<compose::Level>(level)));
+    return choices;
+}
 
 }  // namespace
 
 void TForm1::CreatePackMaking()
 {
     askPack = [this] {
-        return AskChoiceAndNumber(
-            this, lang::Tr("Collection", "新しい問題集").Str(), lang::Tr("Collection", "レベル").Str(),
-            {LevelText(compose::Level::kEasy), LevelText(compose::Level::kMedium), LevelText(compose::Level::kHard)},
-            lang::Tr("Collection", "問題の数").Str(), 1, kMaxProblems, kDefaultPackSize);
+        return AskChoiceAndNumber(this, lang::Tr("Collection", "新しい問題集").Str(),
+                                  lang::Tr("Collection", "レベル").Str(), LevelChoices(),
+                                  lang::Tr("Collection", "問題の数").Str(), 1, kMaxProblems, kDefaultPackSize);
     };
     makePack = [](const compose::PackRequest& request, const compose::Progress& progress) {
         return compose::MakePack(request, progress,

@@ -50,7 +50,7 @@ TEST(Generator, KeysOfAnUnwantedKindEndAfterNarrowing)
 {
     Generator generator(1);
     Generator::Aims aims = kEconomyAims;
-    aims.favoured = KeyKind::kQuiet, aims.kinds = Generator::KindBit(KeyKind::kQuiet);
+    aims.favoured = KeyKind::kQuiet, aims.kinds = KindBit(KeyKind::kQuiet);
     generator.SetAims(aims);
     std::vector<Problem> kept;
     generator.Examine(100, kept);

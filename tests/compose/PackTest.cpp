@@ -106,8 +106,8 @@ TEST_F(Pack, WrittenPackReadsBackSoundWithOneKeyEqualCountsAndFewIdleStones)
         EXPECT_LE(IdleStones(*gs, n, key).size(), static_cast<size_t>(kMostIdlePerProblem));
         EXPECT_TRUE(Solver(gs->attempt, gs->collection, {.secondStoneFourThree = true}).FirstStoneWins(n, key, nullptr));
         EXPECT_NE(p.kind, KeyKind::kQuiet);  // 初級 takes fours and threes
-        EXPECT_GE(p.difficulty, RangeOf(Level::kEasy).least);
-        EXPECT_LE(p.difficulty, RangeOf(Level::kEasy).most);
+        EXPECT_GE(p.difficulty, SectionOf(Level::kEasy).least);
+        EXPECT_LE(p.difficulty, SectionOf(Level::kEasy).most);
 
         Position pos;
         ForEachPoint([&](int x, int y) { pos.cell[x][y] = gs->collection.problemBoard[n][x][y]; });

@@ -24,7 +24,7 @@ import xml.etree.ElementTree as ET
 VERBATIM = {
     "platform/Fonts.h": {"ＭＳ Ｐゴシック"},           # a font family's name
     "ui/Menus.cpp": {"言語 / Language(&G)", "日本語(&J)"},  # the languages' own names
-    "compose/Pack.cpp": {"ポルカラ", "初級", "中級", "上級"},  # the author's name and folder names
+    "compose/Pack.cpp": {"ポルカラ"},  # the author's name
 }
 SCANNED = ("lang", "files", "play", "compose", "ui", "platform", "app")
 JAPANESE = re.compile(r"[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]")

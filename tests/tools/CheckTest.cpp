@@ -18,15 +18,6 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 bool Has(const std::vector<std::string>& lines, const std::string& line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -60,7 +51,7 @@ TEST_F(CheckTool, JudgeListsEveryEmptyPointWithItsCode)
     const ToolRun r = Check("judge " + file);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    const auto lines = Lines(r.out);
+    const auto lines = OutputLines(r.out);
     size_t stones = 1;
     for (const std::string& row : kTraps)
         stones += std::count(row.begin(), row.end(), 'X') + std::count(row.begin(), row.end(), 'O');
@@ -80,7 +71,7 @@ TEST_F(CheckTool, ReplyAnswersPlainAndThreeMovesOnly)
     const auto file = Write("t.ren", TestRecord(kTraps));
     const ToolRun r = Check("reply " + file);
     ASSERT_EQ(r.status, 0) << r.err;
-    const auto lines = Lines(r.out);
+    const auto lines = OutputLines(r.out);
     // Black's five point is blocked first; forbidden and five moves print nothing.
     EXPECT_TRUE(Has(lines, "1 1 1 0 8 3 0"));
     for (const std::string& line : lines) {
@@ -100,8 +91,8 @@ TEST_F(CheckTool, ReplyOfTheSeventhProblemFollowsTheMoveCount)
     for (int n = 1; n <= 7; ++n)
         text += TestRecord(rows);
     const auto file = Write("seven.ren", text);
-    const auto second = Lines(Check("reply --move-count 2 " + file).out);
-    const auto first = Lines(Check("reply " + file).out);
+    const auto second = OutputLines(Check("reply --move-count 2 " + file).out);
+    const auto first = OutputLines(Check("reply " + file).out);
     EXPECT_TRUE(Has(second, "7 1 15 0 6 11 0"));
     EXPECT_FALSE(Has(second, "6 1 15 0 6 11 0"));
     EXPECT_FALSE(Has(first, "7 1 15 0 6 11 0"));
@@ -124,7 +115,7 @@ TEST_F(CheckTool, ShowMarksTrapsAndScriptedAnswers)
     const auto file = Write("t.ren", TestRecord(kTraps, {{{1, 1}, Marker(8, 2)}}));
     const ToolRun r = Check("show " + file + " 1");
     ASSERT_EQ(r.status, 0) << r.err;
-    const auto lines = Lines(r.out);
+    const auto lines = OutputLines(r.out);
     ASSERT_GE(lines.size(), 18u);
     EXPECT_EQ(lines[2], "    A B C D E F G H I J K L M N O");
     // Rows are labelled from the bottom: the top row is 15.
@@ -141,7 +132,7 @@ TEST_F(CheckTool, SolveShowsTheWinningLine)
 {
     const ToolRun r = Check("solve " PORKAR_ASSETS_DIR "/PORKAR21.REN 1");
     ASSERT_EQ(r.status, 0) << r.err;
-    const auto lines = Lines(r.out);
+    const auto lines = OutputLines(r.out);
     ASSERT_EQ(lines.size(), 5u) << r.out;
     const std::string prefix = "Problem 1: 1 sound first stone: ";
     ASSERT_EQ(lines[0].rfind(prefix, 0), 0u) << r.out;
@@ -178,7 +169,7 @@ TEST_F(CheckTool, SolveAndVerifyNameTheRefutingAnswer)
     const auto file = Write("wrong-side.ren", TestRecord(kBlockedOnTheWrongSide));
     const ToolRun solve = Check("solve " + file);
     ASSERT_EQ(solve.status, 0) << solve.err;
-    const auto lines = Lines(solve.out);
+    const auto lines = OutputLines(solve.out);
     ASSERT_EQ(lines.size(), 4u) << solve.out;
     EXPECT_EQ(lines[0], "Problem 1: 0 sound first stones");
     EXPECT_EQ(lines[1], "  1 winning first stone against the program's White: C7");
@@ -281,11 +272,11 @@ TEST_F(CheckTool, QualityNamesAnIdleStoneAndUnequalCounts)
     cells.at[1][1] = ceWhite;
     const ToolRun r = Check("quality " + Write("corner.ren", Record("[a]", CellWords(cells))));
     EXPECT_EQ(r.status, 1);
-    const auto lines = Lines(r.out);
+    const auto lines = OutputLines(r.out);
     ASSERT_FALSE(lines.empty()) << r.out;
     EXPECT_EQ(lines[0].rfind("problem 1: black ", 0), 0u) << r.out;
     EXPECT_NE(lines[0].find(" A15"), std::string::npos) << r.out;
-    EXPECT_EQ(Lines(shipped.out)[0].find(" A15"), std::string::npos) << shipped.out;
+    EXPECT_EQ(OutputLines(shipped.out)[0].find(" A15"), std::string::npos) << shipped.out;
     EXPECT_NE(r.err.find("quality: 1 problems with unequal stone counts\n"), std::string::npos) << r.err;
     EXPECT_EQ(shipped.status, 0) << shipped.err;
     EXPECT_NE(shipped.out.find("quality: below the bar: only "), std::string::npos) << shipped.out;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,16 @@ protected:
 
     std::filesystem::path dir_;
 };
+
+// A tool's output, line by line.
+inline std::vector<std::string> OutputLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
 
 // The test file's one record, "[test]", from a diagram.
 inline std::string TestRecord(const Diagram& rows, const std::vector<CellCode>& codes = {}) { return ProblemRecord("[test]", rows, codes); }

@@ -8,24 +8,44 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "compose/Pack.h"
 #include "rules/Notation.h"
+#include "solver/Sections.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: porkar21-generate --count N --level 1|2|3 [--seed S] [--workers W] --out FOLDER\n"
-    "       porkar21-generate SEED [PROBLEMS [WORKERS [CANDIDATES [SECONDS [EARLIER.REN...]]]]]\n"
-    "The first form makes a new collection folder of N (1-101) problems at level 1 (初級), 2 (中級) or\n"
-    "3 (上級); FOLDER must not exist or be empty. The second rebuilds a whole collection on standard output.\n";
+// The levels, the rows of solver/Sections.h, as a list: their numbers, with
+// their names when named, `between` the first ones and `last` before the
+// last one.
+std::string Levels(const char* between, const char* last, bool named)
+{
+    std::string list;
+    for (size_t i = 0; i < std::size(kSections); ++i) {
+        if (i > 0)
+            list += i + 1 == std::size(kSections) ? last : between;
+        list += std::to_string(i + 1);
+        if (named)
+            list.append(" (").append(kSections[i].name).append(")");
+    }
+    return list;
+}
 
 int Usage(const std::string& problem)
 {
-    std::fprintf(stderr, "porkar21-generate: %s\n%s", problem.c_str(), kUsage);
+    // The list of named levels ends the third line with its " or".
+    const std::string usage =
+        "usage: porkar21-generate --count N --level " + Levels("|", "|", false) +
+        " [--seed S] [--workers W] --out FOLDER\n"
+        "       porkar21-generate SEED [PROBLEMS [WORKERS [CANDIDATES [SECONDS [EARLIER.REN...]]]]]\n"
+        "The first form makes a new collection folder of N (1-101) problems at level " +
+        Levels(", ", " or\n", true) +
+        "; FOLDER must not exist or be empty. The second rebuilds a whole collection on standard output.\n";
+    std::fprintf(stderr, "porkar21-generate: %s\n%s", problem.c_str(), usage.c_str());
     return 2;
 }
 
@@ -54,8 +74,8 @@ int PackCommand(int argc, char** argv)
         const std::string_view value = argv[a + 1];
         if (option == "--count" && !(count = Number(value, 1, kMaxProblems)))
             return Usage("--count takes a number from 1 to 101");
-        else if (option == "--level" && !(level = Number(value, 1, 3)))
-            return Usage("--level takes 1, 2 or 3");
+        else if (option == "--level" && !(level = Number(value, 1, std::ssize(kSections))))
+            return Usage("--level takes " + Levels(", ", " or ", false));
         else if (option == "--seed" && !(seed = Number(value, 0, UINT32_MAX)))
             return Usage("--seed takes a number from 0 to 4294967295");
         else if (option == "--workers" && !(workers = Number(value, 1, 16)))
