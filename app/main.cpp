@@ -6,6 +6,7 @@
 //                 none is given
 //     --language  the language of this run, over the one chosen in the game
 #include "files/Opening.h"
+#include "lang/Version.h"
 #include "platform/Application.h"
 #include "platform/EndRequests.h"
 #include "platform/InstanceGuard.h"
@@ -13,6 +14,7 @@
 #include "ui/MainWindow.h"
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -20,6 +22,14 @@
 #include <vector>
 
 namespace {
+
+constexpr const char* kUsageLine = "usage: porkar21 [--language ja|en] [FOLDER]\n";
+constexpr const char* kUsageMore =
+    "Renju puzzles: Black makes five with at most four stones under the renju restrictions.\n"
+    "  FOLDER      plays the collection in FOLDER (its PORKAR21.REN); the working folder by default\n"
+    "  --language  shows the game in Japanese (ja) or English (en) for this run\n"
+    "  --help      shows this text\n"
+    "  --version   shows the version\n";
 
 struct Options {
     std::optional<std::string> language;
@@ -52,11 +62,18 @@ Options ReadOptions(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Asked without a display, before anything else starts.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0)
+            return (std::fputs(kUsageLine, stdout) < 0) | (std::fputs(kUsageMore, stdout) < 0);
+        if (std::strcmp(argv[i], "--version") == 0)
+            return std::fputs(lang::VersionText("porkar21").c_str(), stdout) < 0;
+    }
     porkar::InstanceGuard guard("AppMutex");
     porkar::TApplication app(argc, argv);  // takes Qt's own options out of argv
     const Options options = ReadOptions(argc, argv);
     if (options.bad) {
-        std::fputs("usage: porkar21 [--language ja|en] [FOLDER]\n", stderr);
+        std::fputs(kUsageLine, stderr);
         return 2;
     }
     if (options.language)

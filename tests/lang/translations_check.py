@@ -25,6 +25,7 @@ VERBATIM = {
     "platform/Fonts.h": {"ＭＳ Ｐゴシック"},           # a font family's name
     "ui/Menus.cpp": {"言語 / Language(&G)", "日本語(&J)"},  # the languages' own names
     "compose/Pack.cpp": {"ポルカラ"},  # the author's name
+    "lang/Version.h": {" (ポルカラ) "},  # the game's name beside a program's in --version
 }
 SCANNED = ("lang", "files", "play", "compose", "ui", "platform", "app")
 JAPANESE = re.compile(r"[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]")

@@ -160,7 +160,7 @@ std::string UsageText(const char* problem)
     size_t width = 0;
     for (const Command& c : kCommands)
         width = std::max(width, std::strlen(c.name) + 1 + std::strlen(c.arguments));
-    std::string text = std::string("porkar21-check: ") + problem + "\n";
+    std::string text = problem ? std::string("porkar21-check: ") + problem + "\n" : std::string();
     for (const Command& c : kCommands) {
         std::string call = std::string(c.name) + " " + c.arguments;
         call.resize(width, ' ');

@@ -24,8 +24,8 @@ struct Command {
 
 std::span<const Command> Commands();
 
-// "porkar21-check: problem", then a line per command and how points are
-// written.
+// "porkar21-check: problem" (none for a null problem: --help), then a line
+// per command and how points are written.
 std::string UsageText(const char* problem);
 
 }  // namespace check

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Commands.h"
+#include "lang/Version.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ int Usage(const std::string& problem)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0)
+        return std::fputs(check::UsageText(nullptr).c_str(), stdout) < 0;
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
+        return std::fputs(lang::VersionText("porkar21-check").c_str(), stdout) < 0;
     if (argc < 3)
         return Usage("missing arguments");
     for (const check::Command& c : check::Commands())

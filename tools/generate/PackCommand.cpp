@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "compose/Pack.h"
+#include "lang/Version.h"
 #include "rules/Notation.h"
 #include "solver/Sections.h"
 
@@ -35,17 +36,21 @@ std::string Levels(const char* between, const char* last, bool named)
     return list;
 }
 
-int Usage(const std::string& problem)
+// The list of named levels ends the third line with its " or".
+std::string UsageText()
 {
-    // The list of named levels ends the third line with its " or".
-    const std::string usage =
+    return
         "usage: porkar21-generate --count N --level " + Levels("|", "|", false) +
         " [--seed S] [--workers W] --out FOLDER\n"
         "       porkar21-generate SEED [PROBLEMS [WORKERS [CANDIDATES [SECONDS [EARLIER.REN...]]]]]\n"
         "The first form makes a new collection folder of N (1-101) problems at level " +
         Levels(", ", " or\n", true) +
         "; FOLDER must not exist or be empty. The second rebuilds a whole collection on standard output.\n";
-    std::fprintf(stderr, "porkar21-generate: %s\n%s", problem.c_str(), usage.c_str());
+}
+
+int Usage(const std::string& problem)
+{
+    std::fprintf(stderr, "porkar21-generate: %s\n%s", problem.c_str(), UsageText().c_str());
     return 2;
 }
 
@@ -65,6 +70,10 @@ bool IsPackCommand(int argc, char** argv) { return argc > 1 && std::strncmp(argv
 
 int PackCommand(int argc, char** argv)
 {
+    if (argc == 2 && std::string_view(argv[1]) == "--help")
+        return std::fputs(UsageText().c_str(), stdout) < 0;
+    if (argc == 2 && std::string_view(argv[1]) == "--version")
+        return std::fputs(lang::VersionText("porkar21-generate").c_str(), stdout) < 0;
     std::optional<long long> count, level, seed = 1, workers = 1;
     std::string out;
     for (int a = 1; a < argc; a += 2) {

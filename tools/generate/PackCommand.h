@@ -5,5 +5,6 @@
 
 // Whether the arguments are options (they start with "--").
 bool IsPackCommand(int argc, char** argv);
-// Makes and writes the pack; the exit status (2 for bad arguments).
+// Makes and writes the pack, or answers --help or --version; the exit
+// status (2 for bad arguments).
 int PackCommand(int argc, char** argv);

@@ -5,13 +5,28 @@
 // files/Update.h). A folder a running game holds is left alone, with status
 // 0, so that a launcher goes on and the game itself reports that it runs.
 #include <cstdio>
+#include <cstring>
 
 #include "files/Update.h"
+#include "lang/Version.h"
+
+namespace {
+
+constexpr const char* kUsageLine = "usage: porkar21-update SHIPPED_FOLDER GAME_FOLDER\n";
+constexpr const char* kUsageMore =
+    "Brings the game folder to the shipped problem collection, carrying the solved dates over;\n"
+    "the old files are kept as PORKAR21.REN.old and PORKAR21.DAT.old.\n";
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0)
+        return (std::fputs(kUsageLine, stdout) < 0) | (std::fputs(kUsageMore, stdout) < 0);
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
+        return std::fputs(lang::VersionText("porkar21-update").c_str(), stdout) < 0;
     if (argc != 3) {
-        std::fprintf(stderr, "usage: porkar21-update SHIPPED_FOLDER GAME_FOLDER\n");
+        std::fputs(kUsageLine, stderr);
         return 2;
     }
     using Outcome = files::UpdateResult::Outcome;
