@@ -53,7 +53,9 @@ ManualPage ReadManualPage()
         } else if (section == "SYNOPSIS" && line == ".br") {
             page.calls.push_back(call), call.clear();
         } else if (section == "SYNOPSIS") {
-            call += (call.empty() ? "" : " ") + Rendered(line);
+            if (!call.empty())
+                call += ' ';
+            call += Rendered(line);
         } else if (section == "DESCRIPTION" && line.rfind(".B ", 0) == 0) {
             page.bold.insert(Rendered(line));
         }
