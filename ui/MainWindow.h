@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's one window: it holds one play session (play/Session.h), the
-// controls and menu, and every handler, split by concern: MainWindow.cpp the controls,
-// Menus.cpp the menu bar, Drawing.cpp the board picture, Marks.cpp the
-// board's optional marks, Attempt.cpp an attempt at a problem, Keyboard.cpp
-// the keys, Help.cpp the help for a stuck player, Explain.cpp the
-// explanation, Collection.cpp other collections, Editor.cpp composing a
-// problem, Language.cpp the language of the texts, Shell.cpp start-up and the
-// ways out. The decisions behind the
-// handlers are play/'s.
+// The game's one window: it holds one play session (play/Session.h), which
+// owns everything of the collection and the attempt that is not a widget,
+// the controls and menu, and every handler, split by concern: MainWindow.cpp
+// the controls, Menus.cpp the menu bar, Drawing.cpp the board picture,
+// Marks.cpp the board's optional marks, Attempt.cpp an attempt at a problem,
+// Keyboard.cpp the keys, Help.cpp the help for a stuck player, Explain.cpp
+// the explanation, Collection.cpp other collections, Editor.cpp composing a
+// problem, Language.cpp the language of the texts, Shell.cpp start-up and
+// the ways out.
 #pragma once
 
 #include "compose/Pack.h"
