@@ -10,13 +10,18 @@ namespace play {
 
 namespace {
 
+// The game's own credit on the problems it makes, spelt in the language shown.
+constexpr const char* kGameCredit = lang::TrNoop("Attempt", "ポルカラ");
+
 // The author as the lines credit them: the anonymous author alone, anyone
-// else with 作.
+// else with 作; other authors' names as they are written.
 lang::Text Credit(const std::string& author)
 {
     const std::string name = files::Cp932ToUtf8(author);
     if (author == files::kAnonymousAuthor)
         return lang::Text::Verbatim(name);
+    if (name == kGameCredit)
+        return lang::Tr("Attempt", "%1 作").Arg(lang::Translate("Attempt", kGameCredit));
     return lang::Tr("Attempt", "%1 作").Arg(name);
 }
 

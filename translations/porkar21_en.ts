@@ -83,6 +83,10 @@
         <translation>by %1</translation>
     </message>
     <message>
+        <source>ポルカラ</source>
+        <translation>Porkar</translation>
+    </message>
+    <message>
         <source>第%1問:%2</source>
         <translation>Problem %1: %2</translation>
     </message>

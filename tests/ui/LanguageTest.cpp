@@ -4,6 +4,7 @@
 // the choice remembered in the settings, and every English text as wide as
 // its control allows.
 #include "WindowFixture.h"
+#include "files/TextCodec.h"
 #include "platform/Application.h"
 #include "platform/Language.h"
 #include "play/Editor.h"
@@ -101,6 +102,22 @@ TEST_F(LanguageTest, AnAttemptSpeaksEnglish)
     EXPECT_EQ(f.ListBox1->Item(0), "Problem 001: 26/12/16 by A");
     f.nihongoClick();
     EXPECT_EQ(f.ListBox1->Item(0), "第001問:26/12/16A 作") << "the open list follows the switch";
+}
+
+// The game's own credit on the problems it makes reads "Porkar" in English;
+// other authors' names stay as they are written.
+TEST_F(LanguageTest, TheGamesOwnCreditIsSpeltInTheLanguageShown)
+{
+    const std::string game = *files::Utf8ToCp932("[ポルカラ]"), other = *files::Utf8ToCp932("[ぽるか]");
+    WriteData({{game, kShapes.rows}, {other, kShapes.rows}});
+    TForm1& f = Open();
+    EXPECT_EQ(f.Label1->Caption(), "第1問:-------- ポルカラ 作");
+    f.eigoClick();
+    EXPECT_EQ(f.Label1->Caption(), "Problem 1: -------- by Porkar");
+    f.sentakuClick();
+    EXPECT_EQ(f.ListBox1->Item(1), "Problem 002: -------- by ぽるか");
+    f.nihongoClick();
+    EXPECT_EQ(f.ListBox1->Item(0), "第001問:--------ポルカラ 作");
 }
 
 TEST_F(LanguageTest, OpenViewsFollowTheSwitch)
