@@ -79,16 +79,14 @@ int main(int argc, char** argv)
     if (options.language)
         porkar::SetLanguage(*options.language);
     const std::filesystem::path folder = options.folder.value_or(".");
-    if (!guard.Acquired()) {
-        app.ShowMessage(lang::Tr("Window", "ポルカラはすでに起動されています").Str());
-        return 0;
-    }
     // The session's guard cannot see a game of another session on the same
     // files; the folder's own lock can. A folder given by name is a
     // collection, which may come without its progress file; the working
     // folder has its files as they are.
-    files::FolderOpening opening = files::OpenFolder(folder, options.folder.has_value());
-    if (opening.outcome == files::FolderOpening::Outcome::Busy) {
+    files::FolderOpening opening;
+    if (guard.Acquired())
+        opening = files::OpenFolder(folder, options.folder.has_value());
+    if (!guard.Acquired() || opening.outcome == files::FolderOpening::Outcome::Busy) {
         app.ShowMessage(lang::Tr("Window", "ポルカラはすでに起動されています").Str());
         return 0;
     }

@@ -15,11 +15,11 @@ FolderOpening OpenFolder(const std::filesystem::path& folder, bool makeProgress)
         return opening;
     }
     opening.lock->RemoveStaleTemporaries();
-    const JournalResult journal = opening.journal = FinishInterruptedUpdate(folder);
-    opening.notice = journal.Message();
+    opening.journal = FinishInterruptedUpdate(folder);
+    opening.notice = opening.journal.Message();
     // Old problems with the new dates, or the reverse: a solve made on them
     // would be undone when the journal is applied at last.
-    if (journal.outcome == JournalResult::Outcome::CannotApply) {
+    if (opening.journal.outcome == JournalResult::Outcome::CannotApply) {
         opening.outcome = FolderOpening::Outcome::Refused;
         return opening;
     }

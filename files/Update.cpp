@@ -77,7 +77,19 @@ bool ApplyJournal(const fs::path& folder, const std::string& progress, const std
     return true;
 }
 
-std::unique_ptr<GameState> Read(const std::string& problems, const std::string* progress);
+std::unique_ptr<GameState> Read(const std::string& problems, const std::string* progress)
+{
+    auto gs = std::make_unique<GameState>();
+    std::istringstream problemText(problems);
+    if (ReadProblemFile(problemText, gs->collection) != lsOk)
+        return nullptr;
+    if (progress) {
+        std::istringstream progressText(*progress);
+        if (ReadProgressFile(progressText, gs->collection.problemCount, gs->progress) != lsOk)
+            return nullptr;
+    }
+    return gs;
+}
 
 // The journal's two files when it is this user's regular file, whole, and
 // its progress is the game's own text for its problems.
@@ -91,20 +103,6 @@ bool ReadOwnJournal(const fs::path& journal, std::string& progress, std::string&
         return false;
     const auto gs = Read(problems, &progress);
     return gs && ProgressText(gs->progress, gs->collection.problemCount) == progress;
-}
-
-std::unique_ptr<GameState> Read(const std::string& problems, const std::string* progress)
-{
-    auto gs = std::make_unique<GameState>();
-    std::istringstream problemText(problems);
-    if (ReadProblemFile(problemText, gs->collection) != lsOk)
-        return nullptr;
-    if (progress) {
-        std::istringstream progressText(*progress);
-        if (ReadProgressFile(progressText, gs->collection.problemCount, gs->progress) != lsOk)
-            return nullptr;
-    }
-    return gs;
 }
 
 // The new collection's progress: each solved date on the problem with the
@@ -174,6 +172,39 @@ UpdateResult Outcome(UpdateResult::Outcome outcome, std::string reason = {})
 
 UpdateResult Failure(std::string reason) { return Outcome(UpdateResult::Outcome::Failed, std::move(reason)); }
 
+// The switch to the shipped collection, once no journal is pending.
+UpdateResult SwitchCollection(const fs::path& shippedFolder, const fs::path& folder)
+{
+    const std::optional<std::string> shipped = ReadWholeFile(shippedFolder / kProblemFileName, kMaxProblemFileBytes);
+    if (!shipped)
+        return Failure("the shipped problem file cannot be read");
+    const std::optional<std::string> current = ReadWholeFile(folder / kProblemFileName, kMaxProblemFileBytes);
+    if (!current || *current == *shipped)
+        return {};
+    const std::optional<std::string> progress = ReadWholeFile(folder / kProgressFileName, kMaxProgressFileBytes);
+    if (!progress)
+        return {};
+
+    const auto before = Read(*current, &*progress);
+    const auto after = Read(*shipped, nullptr);
+    if (!before)
+        return Failure("the old problem or progress file cannot be read");
+    if (!after)
+        return Failure("the shipped problem file is damaged");
+    UpdateResult result;
+    CarryDates(*before, *after, result);
+    if (!KeepCopies(folder, *current, *progress, result))
+        return Failure("cannot keep a copy of the old files");
+    after->progress.soundOn = before->progress.soundOn;
+    const std::string newProgress = ProgressText(after->progress, after->collection.problemCount);
+    if (!CreateNewFile(folder / kUpdateJournalName, JournalText(newProgress, *shipped)))
+        return Failure("cannot write the update journal");
+    if (!ApplyJournal(folder, newProgress, *shipped))
+        return Failure("cannot write the new files; the next start finishes the update");
+    result.outcome = UpdateResult::Outcome::Updated;
+    return result;
+}
+
 }  // namespace
 
 lang::Text JournalResult::Message() const
@@ -215,9 +246,7 @@ JournalResult FinishInterruptedUpdate(const fs::path& folder)
     return result;
 }
 
-namespace {
-
-UpdateResult UpdateFolder(const fs::path& shippedFolder, const fs::path& folder, bool& setAside)
+UpdateResult UpdateCollection(const fs::path& shippedFolder, const fs::path& folder)
 {
     FolderLock lock(folder);
     if (lock.HeldElsewhere())
@@ -231,45 +260,8 @@ UpdateResult UpdateFolder(const fs::path& shippedFolder, const fs::path& folder,
                        " is damaged or not yours and cannot be moved; remove it by hand");
     if (journal.outcome == JournalResult::Outcome::CannotApply)
         return Failure("the update journal " + std::string(kUpdateJournalName) + " cannot be applied");
-    setAside = journal.outcome == JournalResult::Outcome::SetAside;
-
-    const std::optional<std::string> shipped = ReadWholeFile(shippedFolder / kProblemFileName, kMaxProblemFileBytes);
-    if (!shipped)
-        return Failure("the shipped problem file cannot be read");
-    const std::optional<std::string> current = ReadWholeFile(folder / kProblemFileName, kMaxProblemFileBytes);
-    if (!current || *current == *shipped)
-        return {};
-    const std::optional<std::string> progress = ReadWholeFile(folder / kProgressFileName, kMaxProgressFileBytes);
-    if (!progress)
-        return {};
-
-    const auto before = Read(*current, &*progress);
-    const auto after = Read(*shipped, nullptr);
-    if (!before)
-        return Failure("the old problem or progress file cannot be read");
-    if (!after)
-        return Failure("the shipped problem file is damaged");
-    UpdateResult result;
-    CarryDates(*before, *after, result);
-    if (!KeepCopies(folder, *current, *progress, result))
-        return Failure("cannot keep a copy of the old files");
-    after->progress.soundOn = before->progress.soundOn;
-    const std::string newProgress = ProgressText(after->progress, after->collection.problemCount);
-    if (!CreateNewFile(folder / kUpdateJournalName, JournalText(newProgress, *shipped)))
-        return Failure("cannot write the update journal");
-    if (!ApplyJournal(folder, newProgress, *shipped))
-        return Failure("cannot write the new files; the next start finishes the update");
-    result.outcome = UpdateResult::Outcome::Updated;
-    return result;
-}
-
-}  // namespace
-
-UpdateResult UpdateCollection(const fs::path& shippedFolder, const fs::path& folder)
-{
-    bool setAside = false;
-    UpdateResult result = UpdateFolder(shippedFolder, folder, setAside);
-    result.journalSetAside = setAside;
+    UpdateResult result = SwitchCollection(shippedFolder, folder);
+    result.journalSetAside = journal.outcome == JournalResult::Outcome::SetAside;
     return result;
 }
 

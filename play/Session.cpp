@@ -112,7 +112,7 @@ void Session::LogAttempt(int outcome)
     files::AppendAttempt(historyFile_, a);
 }
 
-void Session::PlaceBlack(TPoint, lang::Text message, Face face)
+void Session::PlaceBlack(lang::Text message, Face face)
 {
     undos_.Push(state_.attempt, std::move(message), face);
     ++state_.attempt.moveCount;

@@ -79,19 +79,21 @@ public:
     // An attempt left with stones down and no outcome is recorded as
     // abandoned (the way out).
     void EndUnfinishedAttempt();
-    // Black's stone at p: remembered for undo with the message and the face
-    // on show, and counted. SettleBlack then judges it and chooses White's
+    // Black's next stone: the attempt before it remembered for undo with the
+    // message and the face on show, and the stone counted. SettleBlack then
+    // judges the stone at p and chooses White's
     // answer; a solve is recorded unless a solution is being watched, and an
     // attempt that ends is recorded in the history.
-    void PlaceBlack(TPoint p, lang::Text message, Face face);
+    void PlaceBlack(lang::Text message, Face face);
     void SettleBlack(TPoint p);
     // Takes back Black's last stone and White's answer, giving the message
     // and face of that moment; false when there is nothing to take back.
     bool Undo(lang::Text& message, Face& face);
     bool MayUndo() const;
     const History& Undos() const { return undos_; }
-    // Ticks of the reply animation since Black's last stone.
-    int& Tick() { return tick_; }
+    // The next tick of the reply animation: 1 for the first since Black's
+    // last stone.
+    int NextTick() { return ++tick_; }
 
     // --- Help for a stuck player.
     // The letters of the history's help field: h hint, s solution, e explanation.

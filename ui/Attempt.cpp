@@ -65,7 +65,7 @@ void TForm1::Button3Click()
 void TForm1::Button1MouseDown(TMouseButton button)
 {
     StopPlayback();
-    if (Busy() || Game().collection.problemCount == 0)
+    if (Busy() || !session_.Loaded())
         return;
     StepToProblem(play::NeighbourProblem(Game(), play::Way::Previous, button != TMouseButton::mbRight));
 }
@@ -73,14 +73,14 @@ void TForm1::Button1MouseDown(TMouseButton button)
 void TForm1::Button2MouseDown(TMouseButton button)
 {
     StopPlayback();
-    if (Busy() || Game().collection.problemCount == 0)
+    if (Busy() || !session_.Loaded())
         return;
     StepToProblem(play::NeighbourProblem(Game(), play::Way::Next, button != TMouseButton::mbRight));
 }
 
 void TForm1::sentakuClick()
 {
-    if (Busy() || Game().collection.problemCount == 0)
+    if (Busy() || !session_.Loaded())
         return;
     ListBox1->Clear();
     for (int n = 1; n <= Game().collection.problemCount; ++n)
@@ -131,7 +131,7 @@ void TForm1::FormMouseDown(TMouseButton button, int X, int Y)
 void TForm1::PutBlackStone(int x, int y)
 {
     ClearHint();
-    session_.PlaceBlack({x, y}, Label2->Text(), FaceOf(Image1));
+    session_.PlaceBlack(Label2->Text(), FaceOf(Image1));
     DrawBlackStone(x, y);
     RepaintBox(true);
     PlayStoneSound();
@@ -148,7 +148,7 @@ void TForm1::Timer1Timer()
 {
     if (session_.PlayingLine())
         return ExplainTick();
-    const int tick = ++session_.Tick();
+    const int tick = session_.NextTick();
     if (session_.WatchedStonePending()) {
         session_.SetWatchedStonePending(false);
         const TPoint next = session_.NextWatchedStone();

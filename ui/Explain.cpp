@@ -19,7 +19,7 @@ constexpr int kExplanationHeight = 260;
 // attempt lost; before that only when the player says so.
 void TForm1::kaisetsuClick()
 {
-    if (Busy() || Game().collection.problemCount == 0)
+    if (Busy() || !session_.Loaded())
         return;
     if (!session_.ExplanationEarned() && !ask(lang::Tr("Explanation", "まだ解いていません。解説を見ますか？").Str()))
         return;

@@ -44,7 +44,7 @@ protected:
 
     void Play(TPoint p)
     {
-        session->PlaceBlack(p, {}, play::Face::Start);
+        session->PlaceBlack({}, play::Face::Start);
         session->SettleBlack(p);
     }
     std::vector<files::Attempt> Lines() const { return files::ReadHistory(folder_ / "history"); }
