@@ -27,7 +27,7 @@ VERBATIM = {
     "compose/Pack.cpp": {"ポルカラ"},  # the author's name
     "lang/Version.h": {" (ポルカラ) "},  # the game's name beside a program's in --version
 }
-SCANNED = ("lang", "files", "play", "compose", "ui", "platform", "app")
+SCANNED = ("lang", "files", "play", "train", "compose", "ui", "platform", "app")
 JAPANESE = re.compile(r"[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]")
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 MARKED = re.compile(r'(?:\bTr|\bTrNoop)\(\s*"[^"]*",\s*$')

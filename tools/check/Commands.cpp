@@ -9,11 +9,14 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Import.h"
 #include "Modes.h"
 #include "files/InputFile.h"
 #include "files/ProblemFile.h"
+#include "train/Calendar.h"
 
 using namespace files;
 
@@ -137,6 +140,42 @@ int RunQuality(Args a)
     return WithFile(a.back(), [&](GameState& gs) { return QualityMode(gs, bar, stdout, stderr); });
 }
 
+bool AimOf(std::string_view text, train::Aim& aim)
+{
+    constexpr std::pair<std::string_view, train::Aim> kAims[] = {
+        {"easier", train::Aim::Easier}, {"same", train::Aim::Same}, {"harder", train::Aim::Harder}};
+    for (const auto& [name, value] : kAims)
+        if (text == name)
+            return aim = value, true;
+    return false;
+}
+
+int RunTrain(Args a)
+{
+    train::Request request;
+    request.today = *train::DayNumber(train::Today());
+    std::vector<const char*> files;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const std::string_view option = a[i];
+        const bool hasValue = i + 1 < a.size();
+        if (option == "--count" && hasValue && ParseInt(a[i + 1], request.count) && request.count >= 0) {
+            ++i;
+        } else if (option == "--date" && hasValue && train::DayNumber(a[i + 1]) &&
+                   std::strlen(a[i + 1]) == 10) {
+            request.today = *train::DayNumber(a[++i]);
+        } else if (option == "--aim" && hasValue && AimOf(a[i + 1], request.aim)) {
+            ++i;
+        } else if (option.starts_with("--")) {
+            return kWrongArguments;
+        } else {
+            files.push_back(a[i]);
+        }
+    }
+    if (files.size() != 2)
+        return kWrongArguments;
+    return WithFile(files[1], [&](GameState& gs) { return TrainMode(files[0], gs, request, stdout, stderr); });
+}
+
 // The manual page tells each command in full; a new command is one row, its
 // step and its entry there.
 constexpr Command kCommands[] = {
@@ -149,6 +188,8 @@ constexpr Command kCommands[] = {
     {"import", "BOARDS", "boards as show prints them, as problem records on standard output", RunImport},
     {"quality", "[--bar] FILE", "measures each problem: one key, equal counts, and with --bar the whole bar",
      RunQuality},
+    {"train", "HISTORY FILE [--count N] [--date YYYY-MM-DD] [--aim A]",
+     "the rating a history gives, and the problems of FILE to play next: daily, review or new", RunTrain},
 };
 
 }  // namespace
@@ -157,13 +198,16 @@ std::span<const Command> Commands() { return kCommands; }
 
 std::string UsageText(const char* problem)
 {
+    // A call longer than the column has its help two spaces after it.
+    constexpr size_t kColumn = 44;
     size_t width = 0;
     for (const Command& c : kCommands)
-        width = std::max(width, std::strlen(c.name) + 1 + std::strlen(c.arguments));
+        if (const size_t call = std::strlen(c.name) + 1 + std::strlen(c.arguments); call <= kColumn)
+            width = std::max(width, call);
     std::string text = problem ? std::string("porkar21-check: ") + problem + "\n" : std::string();
     for (const Command& c : kCommands) {
         std::string call = std::string(c.name) + " " + c.arguments;
-        call.resize(width, ' ');
+        call.resize(std::max(width, call.size()), ' ');
         text.append(&c == kCommands ? "usage: " : "       ").append("porkar21-check ").append(call);
         text.append("  ").append(c.help).append("\n");
     }

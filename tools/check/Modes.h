@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "rules/GameState.h"
+#include "train/Plan.h"
 
 // Puts problem n on the board as the game has it before Black's first judged
 // move: the record's codes, preset white as white, markers empty.
@@ -25,3 +26,7 @@ int VerifyMode(GameState& gs, std::FILE* out, std::FILE* err);
 // a problem has no single key or unequal counts, and with wholeBar when the
 // collection is below the rest of the quality bar too.
 int QualityMode(GameState& gs, bool wholeBar, std::FILE* out, std::FILE* err);
+// The player's rating from a history file as "rating R D", then the problems
+// of gs the trainer offers next, one "NUMBER DIFFICULTY WHY" line each.
+int TrainMode(const char* historyFile, GameState& gs, const train::Request& request, std::FILE* out,
+              std::FILE* err);

@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The collection's quality bar: what a composer asks beyond soundness.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Modes.h"
 #include "rules/Notation.h"
-#include "solver/FullWidth.h"
-#include "solver/HumanOrder.h"
-#include "solver/Quality.h"
+#include "solver/Measure.h"
 #include "solver/Sections.h"
 
 namespace {
@@ -30,30 +29,11 @@ Figures Measure(GameState& gs, int n)
 {
     Figures f;
     f.stones = CountStones(gs, n);
-    FullWidth full(gs.attempt);
-    full.Prepare(gs.collection, n);
-    const std::vector<FirstStoneProof> sound = full.SoundFirstStones(2);
-    if (sound.size() != 1)
+    const std::optional<ProblemMeasure> m = MeasureProblem(gs, n);
+    if (!m)
         return f;
-    f.key = sound[0].first;
-    SolverLine line;
-    if (!Solver(gs.attempt, gs.collection, {.secondStoneFourThree = true}).FirstStoneWins(n, f.key, &line))
-        line = sound[0].line;
-    // A fresh search, as the generator's: which win the search finds against
-    // each answer, and so whether a counter-four shows, depends on what it
-    // has read before.
-    FullWidth fresh(gs.attempt);
-    fresh.Prepare(gs.collection, n);
-    const std::vector<SolverLine> wins = fresh.WinsAgainstEachAnswer(f.key);
-    std::vector<TPoint> seconds;
-    for (const SolverLine& l : wins)
-        if (l.size() > 1)
-            seconds.push_back(l[1].black);
-    f.kind = KindOfKey(gs.attempt, f.key);
-    f.counterFour = WhiteCounterFour(gs.attempt, wins);
-    f.motif = MotifOf(gs.attempt, line, seconds, f.counterFour);
-    f.reading = ReadUntilKey(gs.attempt, f.key);
-    f.difficulty = Difficulty({f.reading, f.kind == KeyKind::kQuiet, f.counterFour, f.motif == Motif::kForbiddenTurn});
+    f.key = m->key, f.kind = m->kind, f.motif = m->motif, f.counterFour = m->counterFour;
+    f.reading = m->reading, f.difficulty = m->difficulty;
     f.idle = IdleStones(gs, n, f.key);
     return f;
 }
