@@ -20,8 +20,6 @@
 
 namespace compose {
 
-std::string_view ShippedCollection();
-
 namespace {
 
 namespace fs = std::filesystem;

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compose/Generator.h"
@@ -67,6 +68,9 @@ std::string PackFolderError(const std::string& folder);
 // The problem's stones (black, white; reply markers are not stones) in the
 // same text for a position and its images under the board's 8 symmetries.
 std::string StonesKey(const Position& pos);
+// The shipped collection's problem file, as built into the program.
+std::string_view ShippedCollection();
+
 // Whether the stones of pos are those of a shipped problem, under the
 // symmetries.
 bool IsShipped(const Position& pos);

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>一手戻せば勝てます (Ctrl+Z)</source>
-        <translation>Undo one and you win (Ctrl+Z)</translation>
+        <translation>Undo your last stone to win (Ctrl+Z)</translation>
     </message>
     <message>
         <source>%1 作</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>問題集のフォルダが作れません</source>
-        <translation>Cannot make the collection's folder</translation>
+        <translation>Cannot make the collection&apos;s folder</translation>
     </message>
     <message>
         <source>%1の問題を作っています</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>作者の名前</source>
-        <translation>Author's name</translation>
+        <translation>Author&apos;s name</translation>
     </message>
     <message>
         <source>作者の名前は空白と [ ] を含まない 20 文字までにしてください</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>%1? 白のどの手にも勝てません</source>
-        <translation>%1? Beats none of White's answers</translation>
+        <translation>%1? Beats none of White&apos;s answers</translation>
     </message>
     <message>
         <source>正解 %1</source>
@@ -440,6 +440,10 @@
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>練習(&amp;R)</source>
+        <translation>&amp;Training</translation>
+    </message>
 </context>
 <context>
     <name>Record</name>
@@ -468,6 +472,145 @@
     <message>
         <source>%1  最短 %2 秒</source>
         <translation>%1  best %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>Trainer</name>
+    <message>
+        <source>禁手の転換</source>
+        <translation>forbidden point turned</translation>
+    </message>
+    <message>
+        <source>白の反撃の四</source>
+        <translation>White&apos;s counter-four</translation>
+    </message>
+    <message>
+        <source>静かな一手</source>
+        <translation>quiet key</translation>
+    </message>
+    <message>
+        <source>四から同じ線の四三</source>
+        <translation>four, then along its line</translation>
+    </message>
+    <message>
+        <source>四から転じる</source>
+        <translation>four, then a turn</translation>
+    </message>
+    <message>
+        <source>三を四に</source>
+        <translation>three into the four</translation>
+    </message>
+    <message>
+        <source>三を三に</source>
+        <translation>three kept as the three</translation>
+    </message>
+    <message>
+        <source>三で先手</source>
+        <translation>three aside</translation>
+    </message>
+    <message>
+        <source>正解</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <source>三々禁</source>
+        <translation>double three</translation>
+    </message>
+    <message>
+        <source>四々禁</source>
+        <translation>double four</translation>
+    </message>
+    <message>
+        <source>長連禁</source>
+        <translation>overline</translation>
+    </message>
+    <message>
+        <source>珠数オーバー</source>
+        <translation>out of stones</translation>
+    </message>
+    <message>
+        <source>白五連</source>
+        <translation>White five</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>hint</translation>
+    </message>
+    <message>
+        <source>解答</source>
+        <translation>solution</translation>
+    </message>
+    <message>
+        <source>解説</source>
+        <translation>explanation</translation>
+    </message>
+    <message>
+        <source>レーティング %1 (±%2)</source>
+        <translation>Rating %1 (±%2)</translation>
+    </message>
+    <message>
+        <source>連続正解 %1 (最高 %2)  今日の問題 %3 日連続 (最高 %4)  復習 %5 問</source>
+        <translation>Clean solves in a row %1 (best %2)  Daily problem %3 days running (best %4)  To review %5</translation>
+    </message>
+    <message>
+        <source>%1  %2 第%3問  %4  %5 手  %6 秒</source>
+        <translation>%1  %2 problem %3  %4  %5 stones  %6 s</translation>
+    </message>
+    <message>
+        <source>次の問題(&amp;N)</source>
+        <translation>&amp;Next problem</translation>
+    </message>
+    <message>
+        <source>やさしめの問題(&amp;E)</source>
+        <translation>&amp;Easier problem</translation>
+    </message>
+    <message>
+        <source>難しめの問題(&amp;H)</source>
+        <translation>&amp;Harder problem</translation>
+    </message>
+    <message>
+        <source>今日の問題(&amp;D)</source>
+        <translation>&amp;Today&apos;s problem</translation>
+    </message>
+    <message>
+        <source>連続正解に挑戦(&amp;S)</source>
+        <translation>&amp;Streak: harder with each solve</translation>
+    </message>
+    <message>
+        <source>テーマ(&amp;T)</source>
+        <translation>&amp;Theme</translation>
+    </message>
+    <message>
+        <source>すべて(&amp;A)</source>
+        <translation>&amp;All</translation>
+    </message>
+    <message>
+        <source>記録…(&amp;R)</source>
+        <translation>&amp;Record…</translation>
+    </message>
+    <message>
+        <source>今は出せる問題がありません。新しい問題集を作ると増えます</source>
+        <translation>No problem is left to offer. A new collection adds more.</translation>
+    </message>
+    <message>
+        <source>今日の問題を用意できませんでした</source>
+        <translation>Today&apos;s problem could not be made ready.</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>この問題のある問題集が見つかりません</source>
+        <translation>No collection holding this problem was found.</translation>
+    </message>
+    <message>
+        <source>%1・%2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

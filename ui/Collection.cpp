@@ -8,6 +8,7 @@
 #include "files/Opening.h"
 #include "files/ProgressFile.h"
 #include "platform/Application.h"
+#include "train/Calendar.h"
 #include "ui/MainWindow.h"
 
 using namespace porkar;
@@ -97,5 +98,46 @@ bool TForm1::OpenCollection(const std::filesystem::path& chosen)
     DrawBoard();
     RefreshProgress();
     RefreshRecent(folder);
+    return true;
+}
+
+// The trainer chooses among the open collection, the one the game began
+// with, the recent ones and every collection made for the player.
+void TForm1::CreateTrainer()
+{
+    std::error_code ec;
+    startFolder_ = std::filesystem::absolute(session_.Folder(), ec).lexically_normal();
+    TrainerView::Host host;
+    host.collections = [this] { return KnownCollections(); };
+    host.play = [this](const std::filesystem::path& folder, int n) { return PlayProblem(folder, n); };
+    host.tell = [this](const std::string& text) { showMessage(text); };
+    host.today = [] { return train::Today(); };
+    host.dailyFolder = [this] {
+        return packsFolder.empty() ? std::filesystem::path() : packsFolder.parent_path() / "daily";
+    };
+    trainer_ = std::make_unique<TrainerView>(this, renshuu, session_, std::move(host));
+}
+
+std::vector<std::filesystem::path> TForm1::KnownCollections() const
+{
+    std::vector<std::filesystem::path> folders = {session_.Folder(), startFolder_};
+    for (const std::string& recent : settings_->ReadStrings(kRecentKey))
+        folders.push_back(recent);
+    std::error_code ec;
+    if (!packsFolder.empty())
+        for (const auto& entry : std::filesystem::directory_iterator(packsFolder, ec))
+            if (entry.is_directory(ec))
+                folders.push_back(entry.path());
+    return folders;
+}
+
+bool TForm1::PlayProblem(const std::filesystem::path& folder, int n)
+{
+    if (Timer1->Enabled() || session_.Editing() || !OpenCollection(folder))
+        return false;
+    if (n < 1 || n > Game().collection.problemCount)
+        return false;
+    ListBox1->Hide();
+    StepToProblem(n);
     return true;
 }

@@ -56,6 +56,7 @@ TForm1::TForm1(std::filesystem::path folder, const std::string& settingsFile) : 
     CreateControls();
     CreateMenus(settingsFile);
     CreatePackMaking();
+    CreateTrainer();
     FormCreate();
     UseLanguage(RememberedLanguage());
 }

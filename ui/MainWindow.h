@@ -28,6 +28,7 @@
 #include "play/Session.h"
 #include "rules/GameState.h"
 #include "ui/Geometry.h"
+#include "ui/Trainer.h"
 
 #include <atomic>
 #include <chrono>
@@ -91,6 +92,8 @@ public:
     porkar::TMenuItem* kuwaeru = nullptr;
     porkar::TMenuItem* kakidasu = nullptr;
     porkar::TMenuItem* yameru = nullptr;
+    // The trainer's menu; its items and its record window are the trainer's.
+    porkar::TMenuItem* renshuu = nullptr;
     porkar::TWorker* Worker1 = nullptr;  // the composer's verdicts
     // Making a new pack: its worker, its progress box and the timer that
     // brings the worker's count to the box.
@@ -111,6 +114,9 @@ public:
     porkar::TMenuItem* nihongo = nullptr;
     porkar::TMenuItem* eigo = nullptr;
     porkar::TTimer* Timer1 = nullptr;
+
+    // The trainer: its menu's commands and its record window.
+    TrainerView& Trainer() { return *trainer_; }
 
     // The play the window shows.
     play::Session& Session() { return session_; }
@@ -236,6 +242,9 @@ private:
     void ChooseLanguage(const std::string& code);
     std::string RememberedLanguage() const;
     void CreateRecentItems(porkar::TMenuItem* menu);
+    void CreateTrainer();
+    std::vector<std::filesystem::path> KnownCollections() const;
+    bool PlayProblem(const std::filesystem::path& folder, int n);
     void CreatePackMaking();
     void FinishPack(bool made, const std::string& failure, const std::filesystem::path& folder);
     void StopWorkers();
@@ -250,6 +259,8 @@ private:
     void DrawRing(TPoint p, int radius, porkar::TColor color);
 
     play::Session session_;
+    std::filesystem::path startFolder_;  // the collection the game began with
+    std::unique_ptr<TrainerView> trainer_;
     bool loadReported_ = false;
     Layout layout_;  // of the last full redraw
     std::unique_ptr<porkar::TForm> progressForm_;

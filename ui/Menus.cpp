@@ -41,6 +41,7 @@ constexpr MenuRow kMenuBar[] = {
     {1, &TForm1::kuwaeru, lang::TrNoop("Menu", "問題集に加える…(&A)"), &TForm1::kuwaeruClick},
     {1, &TForm1::kakidasu, lang::TrNoop("Menu", "盤面を書き出す…(&X)"), &TForm1::kakidasuClick},
     {1, &TForm1::yameru, lang::TrNoop("Menu", "作るのをやめる(&Q)"), &TForm1::yameruClick},
+    {0, &TForm1::renshuu, lang::TrNoop("Menu", "練習(&R)")},
     {0, &TForm1::herupu, lang::TrNoop("Menu", "ヘルプ(&H)"), &TForm1::herupuClick},
 };
 
