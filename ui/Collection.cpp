@@ -112,8 +112,9 @@ void TForm1::CreateTrainer()
     host.play = [this](const std::filesystem::path& folder, int n) { return PlayProblem(folder, n); };
     host.tell = [this](const std::string& text) { showMessage(text); };
     host.today = [] { return train::Today(); };
-    host.dailyFolder = [this] {
-        return packsFolder.empty() ? std::filesystem::path() : packsFolder.parent_path() / "daily";
+    host.dataFolder = [this] { return packsFolder.empty() ? std::filesystem::path() : packsFolder.parent_path(); };
+    host.makeStock = [](const compose::PackRequest& request, const compose::Progress& progress) {
+        return compose::MakePack(request, progress);
     };
     trainer_ = std::make_unique<TrainerView>(this, renshuu, session_, std::move(host));
 }

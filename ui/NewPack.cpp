@@ -156,4 +156,5 @@ void TForm1::StopWorkers()
         *packCancel_ = true;
     PackWorker->Stop();
     Worker1->Stop();
+    trainer_->Stop();
 }

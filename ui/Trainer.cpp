@@ -28,12 +28,13 @@ constexpr int kWidth = 600, kPlotHeight = 150, kListHeight = 240;
 }  // namespace
 
 TrainerView::TrainerView(TForm* owner, TMenuItem* menu, const play::Session& session, Host host)
-    : session_(session), host_(std::move(host))
+    : session_(session), host_(std::move(host)), stockCancel_(std::make_shared<std::atomic<bool>>(false))
 {
     CreateItems(owner, menu);
+    stockWorker_ = new TWorker(owner);
 }
 
-TrainerView::~TrainerView() = default;
+TrainerView::~TrainerView() { *stockCancel_ = true; }
 
 void TrainerView::CreateItems(TForm* owner, TMenuItem* menu)
 {
@@ -71,12 +72,22 @@ TMenuItem* TrainerView::Item(const std::string& source) const
     return nullptr;
 }
 
-// Every collection the player knows, measured once each; the history.
+// Every collection the player knows, measured once each; the history. The
+// stock is topped up for the next time.
 std::vector<files::Attempt> TrainerView::KnowAll()
 {
-    for (const std::filesystem::path& folder : host_.collections())
+    std::vector<std::filesystem::path> folders = host_.collections();
+    std::error_code ec;
+    if (const std::filesystem::path data = host_.dataFolder(); !data.empty()) {
+        folders.push_back(data / "daily");
+        for (const auto& entry : std::filesystem::directory_iterator(data / "stock", ec))
+            folders.push_back(entry.path());
+    }
+    for (const std::filesystem::path& folder : folders)
         coach_.KnowFolder(folder);
-    return files::ReadHistory(session_.HistoryFile());
+    std::vector<files::Attempt> history = files::ReadHistory(session_.HistoryFile());
+    KeepStock(history);
+    return history;
 }
 
 void TrainerView::Play(const train::Problem& problem)
@@ -107,7 +118,8 @@ void TrainerView::Daily()
     const std::string stones = files::ProblemStones(*shipped, train::DailyNumber(day, shipped->problemCount));
     KnowAll();
     std::optional<train::Problem> daily = coach_.Find(stones);
-    if (const std::filesystem::path folder = host_.dailyFolder(); !daily && !folder.empty()) {
+    if (const std::filesystem::path data = host_.dataFolder(); !daily && !data.empty()) {
+        const std::filesystem::path folder = data / "daily";
         // No collection the player knows holds it: the built-in one, kept
         // in the player's data folder, does.
         std::error_code ec;

@@ -6,6 +6,7 @@
 // the window play what it chose.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "compose/Pack.h"
 #include "files/History.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Menus.h"
 #include "platform/Plot.h"
+#include "platform/Worker.h"
 #include "train/Coach.h"
 
 namespace play {
@@ -34,9 +37,15 @@ public:
         std::function<bool(const std::filesystem::path& folder, int n)> play;
         std::function<void(const std::string& text)> tell;
         std::function<std::string()> today;  // YYYY-MM-DD
-        // Where the built-in collection is kept when no known folder holds
-        // the day's problem; empty when there is no such place.
-        std::function<std::filesystem::path()> dailyFolder;
+        // The player's data folder: the built-in collection is kept in its
+        // "daily" when no known folder holds the day's problem, and the
+        // generated stock in its "stock". Empty when there is none.
+        std::function<std::filesystem::path()> dataFolder;
+        // Makes the stock's problems, on the trainer's worker at low
+        // priority; none: no stock is kept.
+        std::function<std::optional<std::vector<compose::Problem>>(const compose::PackRequest&,
+                                                                   const compose::Progress&)>
+            makeStock;
     };
 
     TrainerView(porkar::TForm* owner, porkar::TMenuItem* menu, const play::Session& session, Host host);
@@ -48,6 +57,10 @@ public:
     void ToggleStreak();
     void ChooseTheme(std::optional<Motif> theme);
     void ShowRecord();
+    // Ends the stock's making; nothing runs on after it.
+    void Stop();
+    // No stock is being made.
+    bool StockIdle() const;
 
     // What the tests look at.
     porkar::TMenuItem* Item(const std::string& source) const;
@@ -63,6 +76,9 @@ private:
     void Play(const train::Problem& problem);
     void RefreshRecord();
     void OpenAttempt(int row);
+    std::filesystem::path StockFolder() const;
+    void KeepStock(const std::vector<files::Attempt>& history);
+    void StockMade(const std::filesystem::path& folder, bool written);
 
     const play::Session& session_;
     Host host_;
@@ -76,4 +92,7 @@ private:
     porkar::TPlot* course_ = nullptr;
     porkar::TListBox* attempts_ = nullptr;
     std::vector<files::Attempt> shown_;  // the list's attempts, newest first
+    porkar::TWorker* stockWorker_ = nullptr;
+    std::shared_ptr<std::atomic<bool>> stockCancel_;
+    bool stocking_ = false, stockFailed_ = false;
 };

@@ -13,6 +13,7 @@ processes, all ended by id.
 
 import os
 import shutil
+import subprocess
 import sys
 
 import porkar_e2e as e2e
@@ -94,7 +95,38 @@ def scenario_recent_pending_update(s):
     e2e.check(words[1] in e2e.today_texts(), f"problem 1's line holds {words[1]!r}, not today's date")
 
 
+def scenario_train(s):
+    """Three problems from the menu 練習 (Alt+R, N), each found on the board and
+    solved by clicks: each is a new one, the history holds the three solves, and
+    porkar21-check train on that history rates the player above a newcomer."""
+    game = s.start_game()
+    played = []
+    for _ in range(3):
+        s.xdotool("windowfocus", "--sync", s.window)
+        s.xdotool("key", "--delay", "200", "alt+r", "n")
+
+        def trained():
+            shot = s.screen()
+            if s.face(shot) != 1:
+                return None
+            found = [n for n in range(1, len(s.problems) + 1) if s.board_matches(shot, n)]
+            return found if len(found) == 1 and found[0] not in played else None
+        n = e2e.poll("a new problem from the trainer", trained)[0]
+        played.append(n)
+        e2e.play_solution(s, s.solution(n))
+        e2e.poll("the bowing face", lambda: s.face(s.screen()) == 4)
+    s.press_button(1, 1)
+    e2e.check(s.wait_exit(game) == 0, "quitting failed")
+    history = os.path.join(s.folder, "state", "porkar21", "history")
+    lines = [line.split("\t") for line in open(history).read().splitlines()]
+    e2e.check([(int(f[3]), f[4]) for f in lines] == [(n, "solved") for n in played], f"the history holds {lines}")
+    out = subprocess.run([s.args.check, "train", history, s.path(e2e.PROBLEMS), "--count", "1"],
+                         check=True, capture_output=True, text=True).stdout
+    e2e.check(int(out.split()[1]) > 1500, f"three clean solves rate {out.split()[1]}")
+
+
 SCENARIOS = {
+    "train": scenario_train,
     "recent_pending_update": scenario_recent_pending_update,
     "folder_argument": scenario_folder_argument,
     "english": scenario_english,

@@ -180,7 +180,8 @@ class Session:
         # The player's settings of the machine stay out of the picture.
         env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb",
                    XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
-                   XDG_STATE_HOME=os.path.join(self.folder, "state"))
+                   XDG_STATE_HOME=os.path.join(self.folder, "state"),
+                   XDG_DATA_HOME=os.path.join(self.folder, "data"))
         env.pop("PULSE_SERVER", None)
         return env
 

@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "compose/Pack.h"
 #include "files/History.h"
@@ -33,15 +34,22 @@ protected:
         TForm1& f = Open();
         f.packsFolder = Path("data/collections");
         f.Trainer().Hosting().today = [] { return std::string("2026-12-18"); };
+        f.Trainer().Hosting().makeStock = nullptr;
         return f;
+    }
+
+    static std::unique_ptr<rules::Collection> Shipped()
+    {
+        auto shipped = std::make_unique<rules::Collection>();
+        std::istringstream in{std::string(compose::ShippedCollection())};
+        EXPECT_EQ(files::ReadProblemFile(in, *shipped), lsOk);
+        return shipped;
     }
 
     // History lines for problems of the shipped collection.
     void Played(const std::vector<std::pair<int, const char*>>& lines)
     {
-        auto shipped = std::make_unique<rules::Collection>();
-        std::istringstream in{std::string(compose::ShippedCollection())};
-        ASSERT_EQ(files::ReadProblemFile(in, *shipped), lsOk);
+        const auto shipped = Shipped();
         for (const auto& [n, outcome] : lines) {
             files::Attempt a;
             a.when = "2026-12-10T20:00:00", a.stones = files::ProblemStones(*shipped, n), a.folder = dir.path().toStdString();
@@ -120,4 +128,41 @@ TEST_F(TrainerTest, TheRecordShowsTheCourseAndOpensAPastAttempt)
     f.eigo->Click();
     EXPECT_EQ(t.Summary()[0]->Caption().rfind("Rating ", 0), 0u) << t.Summary()[0]->Caption();
     EXPECT_EQ(f.renshuu->Caption(), "&Training");
+}
+
+// Once every problem the player knows is solved, the stock made on the
+// trainer's worker has more; it is made only once the trainer is used.
+TEST_F(TrainerTest, TheStockIsMadeAheadAndOfferedWhenAllElseIsSolved)
+{
+    TForm1& f = OpenShipped();
+    std::vector<std::pair<int, const char*>> all;
+    for (int n = 1; n <= 101; ++n)
+        all.push_back({n, "solved"});
+    Played(all);
+    int made = 0;
+    // Each batch: three shipped problems of the level, mirrored.
+    f.Trainer().Hosting().makeStock = [&made](const compose::PackRequest& request, const compose::Progress&) {
+        ++made;
+        const auto shipped = Shipped();
+        std::vector<compose::Problem> problems(3);
+        for (int i = 0; i < 3; ++i) {
+            const int n = static_cast<int>(request.level) * 30 - 10 + i;
+            ForEachPoint([&](int x, int y) { problems[i].position.cell[16 - x][y] = shipped->problemBoard[n][x][y]; });
+        }
+        return std::optional<std::vector<compose::Problem>>(problems);
+    };
+    EXPECT_FALSE(std::filesystem::exists(Path("data/stock"))) << "nothing made before the trainer is used";
+
+    Choose("次の問題(&N)");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "今は出せる問題がありません。新しい問題集を作ると増えます");
+    for (int i = 0; i < 200 && !f.Trainer().StockIdle(); ++i) {
+        QThread::msleep(10);
+        Settle();
+    }
+    EXPECT_EQ(made, 3) << "a batch for each level";
+    Choose("次の問題(&N)");
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(f.Folder().parent_path(), std::filesystem::path(Path("data/stock")));
+    EXPECT_EQ(made, 3) << "enough left unsolved at every level";
 }
