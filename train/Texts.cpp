@@ -67,6 +67,13 @@ lang::Text RatingText(const Rating& rating)
         .Arg(static_cast<int>(std::lround(rating.deviation)));
 }
 
+lang::Text DailyText(int number, bool solved)
+{
+    return lang::Tr("Trainer", "今日の問題 第%1問 %2")
+        .Arg(number)
+        .Arg(solved ? lang::Tr("Trainer", "解いた") : lang::Tr("Trainer", "まだ"));
+}
+
 lang::Text StreaksText(const PlayerRecord& record, const DayStreak& days, int reviewsDue)
 {
     return lang::Tr("Trainer", "連続正解 %1 (最高 %2)  今日の問題 %3 日連続 (最高 %4)  復習 %5 問")

@@ -16,6 +16,9 @@ lang::Text ThemeName(Motif motif);
 
 // "レーティング 1523 (±87)".
 lang::Text RatingText(const Rating& rating);
+// "今日の問題 第40問 まだ": the day's problem of the built-in collection,
+// and whether it was solved today.
+lang::Text DailyText(int number, bool solved);
 // The runs: clean solves in a row, days of the day's problem, reviews due.
 lang::Text StreaksText(const PlayerRecord& record, const DayStreak& days, int reviewsDue);
 // Clean solves of the judged attempts per section, "初級 5/7  中級 2/4  上級 0/1".

@@ -433,16 +433,16 @@
         <source>ヘルプ(&amp;H)</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>練習(&amp;R)</source>
+        <translation>&amp;Training</translation>
+    </message>
 </context>
 <context>
     <name>ProgressBox</name>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>練習(&amp;R)</source>
-        <translation>&amp;Training</translation>
     </message>
 </context>
 <context>
@@ -611,6 +611,18 @@
     <message>
         <source>%1・%2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>今日の問題 第%1問 %2</source>
+        <translation>Today's problem: number %1, %2</translation>
+    </message>
+    <message>
+        <source>解いた</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <source>まだ</source>
+        <translation>not yet</translation>
     </message>
 </context>
 <context>

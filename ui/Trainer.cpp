@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -23,7 +24,7 @@ struct Command {
     void (TrainerView::*run)();
 };
 
-constexpr int kWidth = 600, kPlotHeight = 150, kListHeight = 240;
+constexpr int kWidth = 640, kPlotHeight = 150, kListHeight = 240;
 
 }  // namespace
 
@@ -185,7 +186,14 @@ void TrainerView::RefreshRecord()
     int due = 0;
     for (const auto& [stones, review] : record.reviews)
         due += review.due <= today;
-    rating_->SetCaption(train::RatingText(record.rating));
+    const int daily = train::DailyNumber(today, shipped->problemCount);
+    const bool dailySolved = days.current > 0 && std::any_of(history.begin(), history.end(), [&](const auto& a) {
+        return a.Solved() && train::DayNumber(a.when) == today &&
+               a.stones == files::ProblemStones(*shipped, daily);
+    });
+    rating_->SetCaption(lang::Text::Verbatim("%1    %2")
+                            .Arg(train::RatingText(record.rating))
+                            .Arg(train::DailyText(daily, dailySolved)));
     streaks_->SetCaption(train::StreaksText(record, days, due));
     sections_->SetCaption(train::SectionsText(record));
     themes_[0]->SetCaption(train::ThemesText(record, 0, kMotifCount / 2 - 1));

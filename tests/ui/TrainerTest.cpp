@@ -114,6 +114,9 @@ TEST_F(TrainerTest, TheRecordShowsTheCourseAndOpensAPastAttempt)
     EXPECT_NE(t.Attempts()->Item(0).find("第50問"), std::string::npos) << "newest first: " << t.Attempts()->Item(0);
     EXPECT_NE(t.Attempts()->Item(1).find("三々禁"), std::string::npos) << t.Attempts()->Item(1);
     EXPECT_EQ(t.Summary()[0]->Caption().rfind("レーティング ", 0), 0u) << t.Summary()[0]->Caption();
+    const int daily = train::DailyNumber(*train::DayNumber("2026-12-18"), 101);
+    EXPECT_NE(t.Summary()[0]->Caption().find("今日の問題 第" + std::to_string(daily) + "問 まだ"), std::string::npos)
+        << t.Summary()[0]->Caption();
 
     // The plot draws the course: the line's colour at its last point.
     const QImage shot = t.Course()->Widget()->grab().toImage();
