@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "play/Help.h"
+#include "play/Reasons.h"
 #include "rules/Notation.h"
 #include "solver/FullWidth.h"
 #include "solver/Proof.h"
@@ -26,65 +27,6 @@ std::vector<Stone> Stones(const SolverLine& line)
             stones.push_back({m.white, ceWhite});
     }
     return stones;
-}
-
-// The white stones of the four that w makes, "G10–H9–I8–J7", or nothing.
-std::string WhiteFour(rules::Attempt& gs, TPoint w)
-{
-    std::string best;
-    ForEachPoint([&](int x, int y) {
-        if (!best.empty() || gs.board[x][y] != ceEmpty)
-            return;
-        for (int d = 1; d <= 4 && best.empty(); ++d) {
-            if (gs.board.CheckWhiteFive(x, y, d) != 1)
-                continue;
-            std::vector<TPoint> four;
-            for (int sign : {-1, 1})
-                for (int k = 1; k < kBoardSize; ++k) {
-                    const TPoint p{x + sign * k * dirX[d], y + sign * k * dirY[d]};
-                    if (!OnBoard(p.x, p.y) || gs.board[p.x][p.y] != ceWhite)
-                        break;
-                    four.push_back(p);
-                }
-            if (std::find(four.begin(), four.end(), w) == four.end())
-                continue;
-            std::sort(four.begin(), four.end(), ScanOrder);
-            for (const TPoint p : four)
-                best += (best.empty() ? "" : "–") + PointName(p);
-        }
-    });
-    return best;
-}
-
-// Why White's answer w beats Black's first stone p, in words the board gives.
-lang::Text Refutation(rules::Attempt& gs, TPoint p, TPoint w)
-{
-    bool blocksFour = false;
-    std::string four;
-    {
-        const rules::AppliedStone black(gs.board, p.x, p.y, ceBlack);
-        blocksFour = gs.board.CheckBlackFive(w.x, w.y, 0) == 1;
-        const rules::AppliedStone white(gs.board, w.x, w.y, ceWhite);
-        four = WhiteFour(gs, w);
-    }
-    if (!four.empty())
-        return lang::Tr("Explanation", "%1? 白 %2 で白の四 (%3)。黒が止めた後、四三が残りません")
-            .Arg(PointName(p))
-            .Arg(PointName(w))
-            .Arg(four);
-    if (blocksFour)
-        return lang::Tr("Explanation", "%1? 白 %2 が四を止め、四三が残りません").Arg(PointName(p)).Arg(PointName(w));
-    return lang::Tr("Explanation", "%1? 白 %2 で止められ、どう打っても勝てません").Arg(PointName(p)).Arg(PointName(w));
-}
-
-lang::Text LosesByItself(rules::Attempt& gs, TPoint p)
-{
-    switch (gs.board.JudgeMove(p.x, p.y)) {
-    case jdDoubleThree: return lang::Tr("Explanation", "%1? 三々禁です").Arg(PointName(p));
-    case jdDoubleFour: return lang::Tr("Explanation", "%1? 四々禁です").Arg(PointName(p));
-    case jdOverline: return lang::Tr("Explanation", "%1? 長連禁です").Arg(PointName(p));
-    default: return lang::Tr("Explanation", "%1? 白のどの手にも勝てません").Arg(PointName(p));
-    }
 }
 
 // A first stone a player reaches for: one that makes a four or a three.
@@ -116,7 +58,7 @@ Explanation Explain(const GameState& state, std::optional<TPoint> tried)
         const TPoint key = keyProof.first;
         result.key = key;
         result.entries.push_back({lang::Tr("Explanation", "正解 %1").Arg(PointName(key)), Stones(keyProof.line)});
-        for (const AnswerGroup& g : GroupAnswers(full.WinsAgainstEachAnswer(key), kFiveWord)) {
+        for (const AnswerGroup& g : GroupAnswers(full.WinsAgainstEachAnswer(key, true), kFiveWord)) {
             lang::Text answers;
             if (g.answers.size() > 8) {
                 answers = lang::Tr("Explanation", "ほか %1 手").Arg(static_cast<int>(g.answers.size()));
@@ -127,17 +69,22 @@ Explanation Explain(const GameState& state, std::optional<TPoint> tried)
                 answers = lang::Text::Verbatim(names);
             }
             lang::Text continuation = lang::Text::Verbatim(g.continuation).Arg(lang::Tr("Explanation", "五連"));
-            result.entries.push_back(
-                {lang::Tr("Explanation", "白 %1:%2").Arg(std::move(answers)).Arg(std::move(continuation)),
-                 Stones(g.line)});
+            lang::Text text = lang::Tr("Explanation", "白 %1:%2").Arg(std::move(answers)).Arg(std::move(continuation));
+            if (lang::Text shows = WhatTheWinShows(attempt, g.line); !shows.Empty())
+                text = lang::Text::Verbatim("%1 (%2)").Arg(std::move(text)).Arg(std::move(shows));
+            result.entries.push_back({std::move(text), Stones(g.line)});
         }
     }
+    // The player's own try first, then the others in board order.
     std::vector<TPoint> tries;
+    if (tried && attempt.board[tried->x][tried->y] == ceEmpty && *tried != result.key)
+        tries.push_back(*tried);
     ForEachPoint([&](int x, int y) {
         const TPoint p{x, y};
-        if (attempt.board[x][y] == ceEmpty && p != result.key && (Tempting(attempt, p) || (tried && *tried == p)))
+        if (attempt.board[x][y] == ceEmpty && p != result.key && p != tried && Tempting(attempt, p))
             tries.push_back(p);
     });
+    const std::optional<std::string> whiteThree = WhiteThree(attempt);
     for (const TPoint p : tries) {
         const FirstStoneProof proof = full.ProveFirstStone(p);
         if (proof.sound)
@@ -145,8 +92,8 @@ Explanation Explain(const GameState& state, std::optional<TPoint> tried)
         if (proof.refutation.x == 0)
             result.entries.push_back({LosesByItself(attempt, p), {{p, ceBlack}}});
         else
-            result.entries.push_back(
-                {Refutation(attempt, p, proof.refutation), {{p, ceBlack}, {proof.refutation, ceWhite}}});
+            result.entries.push_back({WhyRefuted(attempt, p, proof.refutation, whiteThree),
+                                      {{p, ceBlack}, {proof.refutation, ceWhite}}});
     }
     return result;
 }

@@ -69,7 +69,7 @@ std::vector<FirstStoneProof> FullWidth::SoundFirstStones(int maxSound, const std
     return sound;
 }
 
-std::vector<SolverLine> FullWidth::WinsAgainstEachAnswer(TPoint p)
+std::vector<SolverLine> FullWidth::WinsAgainstEachAnswer(TPoint p, bool shortest)
 {
     std::vector<SolverLine> wins;
     if (Cells()[p.x][p.y] != ceEmpty || gs_.board.JudgeMove(p.x, p.y) == jdFive)
@@ -96,8 +96,13 @@ std::vector<SolverLine> FullWidth::WinsAgainstEachAnswer(TPoint p)
         std::copy(std::begin(killers), std::end(killers), killer_);
         SolverLine line{{p, w, moContinue}};
         Place(w, ceWhite);
-        if (Wins(3, &line))
-            wins.push_back(std::move(line));
+        // The fewest stones first: a win within fewer stones is found at
+        // the first depth that has one.
+        for (int left = shortest ? 1 : 3; left <= 3; ++left)
+            if (SolverLine tried = line; Wins(left, &tried)) {
+                wins.push_back(std::move(tried));
+                break;
+            }
         Remove(ceWhite);
     }
     Remove(ceBlack);

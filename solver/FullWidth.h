@@ -57,8 +57,9 @@ public:
     std::vector<FirstStoneProof> SoundFirstStones(int maxSound = 0, const std::vector<FirstStoneProof>& known = {});
 
     // After first stone p (already proved sound), White's every answer with
-    // Black's win against it; a forced answer gives one entry.
-    std::vector<SolverLine> WinsAgainstEachAnswer(TPoint p);
+    // Black's win against it; a forced answer gives one entry. With shortest,
+    // each win is one with the fewest black stones.
+    std::vector<SolverLine> WinsAgainstEachAnswer(TPoint p, bool shortest = false);
 
     // Black to move with `left` stones: whether Black wins against every
     // defence. The board must be prepared; on success the winning line from

@@ -211,23 +211,7 @@
     </message>
     <message>
         <source>%1? 白 %2 が四を止め、四三が残りません</source>
-        <translation>%1? W %2 blocks the four; no four-three is left</translation>
-    </message>
-    <message>
-        <source>%1? 白 %2 で止められ、どう打っても勝てません</source>
-        <translation>%1? W %2 stops it; no way to win</translation>
-    </message>
-    <message>
-        <source>%1? 三々禁です</source>
-        <translation>%1? Double three: forbidden</translation>
-    </message>
-    <message>
-        <source>%1? 四々禁です</source>
-        <translation>%1? Double four: forbidden</translation>
-    </message>
-    <message>
-        <source>%1? 長連禁です</source>
-        <translation>%1? Overline: forbidden</translation>
+        <translation>%1? White %2 blocks the four; no four-three is left</translation>
     </message>
     <message>
         <source>%1? 白のどの手にも勝てません</source>
@@ -239,7 +223,7 @@
     </message>
     <message>
         <source>ほか %1 手</source>
-        <translation>%1 moves</translation>
+        <translation>%1 other answers</translation>
     </message>
     <message>
         <source>五連</source>
@@ -247,7 +231,7 @@
     </message>
     <message>
         <source>白 %1:%2</source>
-        <translation>W %1:%2</translation>
+        <translation>White %1: %2</translation>
     </message>
     <message>
         <source>まだ解いていません。解説を見ますか？</source>
@@ -260,6 +244,46 @@
     <message>
         <source>この問題には一つだけの正解がありません</source>
         <translation>This problem has no single key</translation>
+    </message>
+    <message>
+        <source>三々禁</source>
+        <translation>double three</translation>
+    </message>
+    <message>
+        <source>四々禁</source>
+        <translation>double four</translation>
+    </message>
+    <message>
+        <source>長連禁</source>
+        <translation>overline</translation>
+    </message>
+    <message>
+        <source>%1? 白に三 (%3) があり、黒は四で攻めるしかありません。白 %2 で白の四</source>
+        <translation>%1? White has a three (%3), so only fours work: White %2 makes a four</translation>
+    </message>
+    <message>
+        <source>%1? 白 %2 の後、黒の狙う %3 は%4で打てません</source>
+        <translation>%1? After White %2, Black&apos;s point %3 is a %4 and cannot be played</translation>
+    </message>
+    <message>
+        <source>%1? 白 %2 が黒の勝ちの点を先に取ります</source>
+        <translation>%1? White %2 takes Black&apos;s winning point first</translation>
+    </message>
+    <message>
+        <source>%1? 白 %2 で止められ、二つ目の狙いが残りません</source>
+        <translation>%1? White %2 stops it, and no second threat is left</translation>
+    </message>
+    <message>
+        <source>%1? %2です</source>
+        <translation>%1? A %2: forbidden</translation>
+    </message>
+    <message>
+        <source>白の四を %1 で止めてから</source>
+        <translation>White&apos;s four blocked at %1 first</translation>
+    </message>
+    <message>
+        <source>初め%2の %1 がここでは打てます</source>
+        <translation>%1, a %2 at the start, can be played here</translation>
     </message>
 </context>
 <context>
@@ -614,7 +638,7 @@
     </message>
     <message>
         <source>今日の問題 第%1問 %2</source>
-        <translation>Today's problem: number %1, %2</translation>
+        <translation>Today&apos;s problem: number %1, %2</translation>
     </message>
     <message>
         <source>解いた</source>

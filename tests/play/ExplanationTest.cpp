@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "files/ProblemFile.h"
@@ -94,6 +95,35 @@ TEST(ExplanationWordsTest, TheTriedStoneIsExplainedEvenWhenQuiet)
                                     [](const play::Entry& e) { return e.text.Str().rfind("A15? 白 ", 0) == 0; });
     ASSERT_NE(entry, tried.entries.end());
     EXPECT_EQ(entry->stones.size(), 2u) << entry->text.Str();
+    // The player's own try comes first after the key's lines.
+    ASSERT_NE(entry, tried.entries.begin());
+    EXPECT_EQ(std::prev(entry)->stones.front().at, *tried.key) << std::prev(entry)->text.Str();
+}
+
+// Every line the explanation shows for the key is a shortest win against
+// its defence: the same search finds none with one black stone fewer.
+TEST(ExplanationWordsTest, EveryKeyLineIsAShortestWin)
+{
+    auto gs = Collection();
+    for (int n = 1; n <= gs->collection.problemCount; ++n) {
+        gs->attempt.currentProblem = n;
+        play::ResetAttempt(*gs);
+        const play::Explanation e = play::Explain(*gs);
+        ASSERT_TRUE(e.key) << n;
+        rules::Attempt board = gs->attempt;
+        FullWidth full(board);
+        for (size_t i = 1; i < e.entries.size() && e.entries[i].stones.front().at == *e.key; ++i) {
+            const std::vector<play::Stone>& stones = e.entries[i].stones;
+            ASSERT_GE(stones.size(), 3u);
+            const int blacks = static_cast<int>(std::count_if(
+                stones.begin(), stones.end(), [](const play::Stone& s) { return s.colour == ceBlack; }));
+            full.Prepare(gs->collection, n);
+            board.board.Apply(stones[0].at.x, stones[0].at.y, ceBlack);
+            board.board.Apply(stones[1].at.x, stones[1].at.y, ceWhite);
+            full.PrepareBoard();
+            EXPECT_FALSE(full.Wins(blacks - 2, nullptr)) << "problem " << n << ": " << e.entries[i].text.Str();
+        }
+    }
 }
 
 }  // namespace

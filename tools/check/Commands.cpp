@@ -117,6 +117,11 @@ int RunProof(Args a)
     return WithProblem(a, [](GameState& gs, int n) { return ProofMode(gs, n, stdout); });
 }
 
+int RunExplain(Args a)
+{
+    return WithProblem(a, [](GameState& gs, int n) { return ExplainMode(gs, n, stdout); });
+}
+
 int RunSolve(Args a)
 {
     if (a.size() == 1)
@@ -185,6 +190,8 @@ constexpr Command kCommands[] = {
     {"solve", "FILE [N]", "the sound first stones, and those that beat the program's White", RunSolve},
     {"verify", "FILE", "fails unless each problem has one sound first stone and no other win", RunVerify},
     {"proof", "FILE N", "White's every answer to problem N's key, with Black's win against it", RunProof},
+    {"explain", "FILE N", "problem N's key, its win against each defence and why the tempting tries fail",
+     RunExplain},
     {"import", "BOARDS", "boards as show prints them, as problem records on standard output", RunImport},
     {"quality", "[--bar] FILE", "measures each problem: one key, equal counts, and with --bar the whole bar",
      RunQuality},

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "play/Explanation.h"
 #include "Modes.h"
 
 #include <algorithm>
@@ -151,4 +152,13 @@ int VerifyMode(GameState& gs, std::FILE* out, std::FILE* err)
                  "that wins against the program's White\n",
                  gs.collection.problemCount);
     return 0;
+}
+
+int ExplainMode(GameState& gs, int n, std::FILE* out)
+{
+    PrepareProblem(gs, n);
+    const play::Explanation explanation = play::Explain(gs);
+    for (const play::Entry& e : explanation.entries)
+        std::fprintf(out, "%s\n", e.text.Str().c_str());
+    return explanation.key ? 0 : 1;
 }

@@ -26,6 +26,10 @@ int VerifyMode(GameState& gs, std::FILE* out, std::FILE* err);
 // a problem has no single key or unequal counts, and with wholeBar when the
 // collection is below the rest of the quality bar too.
 int QualityMode(GameState& gs, bool wholeBar, std::FILE* out, std::FILE* err);
+// The explanation the game shows for problem n, one entry a line: the key
+// first, then Black's win against each of White's defences, then the wrong
+// tries and why they fail. Fails when the problem has no sound first stone.
+int ExplainMode(GameState& gs, int n, std::FILE* out);
 // The player's rating from a history file as "rating R D", then the problems
 // of gs the trainer offers next, one "NUMBER DIFFICULTY WHY" line each.
 int TrainMode(const char* historyFile, GameState& gs, const train::Request& request, std::FILE* out,
