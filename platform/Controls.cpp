@@ -227,6 +227,19 @@ TListBox::TListBox(TForm* owner) : TControl(owner, new ListWidget(*this, owner->
     });
 }
 
+void TListBox::SetOnHover(std::function<void(int index)> onHover)
+{
+    auto* list = static_cast<QListWidget*>(widget_);
+    if (!onHover_) {
+        list->setMouseTracking(true);
+        QObject::connect(list, &QListWidget::itemEntered, [this, list](QListWidgetItem* it) {
+            if (onHover_)
+                onHover_(list->row(it));
+        });
+    }
+    onHover_ = std::move(onHover);
+}
+
 void TListBox::Clear()
 {
     static_cast<QListWidget*>(widget_)->clear();

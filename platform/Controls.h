@@ -116,8 +116,11 @@ public:
     // The user picked an entry with the mouse or the keyboard; setting
     // ItemIndex from code does not raise it.
     std::function<void()> OnClick;
+    // The entry the mouse rests on, as it moves; only once set.
+    void SetOnHover(std::function<void(int index)> onHover);
 
 private:
+    std::function<void(int index)> onHover_;
     int itemHeight_ = 12;
     std::vector<lang::Text> items_;
 };

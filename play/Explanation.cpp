@@ -57,7 +57,7 @@ Explanation Explain(const GameState& state, std::optional<TPoint> tried)
     if (keyProof.sound) {
         const TPoint key = keyProof.first;
         result.key = key;
-        result.entries.push_back({lang::Tr("Explanation", "正解 %1").Arg(PointName(key)), Stones(keyProof.line)});
+        result.entries.push_back({lang::Tr("Explanation", "正解 %1").Arg(PointName(key)), Stones(keyProof.line), {}});
         for (const AnswerGroup& g : GroupAnswers(full.WinsAgainstEachAnswer(key, true), kFiveWord)) {
             lang::Text answers;
             if (g.answers.size() > 8) {
@@ -70,9 +70,10 @@ Explanation Explain(const GameState& state, std::optional<TPoint> tried)
             }
             lang::Text continuation = lang::Text::Verbatim(g.continuation).Arg(lang::Tr("Explanation", "五連"));
             lang::Text text = lang::Tr("Explanation", "白 %1:%2").Arg(std::move(answers)).Arg(std::move(continuation));
-            if (lang::Text shows = WhatTheWinShows(attempt, g.line); !shows.Empty())
-                text = lang::Text::Verbatim("%1 (%2)").Arg(std::move(text)).Arg(std::move(shows));
-            result.entries.push_back({std::move(text), Stones(g.line)});
+            Reason shows = WhatTheWinShows(attempt, g.line);
+            if (!shows.text.Empty())
+                text = lang::Text::Verbatim("%1 (%2)").Arg(std::move(text)).Arg(std::move(shows.text));
+            result.entries.push_back({std::move(text), Stones(g.line), shows.forbidden});
         }
     }
     // The player's own try first, then the others in board order.
@@ -89,11 +90,12 @@ Explanation Explain(const GameState& state, std::optional<TPoint> tried)
         const FirstStoneProof proof = full.ProveFirstStone(p);
         if (proof.sound)
             continue;
-        if (proof.refutation.x == 0)
-            result.entries.push_back({LosesByItself(attempt, p), {{p, ceBlack}}});
-        else
-            result.entries.push_back({WhyRefuted(attempt, p, proof.refutation, whiteThree),
-                                      {{p, ceBlack}, {proof.refutation, ceWhite}}});
+        Reason why = proof.refutation.x == 0 ? LosesByItself(attempt, p)
+                                             : WhyRefuted(attempt, p, proof.refutation, whiteThree);
+        std::vector<Stone> stones = {{p, ceBlack}};
+        if (proof.refutation.x != 0)
+            stones.push_back({proof.refutation, ceWhite});
+        result.entries.push_back({std::move(why.text), std::move(stones), why.forbidden});
     }
     return result;
 }

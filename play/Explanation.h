@@ -22,7 +22,8 @@ struct Stone {
 
 struct Entry {
     lang::Text text;
-    std::vector<Stone> stones;  // the line it plays, in order
+    std::vector<Stone> stones;        // the line it plays, in order
+    std::optional<TPoint> forbidden;  // a forbidden point its reason names
 };
 
 struct Explanation {

@@ -134,7 +134,7 @@ std::optional<std::string> WhiteThree(rules::Attempt& gs)
     return three;
 }
 
-lang::Text WhyRefuted(rules::Attempt& gs, TPoint p, TPoint w, const std::optional<std::string>& whiteThree)
+Reason WhyRefuted(rules::Attempt& gs, TPoint p, TPoint w, const std::optional<std::string>& whiteThree)
 {
     const std::string pn = PointName(p), wn = PointName(w);
     const std::vector<Near> near = Around(gs, p);
@@ -155,11 +155,12 @@ lang::Text WhyRefuted(rules::Attempt& gs, TPoint p, TPoint w, const std::optiona
             .Arg(wn)
             .Arg(whiteFour);
     if (const auto needed = NeededForbidden(gs, near))
-        return lang::Tr("Explanation", "%1? 白 %2 の後、黒の狙う %3 は%4で打てません")
-            .Arg(pn)
-            .Arg(wn)
-            .Arg(PointName(needed->first))
-            .Arg(ForbiddenName(needed->second));
+        return {lang::Tr("Explanation", "%1? 白 %2 の後、黒の狙う %3 は%4で打てません")
+                    .Arg(pn)
+                    .Arg(wn)
+                    .Arg(PointName(needed->first))
+                    .Arg(ForbiddenName(needed->second)),
+                needed->first};
     if (four)
         return lang::Tr("Explanation", "%1? 白 %2 が四を止め、四三が残りません").Arg(pn).Arg(wn);
     if (tookWinningPoint)
@@ -167,15 +168,15 @@ lang::Text WhyRefuted(rules::Attempt& gs, TPoint p, TPoint w, const std::optiona
     return lang::Tr("Explanation", "%1? 白 %2 で止められ、二つ目の狙いが残りません").Arg(pn).Arg(wn);
 }
 
-lang::Text LosesByItself(rules::Attempt& gs, TPoint p)
+Reason LosesByItself(rules::Attempt& gs, TPoint p)
 {
     const int j = gs.board.JudgeMove(p.x, p.y);
     if (Forbidden(j))
-        return lang::Tr("Explanation", "%1? %2です").Arg(PointName(p)).Arg(ForbiddenName(j));
-    return lang::Tr("Explanation", "%1? 白のどの手にも勝てません").Arg(PointName(p));
+        return {lang::Tr("Explanation", "%1? %2です").Arg(PointName(p)).Arg(ForbiddenName(j)), p};
+    return {lang::Tr("Explanation", "%1? 白のどの手にも勝てません").Arg(PointName(p)), std::nullopt};
 }
 
-lang::Text WhatTheWinShows(rules::Attempt& gs, const SolverLine& line)
+Reason WhatTheWinShows(rules::Attempt& gs, const SolverLine& line)
 {
     if (line.empty() || line[0].white.x == 0)
         return {};
@@ -189,9 +190,10 @@ lang::Text WhatTheWinShows(rules::Attempt& gs, const SolverLine& line)
     if (line.size() > 1 && !WhiteFour(gs, line[0].white).empty())
         return lang::Tr("Explanation", "白の四を %1 で止めてから").Arg(PointName(line[1].black));
     if (!forbiddenAtStart.empty())
-        return lang::Tr("Explanation", "初め%2の %1 がここでは打てます")
-            .Arg(PointName(forbiddenAtStart[0].first))
-            .Arg(ForbiddenName(forbiddenAtStart[0].second));
+        return {lang::Tr("Explanation", "初め%2の %1 がここでは打てます")
+                    .Arg(PointName(forbiddenAtStart[0].first))
+                    .Arg(ForbiddenName(forbiddenAtStart[0].second)),
+                forbiddenAtStart[0].first};
     return {};
 }
 

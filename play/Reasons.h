@@ -17,20 +17,28 @@
 
 namespace play {
 
+struct Reason {
+    Reason() = default;
+    Reason(lang::Text t, std::optional<TPoint> f = std::nullopt) : text(std::move(t)), forbidden(f) { }
+    lang::Text text;
+    std::optional<TPoint> forbidden;  // the forbidden point the reason names
+};
+
 // White's three on the board: the white stones of a line that one more
 // white stone makes a straight four, "E5–E6–E7"; none without one.
 std::optional<std::string> WhiteThree(rules::Attempt& gs);
 
 // Why Black's first stone p loses to White's answer w (whiteThree as
 // WhiteThree gave it before p). The board is left as it was.
-lang::Text WhyRefuted(rules::Attempt& gs, TPoint p, TPoint w, const std::optional<std::string>& whiteThree);
+Reason WhyRefuted(rules::Attempt& gs, TPoint p, TPoint w, const std::optional<std::string>& whiteThree);
 
 // Why p loses by itself: the forbidden kind, or no win against any answer.
-lang::Text LosesByItself(rules::Attempt& gs, TPoint p);
+Reason LosesByItself(rules::Attempt& gs, TPoint p);
 
 // What Black has to see in the win `line` (key, White's answer, then on) on
 // the prepared board: White's counter-four met first, or a point forbidden
-// at the start that the line can play; empty when it is a plain four-three.
-lang::Text WhatTheWinShows(rules::Attempt& gs, const SolverLine& line);
+// at the start that the line can play; an empty text when it is a plain
+// four-three.
+Reason WhatTheWinShows(rules::Attempt& gs, const SolverLine& line);
 
 }  // namespace play

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/Session.h"
 
+#include <algorithm>
+
 #include "files/History.h"
 #include "files/ProblemFile.h"
 #include "files/ProgressFile.h"
@@ -209,12 +211,14 @@ std::optional<Session::LineStep> Session::NextLineStep()
     const Stone s = shown_[shownNext_];
     if (s.colour == ceWhite && !shownMarker_) {
         shownMarker_ = true;
-        return LineStep{s, true};
+        return LineStep{s, true, 0};
     }
     shownMarker_ = false;
     ++shownNext_;
     state_.attempt.board[s.at.x][s.at.y] = s.colour;
-    return LineStep{s, false};
+    const auto shown = std::count_if(shown_.begin(), shown_.begin() + static_cast<std::ptrdiff_t>(shownNext_),
+                                     [&](const Stone& t) { return t.colour == s.colour; });
+    return LineStep{s, false, static_cast<int>(shown)};
 }
 
 void Session::StartComposing(int n)

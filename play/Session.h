@@ -131,6 +131,7 @@ public:
     struct LineStep {
         Stone stone;
         bool marker = false;
+        int shown = 0;  // stones of the stone's colour on the board from the line, this one included
     };
     std::optional<LineStep> NextLineStep();
 

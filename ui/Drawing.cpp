@@ -125,22 +125,24 @@ void TForm1::DrawBox(bool black)
     Canvas()->Rectangle(box.left, box.top, box.Right(), box.Bottom());
 }
 
-void TForm1::DrawBoxStones(bool black)
+void TForm1::DrawBoxStones(bool black, int used)
 {
+    if (used < 0)
+        used = Game().attempt.moveCount;
     if (black)
-        for (int k = 1; k <= 4 - Game().attempt.moveCount; ++k)
+        for (int k = 1; k <= 4 - used; ++k)
             DrawBlackStone(22 - k, 15);
     else
-        for (int k = 1; k <= 3 - Game().attempt.moveCount; ++k)
+        for (int k = 1; k <= 3 - used; ++k)
             DrawWhiteStone(21 - k, 1);
 }
 
-void TForm1::RepaintBox(bool black)
+void TForm1::RepaintBox(bool black, int used)
 {
     TCanvas& canvas = *Canvas();
     canvas.Pen.Color = clBlack;
     canvas.Pen.Style = TPenStyle::psSolid;
     canvas.Brush.Color = clYellow;
     DrawBox(black);
-    DrawBoxStones(black);
+    DrawBoxStones(black, used);
 }

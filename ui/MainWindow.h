@@ -18,6 +18,7 @@
 #include "platform/Form.h"
 #include "platform/Grid.h"
 #include "platform/Menus.h"
+#include "platform/MiniBoard.h"
 #include "platform/ProgressBox.h"
 #include "platform/Settings.h"
 #include "platform/Timer.h"
@@ -184,6 +185,7 @@ public:
     porkar::TForm* ProgressForm() const { return progressForm_.get(); }
     porkar::TForm* ExplanationForm() const { return explanationForm_.get(); }
     porkar::TListBox* ExplanationList() const { return explanationList_; }
+    porkar::TMiniBoard* ExplanationPicture() const { return explanationPicture_; }
     porkar::TLabel* ProgressTitle() const { return progressTitle_; }
     porkar::TLabel* ProgressSections() const { return progressSections_; }
     porkar::TTileGrid* ProgressGrid() const { return progressGrid_; }
@@ -218,8 +220,10 @@ private:
     void ChooseSound(porkar::TMenuItem* chosen, porkar::TMenuItem* other);
     void SwitchFace(porkar::TImage* face);
     void DrawBox(bool black);
-    void DrawBoxStones(bool black);
-    void RepaintBox(bool black);
+    // used: the side's stones on the board, the attempt's count when negative.
+    void DrawBoxStones(bool black, int used = -1);
+    void RepaintBox(bool black, int used = -1);
+    void ShowPicture(int index);
     void PlayStoneSound();
     void StepToProblem(int problem);
     void ShowAttempt();
@@ -272,6 +276,7 @@ private:
     TPoint cursorAt_{8, 8};         // where it comes back
     std::unique_ptr<porkar::TForm> explanationForm_;
     porkar::TListBox* explanationList_ = nullptr;
+    porkar::TMiniBoard* explanationPicture_ = nullptr;
     // Shared with the pack's worker: the cancel request and the problems made.
     std::shared_ptr<std::atomic<bool>> packCancel_;
     std::shared_ptr<std::atomic<int>> packDone_;

@@ -58,7 +58,7 @@ TEST(Reasons, EachWrongTryGetsTheReasonItsPositionShows)
         Position pos = Read(c.rows);
         const auto three = play::WhiteThree(pos.gs->attempt);
         const GameState before = *pos.gs;
-        const std::string text = play::WhyRefuted(pos.gs->attempt, pos.p, pos.w, three).Str();
+        const std::string text = play::WhyRefuted(pos.gs->attempt, pos.p, pos.w, three).text.Str();
         // The first case's try stands far off; its name comes from the diagram.
         EXPECT_EQ(text.substr(text.find('?')), std::string(c.expected).substr(std::string(c.expected).find('?')));
         EXPECT_EQ(text.substr(0, text.find('?')), PointName(pos.p));
@@ -69,17 +69,19 @@ TEST(Reasons, EachWrongTryGetsTheReasonItsPositionShows)
 TEST(Reasons, AForbiddenTryAndWhatTheKeysWinsShow)
 {
     Position forbidden = Read({"", "", "", "", "", "", "       X", "       X", "     XXp"});
-    EXPECT_EQ(play::LosesByItself(forbidden.gs->attempt, forbidden.p).Str(), "H7? 三々禁です");
+    EXPECT_EQ(play::LosesByItself(forbidden.gs->attempt, forbidden.p).text.Str(), "H7? 三々禁です");
+    EXPECT_EQ(play::LosesByItself(forbidden.gs->attempt, forbidden.p).forbidden, forbidden.p);
 
     // White's answer makes a four: Black blocks it first.
     Position counter = Read({"OOOw", "", "          p"});
     const SolverLine blocked = {{counter.p, counter.w, moContinue}, {{5, 1}, {}, moContinue}};
-    EXPECT_EQ(play::WhatTheWinShows(counter.gs->attempt, blocked).Str(), "白の四を E15 で止めてから");
+    EXPECT_EQ(play::WhatTheWinShows(counter.gs->attempt, blocked).text.Str(), "白の四を E15 で止めてから");
 
     // The line's stone on a point forbidden at the start.
     Position turned = Read({"", "", "", "", "", "", "       X", "       X", "     XX.", "", "", "", "", "p", "w"});
     const SolverLine line = {{turned.p, turned.w, moContinue}, {{8, 9}, {}, moContinue}};
-    EXPECT_EQ(play::WhatTheWinShows(turned.gs->attempt, line).Str(), "初め三々禁の H7 がここでは打てます");
+    EXPECT_EQ(play::WhatTheWinShows(turned.gs->attempt, line).text.Str(), "初め三々禁の H7 がここでは打てます");
+    EXPECT_EQ(play::WhatTheWinShows(turned.gs->attempt, line).forbidden, (TPoint{8, 9}));
     const SolverLine plain = {{turned.p, turned.w, moContinue}, {{1, 1}, {}, moContinue}};
-    EXPECT_TRUE(play::WhatTheWinShows(turned.gs->attempt, plain).Empty());
+    EXPECT_TRUE(play::WhatTheWinShows(turned.gs->attempt, plain).text.Empty());
 }

@@ -322,3 +322,51 @@ TEST_F(HelpTest, TheExplanationPlaysItsLinesOnTheBoard)
     f.owari->Click();
     EXPECT_NE(files::ReadHistory(f.Session().HistoryFile()).back().help.find('e'), std::string::npos) << "the history says it was seen";
 }
+
+// A line chosen in the explanation is drawn beside it as a problem book
+// draws it, the stone boxes give up the stones it plays, and Esc in the
+// explanation's own window ends it.
+TEST_F(HelpTest, TheExplanationDrawsTheLineAndItsBoxesFollow)
+{
+    std::ifstream shipped(PORKAR_ASSETS_DIR "/PORKAR21.REN", std::ios::binary);
+    WriteFile("PORKAR21.REN", std::string((std::istreambuf_iterator<char>(shipped)), {}));
+    TForm1& f = Open();
+    f.ask = [](const std::string&) { return true; };
+    f.Session().GoTo(84);
+    f.SetupProblem();
+    f.DrawBoard();
+    f.kaisetsu->Click();
+    TListBox& list = *f.ExplanationList();
+    int turned = -1;
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.Item(i).find("初め三々禁の G11 がここでは打てます") != std::string::npos)
+            turned = i;
+    ASSERT_GE(turned, 0) << "problem 84's forbidden point turned";
+    list.SetItemIndex(turned);
+    list.OnClick();
+    const TMiniPicture& picture = f.ExplanationPicture()->Picture();
+    const TPoint key = *f.Session().Explained().key;
+    EXPECT_EQ(picture.key, std::pair(key.x, key.y));
+    EXPECT_EQ(picture.crossed, std::pair(7, 5)) << "G11 crossed";
+    const auto numbered = std::count_if(picture.stones.begin(), picture.stones.end(),
+                                        [](const TMiniStone& s) { return s.number > 0; });
+    EXPECT_EQ(numbered, static_cast<long>(f.Session().Explained().entries[static_cast<size_t>(turned)].stones.size()));
+    // The picture's key ring is drawn in red.
+    const QImage shot = f.ExplanationPicture()->Widget()->grab().toImage();
+    const int ring = f.ExplanationPicture()->Centre(key.x) + f.ExplanationPicture()->Centre(1) / 2 + 1;
+    const QColor red = shot.pixelColor(ring, f.ExplanationPicture()->Centre(key.y));
+    EXPECT_TRUE(red.red() > 200 && red.green() < 100) << red.name().toStdString();
+
+    // Black's box: four stones, then three once the key is played.
+    const TColor full = Pixel(Centre(18, f.wi), Centre(15, f.wi));
+    EXPECT_EQ(full, clBlack);
+    f.Timer1->OnTimer();
+    EXPECT_EQ(Pixel(Centre(18, f.wi), Centre(15, f.wi)), clYellow) << "the box gives up the key";
+    EXPECT_TRUE(f.Timer1->Enabled());
+    // The player's click in the list gave it the focus.
+    QApplication::setActiveWindow(f.ExplanationForm()->Window());
+    list.Widget()->setFocus();
+    QTest::keyClick(list.Widget(), Qt::Key_Escape);
+    EXPECT_FALSE(f.Timer1->Enabled()) << "Esc in the explanation ends the line";
+    EXPECT_EQ(Pixel(Centre(18, f.wi), Centre(15, f.wi)), clBlack) << "the problem set up again";
+}
