@@ -289,22 +289,3 @@ TEST_F(CheckTool, QualityNamesAnIdleStoneAndUnequalCounts)
 }  // namespace
 
 
-// Every shipped problem's explanation names its key first, the one stone
-// the full-width search proves, and says more than the key.
-TEST_F(CheckTool, ExplainNamesTheKeyFirstForEveryShippedProblem)
-{
-    auto gs = std::make_unique<GameState>();
-    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs->collection), lsOk);
-    for (int n = 1; n <= gs->collection.problemCount; ++n) {
-        FullWidth full(gs->attempt);
-        full.Prepare(gs->collection, n);
-        const std::vector<FirstStoneProof> sound = full.SoundFirstStones(2);
-        ASSERT_EQ(sound.size(), 1u) << n;
-        const ToolRun r = Check("explain " PORKAR_ASSETS_DIR "/PORKAR21.REN " + std::to_string(n));
-        EXPECT_EQ(r.status, 0) << r.err;
-        const std::vector<std::string> lines = OutputLines(r.out);
-        ASSERT_GE(lines.size(), 2u) << n;
-        EXPECT_EQ(lines[0], "正解 " + PointName(sound[0].first)) << n;
-    }
-    EXPECT_EQ(Check("explain " PORKAR_ASSETS_DIR "/PORKAR21.REN 102").status, 2);
-}

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// porkar21-check train on the shipped collection: the rating a history
-// gives and the problems offered next, as a script would read them.
+// porkar21-check on the whole shipped collection: explain names every
+// problem's key; train gives the rating a history gives and the problems
+// offered next, as a script would read them.
 #include <map>
 #include <memory>
 #include <set>
@@ -10,12 +11,14 @@
 #include "files/History.h"
 #include "files/ProblemFile.h"
 #include "rules/GameState.h"
+#include "rules/Notation.h"
+#include "solver/FullWidth.h"
 
 namespace {
 
 constexpr const char* kShipped = PORKAR_ASSETS_DIR "/PORKAR21.REN";
 
-class TrainCommand : public CheckTool {
+class ShippedCollection : public CheckTool {
 protected:
     void SetUp() override
     {
@@ -88,7 +91,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TrainCommand, StrongerHistoriesRateHigherAndAreOfferedHarderProblems)
+TEST_F(ShippedCollection, StrongerHistoriesRateHigherAndAreOfferedHarderProblems)
 {
     const std::string weak = History("weak", {{1, "2026-12-10", "double-three"},
                                               {2, "2026-12-10", "solved", "h"},
@@ -118,7 +121,7 @@ TEST_F(TrainCommand, StrongerHistoriesRateHigherAndAreOfferedHarderProblems)
         EXPECT_NE(n, 6) << why;
 }
 
-TEST_F(TrainCommand, TheDaysProblemIsTheDatesAndOutputIsRepeatable)
+TEST_F(ShippedCollection, TheDaysProblemIsTheDatesAndOutputIsRepeatable)
 {
     const std::string some = History("some", {{40, "2026-12-01", "solved"}, {41, "2026-12-02", "overline"}});
     const std::string other = History("other", {{70, "2026-12-01", "solved"}});
@@ -137,7 +140,7 @@ TEST_F(TrainCommand, TheDaysProblemIsTheDatesAndOutputIsRepeatable)
     EXPECT_EQ(week.size(), 7u);
 }
 
-TEST_F(TrainCommand, BadInputIsToldAndNothingIsLost)
+TEST_F(ShippedCollection, BadInputIsToldAndNothingIsLost)
 {
     // A damaged line is skipped; the rest counts.
     const std::string mixed = Write("mixed", "not a history line\n" + ReadText(History("one", {{90, "2026-12-10", "solved"}})));
@@ -151,4 +154,24 @@ TEST_F(TrainCommand, BadInputIsToldAndNothingIsLost)
     for (const char* wrong : {"--date 2026-02-30", "--count -1", "--aim sideways", "--count", "--colour red"})
         EXPECT_EQ(Check(std::string("train ") + mixed + " " + kShipped + " " + wrong).status, 2) << wrong;
     EXPECT_EQ(Check("train " + mixed + " " + dir_.string() + "/missing.REN").status, 2);
+}
+
+// Every shipped problem's explanation names its key first, the one stone
+// the full-width search proves, and says more than the key.
+TEST_F(ShippedCollection, ExplainNamesTheKeyFirstForEveryShippedProblem)
+{
+    auto gs = std::make_unique<GameState>();
+    ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", gs->collection), lsOk);
+    for (int n = 1; n <= gs->collection.problemCount; ++n) {
+        FullWidth full(gs->attempt);
+        full.Prepare(gs->collection, n);
+        const std::vector<FirstStoneProof> sound = full.SoundFirstStones(2);
+        ASSERT_EQ(sound.size(), 1u) << n;
+        const ToolRun r = Check("explain " PORKAR_ASSETS_DIR "/PORKAR21.REN " + std::to_string(n));
+        EXPECT_EQ(r.status, 0) << r.err;
+        const std::vector<std::string> lines = OutputLines(r.out);
+        ASSERT_GE(lines.size(), 2u) << n;
+        EXPECT_EQ(lines[0], "正解 " + PointName(sound[0].first)) << n;
+    }
+    EXPECT_EQ(Check("explain " PORKAR_ASSETS_DIR "/PORKAR21.REN 102").status, 2);
 }
