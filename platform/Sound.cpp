@@ -2,18 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Sound.h"
 
+#include <dlfcn.h>
 #include <pulse/pulseaudio.h>
 #include <pulse/simple.h>
-#include <sndfile.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <mutex>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "files/InputFile.h"
+#include "files/Wave.h"
 
 namespace porkar {
 
@@ -21,42 +20,65 @@ namespace {
 
 constexpr pa_usec_t kConnectTimeout = 1500 * 1000;
 
-// A stone's click is a few kilobytes; anything this large is not one.
-constexpr std::uintmax_t kMaxSoundFileBytes = 16 * 1024 * 1024;
-
-// The wave file's bytes as a file for libsndfile, so that it never opens the
-// name itself (a FIFO there would hold the game).
-struct Memory {
-    const std::string& bytes;
-    sf_count_t at = 0;
+// The sound server's client libraries, opened at the first sound rather
+// than at start: most runs of a puzzle game start faster than they click.
+struct Pulse {
+    decltype(&pa_mainloop_new) mainloopNew = nullptr;
+    decltype(&pa_mainloop_get_api) mainloopGetApi = nullptr;
+    decltype(&pa_mainloop_iterate) mainloopIterate = nullptr;
+    decltype(&pa_mainloop_free) mainloopFree = nullptr;
+    decltype(&pa_context_new) contextNew = nullptr;
+    decltype(&pa_context_set_state_callback) contextSetStateCallback = nullptr;
+    decltype(&pa_context_connect) contextConnect = nullptr;
+    decltype(&pa_context_get_state) contextGetState = nullptr;
+    decltype(&pa_context_disconnect) contextDisconnect = nullptr;
+    decltype(&pa_context_unref) contextUnref = nullptr;
+    decltype(&pa_timeval_add) timevalAdd = nullptr;
+    decltype(&pa_gettimeofday) gettimeofday = nullptr;
+    decltype(&pa_simple_new) simpleNew = nullptr;
+    decltype(&pa_simple_write) simpleWrite = nullptr;
+    decltype(&pa_simple_drain) simpleDrain = nullptr;
+    decltype(&pa_simple_free) simpleFree = nullptr;
 };
 
-sf_count_t Length(void* user) { return static_cast<sf_count_t>(static_cast<Memory*>(user)->bytes.size()); }
-
-sf_count_t Seek(sf_count_t offset, int whence, void* user)
+template <typename F>
+bool Find(void* library, const char* name, F& f)
 {
-    auto* m = static_cast<Memory*>(user);
-    const sf_count_t size = Length(user);
-    const sf_count_t base = whence == SEEK_CUR ? m->at : whence == SEEK_END ? size : 0;
-    if (base + offset < 0 || base + offset > size)
-        return -1;
-    m->at = base + offset;
-    return m->at;
+    f = reinterpret_cast<F>(dlsym(library, name));
+    return f != nullptr;
 }
 
-sf_count_t Read(void* ptr, sf_count_t count, void* user)
+// Null when the libraries are not installed: the game is then silent.
+const Pulse* OpenPulse()
 {
-    auto* m = static_cast<Memory*>(user);
-    const sf_count_t n = std::min(count, Length(user) - m->at);
-    if (n <= 0)
-        return 0;
-    std::memcpy(ptr, m->bytes.data() + m->at, static_cast<size_t>(n));
-    m->at += n;
-    return n;
+    static std::once_flag once;
+    static std::optional<Pulse> pulse;
+    std::call_once(once, [] {
+        void* core = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
+        void* simple = core ? dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL) : nullptr;
+        if (!simple)
+            return;
+        Pulse p;
+        const bool all = Find(core, "pa_mainloop_new", p.mainloopNew) &&
+                         Find(core, "pa_mainloop_get_api", p.mainloopGetApi) &&
+                         Find(core, "pa_mainloop_iterate", p.mainloopIterate) &&
+                         Find(core, "pa_mainloop_free", p.mainloopFree) && Find(core, "pa_context_new", p.contextNew) &&
+                         Find(core, "pa_context_set_state_callback", p.contextSetStateCallback) &&
+                         Find(core, "pa_context_connect", p.contextConnect) &&
+                         Find(core, "pa_context_get_state", p.contextGetState) &&
+                         Find(core, "pa_context_disconnect", p.contextDisconnect) &&
+                         Find(core, "pa_context_unref", p.contextUnref) && Find(core, "pa_timeval_add", p.timevalAdd) &&
+                         Find(core, "pa_gettimeofday", p.gettimeofday) && Find(simple, "pa_simple_new", p.simpleNew) &&
+                         Find(simple, "pa_simple_write", p.simpleWrite) &&
+                         Find(simple, "pa_simple_drain", p.simpleDrain) && Find(simple, "pa_simple_free", p.simpleFree);
+        if (all)
+            pulse = p;
+    });
+    return pulse ? &*pulse : nullptr;
 }
 
-sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
-sf_count_t Tell(void* user) { return static_cast<Memory*>(user)->at; }
+// A stone's click is a few kilobytes; anything this large is not one.
+constexpr std::uintmax_t kMaxSoundFileBytes = 16 * 1024 * 1024;
 
 struct Probe {
     bool done = false;
@@ -66,7 +88,7 @@ struct Probe {
 void OnContextState(pa_context* c, void* userdata)
 {
     auto* probe = static_cast<Probe*>(userdata);
-    switch (pa_context_get_state(c)) {
+    switch (OpenPulse()->contextGetState(c)) {
     case PA_CONTEXT_READY:
         probe->ready = true;
         probe->done = true;
@@ -84,67 +106,59 @@ void OnTimeout(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* us
 
 // The simple API may spawn a daemon and has no time limit; ask first, with
 // both ruled out, whether a server is there at all.
-bool ServerAnswers()
+bool ServerAnswers(const Pulse& pa)
 {
-    pa_mainloop* loop = pa_mainloop_new();
+    pa_mainloop* loop = pa.mainloopNew();
     if (!loop)
         return false;
-    pa_mainloop_api* api = pa_mainloop_get_api(loop);
-    pa_context* context = pa_context_new(api, "porkar-probe");
+    pa_mainloop_api* api = pa.mainloopGetApi(loop);
+    pa_context* context = pa.contextNew(api, "porkar-probe");
     Probe probe;
     if (context) {
-        pa_context_set_state_callback(context, OnContextState, &probe);
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+        pa.contextSetStateCallback(context, OnContextState, &probe);
+        if (pa.contextConnect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
             struct timeval deadline;
-            pa_timeval_add(pa_gettimeofday(&deadline), kConnectTimeout);
+            pa.timevalAdd(pa.gettimeofday(&deadline), kConnectTimeout);
             pa_time_event* timer = api->time_new(api, &deadline, OnTimeout, &probe);
-            while (!probe.done && pa_mainloop_iterate(loop, 1, nullptr) >= 0) { }
+            while (!probe.done && pa.mainloopIterate(loop, 1, nullptr) >= 0) { }
             if (timer)
                 api->time_free(timer);
-            pa_context_disconnect(context);
+            pa.contextDisconnect(context);
         }
-        pa_context_unref(context);
+        pa.contextUnref(context);
     }
-    pa_mainloop_free(loop);
+    pa.mainloopFree(loop);
     return probe.ready;
 }
 
 }  // namespace
+
+bool SoundLibrariesFound() { return OpenPulse() != nullptr; }
 
 void PlayWaveSync(const std::string& path)
 {
     const std::optional<std::string> bytes = files::ReadWholeFile(path, kMaxSoundFileBytes);
     if (!bytes)
         return;
-    Memory memory{*bytes};
-    SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
-    SF_INFO info{};
-    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
-    if (!file)
+    const std::optional<files::Wave> wave = files::DecodeWave(*bytes);
+    if (!wave || wave->samples.empty() || wave->channels > PA_CHANNELS_MAX)
         return;
-    std::vector<int16_t> samples;
-    if (info.channels > 0 && info.channels <= static_cast<int>(PA_CHANNELS_MAX) && info.samplerate > 0 &&
-        info.frames > 0 && info.frames < (int64_t{1} << 26)) {
-        samples.resize(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-        const sf_count_t got = sf_readf_short(file, samples.data(), info.frames);
-        samples.resize(static_cast<size_t>(got > 0 ? got : 0) * static_cast<size_t>(info.channels));
-    }
-    sf_close(file);
-    if (samples.empty() || !ServerAnswers())
+    const Pulse* pa = OpenPulse();
+    if (!pa || !ServerAnswers(*pa))
         return;
 
     pa_sample_spec spec{};
     spec.format = PA_SAMPLE_S16NE;
-    spec.rate = static_cast<uint32_t>(info.samplerate);
-    spec.channels = static_cast<uint8_t>(info.channels);
+    spec.rate = wave->rate;
+    spec.channels = static_cast<uint8_t>(wave->channels);
     int error = 0;
     pa_simple* stream =
-        pa_simple_new(nullptr, "Porkar", PA_STREAM_PLAYBACK, nullptr, "stone", &spec, nullptr, nullptr, &error);
+        pa->simpleNew(nullptr, "Porkar", PA_STREAM_PLAYBACK, nullptr, "stone", &spec, nullptr, nullptr, &error);
     if (!stream)
         return;
-    if (pa_simple_write(stream, samples.data(), samples.size() * sizeof(int16_t), &error) >= 0)
-        pa_simple_drain(stream, &error);
-    pa_simple_free(stream);
+    if (pa->simpleWrite(stream, wave->samples.data(), wave->samples.size() * sizeof(int16_t), &error) >= 0)
+        pa->simpleDrain(stream, &error);
+    pa->simpleFree(stream);
 }
 
 }  // namespace porkar

@@ -13,4 +13,8 @@ namespace porkar {
 // starts a server.
 void PlayWaveSync(const std::string& path);
 
+// Whether the sound server's client libraries were found and opened (they
+// are opened by the first call, this one or PlayWaveSync's).
+bool SoundLibrariesFound();
+
 }  // namespace porkar

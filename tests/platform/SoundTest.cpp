@@ -82,6 +82,13 @@ TEST_F(Sound, ReturnsPromptlyForAMissingOrBrokenFile)
     EXPECT_LT(SecondsFor(broken), 1.0);
 }
 
+// The server's libraries are opened at the first sound, every function the
+// player needs found: a name gone wrong would leave the game silent.
+TEST_F(Sound, TheServerLibrariesAreFoundAtTheFirstSound)
+{
+    EXPECT_TRUE(porkar::SoundLibrariesFound());
+}
+
 // Nothing writes into these: reading a FIFO or a device would hold the game.
 TEST_F(Sound, NeverReadsAFifoOrADevice)
 {
