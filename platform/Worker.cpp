@@ -44,10 +44,8 @@ struct TWorker::Impl {
     }
 };
 
-TWorker::TWorker(TForm* owner) : TComponent(owner), impl_(std::make_unique<Impl>())
-{
-    impl_->thread = std::thread([this] { impl_->Loop(); });
-}
+// The thread starts with the first job: most runs never need one.
+TWorker::TWorker(TForm* owner) : TComponent(owner), impl_(std::make_unique<Impl>()) { }
 
 TWorker::~TWorker() { Stop(); }
 
@@ -72,6 +70,8 @@ void TWorker::Post(Job job)
             --impl_->unshown;
         impl_->waiting = std::move(job);
         ++impl_->unshown;
+        if (!impl_->thread.joinable() && !impl_->stopping)
+            impl_->thread = std::thread([this] { impl_->Loop(); });
     }
     impl_->wake.notify_one();
 }
