@@ -4,7 +4,6 @@
 // played out, one stone taken back, and a view of the progress.
 #include "play/Help.h"
 #include "files/ProblemFile.h"
-#include "play/Record.h"
 #include "ui/Geometry.h"
 #include "ui/MainWindow.h"
 
@@ -13,23 +12,6 @@ using namespace porkar;
 namespace {
 
 constexpr TColor kHintColor = RGBColor(224, 0, 0);
-constexpr TColor kSolvedTileColor = RGBColor(150, 220, 150);
-constexpr TColor kHelpedTileColor = RGBColor(170, 200, 240);
-constexpr TColor kTriedTileColor = RGBColor(250, 210, 150);
-
-TColor TileColor(play::Standing standing)
-{
-    switch (standing) {
-    case play::Standing::SolvedClean: return kSolvedTileColor;
-    case play::Standing::SolvedWithHelp: return kHelpedTileColor;
-    case play::Standing::Tried: return kTriedTileColor;
-    case play::Standing::Untouched: break;
-    }
-    return clWhite;
-}
-constexpr int kTileColumns = 10;
-constexpr int kTileSize = 30;
-
 }  // namespace
 
 void TForm1::hintoClick()
@@ -126,49 +108,20 @@ void TForm1::UpdateCommands()
     kaisetsu->SetEnabled(loaded && !watching);
 }
 
-void TForm1::seisekiClick()
+void TForm1::seisekiClick() { progress_.Show(session_); }
+
+void TForm1::StepFromView(int problem)
 {
-    if (!progressForm_) {
-        progressForm_ = std::make_unique<TForm>();
-        progressForm_->SetCaption(lang::Tr("Help", "成績"));
-        progressTitle_ = new TLabel(progressForm_.get());
-        progressTitle_->SetBounds(8, 6, 0, 18);
-        progressSections_ = new TLabel(progressForm_.get());
-        progressSections_->SetBounds(8, 26, 0, 18);
-        progressGrid_ = new TTileGrid(progressForm_.get());
-        progressGrid_->OnTileClick = [this](int index) {
-            if (Timer1->Enabled())
-                return;
-            ListBox1->Hide();
-            StepToProblem(index + 1);
-        };
-    }
-    RefreshProgress();
-    const int rows = (Game().collection.problemCount + kTileColumns - 1) / kTileColumns;
-    progressGrid_->SetBounds(8, 50, kTileColumns * kTileSize, std::max(1, rows) * kTileSize);
-    progressForm_->SetClientSize(kTileColumns * kTileSize + 16, std::max(1, rows) * kTileSize + 58);
-    progressForm_->Show();
+    if (Timer1->Enabled())
+        return;
+    ListBox1->Hide();
+    StepToProblem(problem);
 }
 
-void TForm1::RefreshProgress()
-{
-    if (!progressForm_)
-        return;
-    progressTitle_->SetCaption(play::ProgressTitle(Game()));
-    const std::vector<play::ProblemRecord> records = play::Records(Game(), files::ReadHistory(session_.HistoryFile()));
-    progressSections_->SetCaption(play::SectionTotals(records, Game().collection.problemCount));
-    std::vector<TTile> tiles;
-    for (int n = 1; n <= Game().collection.problemCount; ++n) {
-        const play::ProblemRecord& r = records[static_cast<size_t>(n)];
-        tiles.push_back(
-            {std::to_string(n), play::RecordHint(play::ProblemLine(Game(), n), r).Str(), TileColor(r.standing)});
-    }
-    progressGrid_->SetTiles(std::move(tiles), kTileColumns, kTileSize);
-}
+void TForm1::RefreshProgress() { progress_.Refresh(session_); }
 
 // The explanation belongs to the problem it explains.
 void TForm1::CloseExplanation()
 {
-    if (explanationForm_)
-        explanationForm_->Close();
+    explanation_.Close();
 }

@@ -28,7 +28,9 @@
 #include "play/Help.h"
 #include "play/Session.h"
 #include "rules/GameState.h"
+#include "ui/ExplanationView.h"
 #include "ui/Geometry.h"
+#include "ui/ProgressView.h"
 #include "ui/Trainer.h"
 
 #include <atomic>
@@ -182,13 +184,13 @@ public:
     porkar::TTimer* HintTimer = nullptr;
     std::optional<TPoint> ShownHint() const { return session_.HintShown(); }
     std::optional<TPoint> Cursor() const { return cursor_; }
-    porkar::TForm* ProgressForm() const { return progressForm_.get(); }
-    porkar::TForm* ExplanationForm() const { return explanationForm_.get(); }
-    porkar::TListBox* ExplanationList() const { return explanationList_; }
-    porkar::TMiniBoard* ExplanationPicture() const { return explanationPicture_; }
-    porkar::TLabel* ProgressTitle() const { return progressTitle_; }
-    porkar::TLabel* ProgressSections() const { return progressSections_; }
-    porkar::TTileGrid* ProgressGrid() const { return progressGrid_; }
+    porkar::TForm* ProgressForm() const { return progress_.Form(); }
+    porkar::TForm* ExplanationForm() const { return explanation_.Form(); }
+    porkar::TListBox* ExplanationList() const { return explanation_.List(); }
+    porkar::TMiniBoard* ExplanationPicture() const { return explanation_.Picture(); }
+    porkar::TLabel* ProgressTitle() const { return progress_.Title(); }
+    porkar::TLabel* ProgressSections() const { return progress_.Sections(); }
+    porkar::TTileGrid* ProgressGrid() const { return progress_.Grid(); }
 
     // Ways of ending the process and of telling the user, replaceable so
     // that tests can watch them instead of losing the test process.
@@ -223,7 +225,6 @@ private:
     // used: the side's stones on the board, the attempt's count when negative.
     void DrawBoxStones(bool black, int used = -1);
     void RepaintBox(bool black, int used = -1);
-    void ShowPicture(int index);
     void PlayStoneSound();
     void StepToProblem(int problem);
     void ShowAttempt();
@@ -241,6 +242,8 @@ private:
     bool StopExplained();
     void UpdateCommands();
     void RefreshProgress();
+    // A problem chosen in one of the side windows, unless a line is playing.
+    void StepFromView(int problem);
     void CloseExplanation();
     void CreateMenus(const std::string& settingsFile);
     void ChooseLanguage(const std::string& code);
@@ -267,16 +270,11 @@ private:
     std::unique_ptr<TrainerView> trainer_;
     bool loadReported_ = false;
     Layout layout_;  // of the last full redraw
-    std::unique_ptr<porkar::TForm> progressForm_;
-    porkar::TLabel* progressTitle_ = nullptr;
-    porkar::TLabel* progressSections_ = nullptr;
-    porkar::TTileGrid* progressGrid_ = nullptr;
+    ProgressView progress_{[this](int n) { StepFromView(n); }};
     std::unique_ptr<porkar::TSettings> settings_;
     std::optional<TPoint> cursor_;  // shown once the keyboard is used
     TPoint cursorAt_{8, 8};         // where it comes back
-    std::unique_ptr<porkar::TForm> explanationForm_;
-    porkar::TListBox* explanationList_ = nullptr;
-    porkar::TMiniBoard* explanationPicture_ = nullptr;
+    ExplanationView explanation_{{[this](int index) { ShowExplained(index); }, [this] { return StopPlayback(); }}};
     // Shared with the pack's worker: the cancel request and the problems made.
     std::shared_ptr<std::atomic<bool>> packCancel_;
     std::shared_ptr<std::atomic<int>> packDone_;
