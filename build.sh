@@ -11,8 +11,8 @@ jobs=$(nproc)
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libpulse-dev libsndfile1-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libpulse-dev
   fonts-ipafont-gothic fonts-noto-cjk
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils
@@ -41,10 +41,10 @@ generate_locale() {  # name, as in /etc/locale.gen
   $sudo locale-gen
 }
 
-configure_and_build() {  # dir, extra cmake args...
+configure_and_build() {  # dir, extra cmake args...; $targets, when set, is all that is built
   local dir=$1; shift
   cmake -S "$top" -B "$top/$dir" -G Ninja "$@"
-  cmake --build "$top/$dir" -j "$jobs"
+  cmake --build "$top/$dir" -j "$jobs" ${targets:+--target $targets}
 }
 
 case "${1:-}" in
@@ -60,6 +60,9 @@ case "${1:-}" in
     for f in PORKAR21.REN PORKAR21.DAT PORKAR21.wav Porkar21.html Porkar21.en.html; do
       [ -e "game/$f" ] || { [ -e "assets/$f" ] && cp "assets/$f" "game/$f"; } || true
     done
+    # The help pages' pictures, where the pages look for them.
+    mkdir -p game/docs
+    cp docs/*.png game/docs/
     # A changed collection carries the solved dates over (old files kept as .old).
     build/tools/update/porkar21-update assets game || true
     cd game && exec "$top/build/app/porkar21"
@@ -70,17 +73,20 @@ case "${1:-}" in
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORKAR_WERROR=ON
     (cd build && ctest --output-on-failure -j "$jobs" -LE package)
     # A packager's build: Release with Debian's default flags, warnings not
-    # fatal; the package is made from it and checked.
+    # fatal; only what the package holds is built, and the package is made
+    # from it and checked.
     CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-      LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-      configure_and_build build-release -DCMAKE_BUILD_TYPE=Release
-    (cd build-release && ctest --output-on-failure -L package)
+      LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" targets=porkar_installed \
+      configure_and_build build-release -DCMAKE_BUILD_TYPE=Release -DPORKAR_BENCH=OFF \
+      -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+    (cd build-release && ctest --output-on-failure -j "$jobs" -L package)
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DPORKAR_SANITIZE=ON -DPORKAR_BENCH=OFF -DPORKAR_WERROR=ON
     (cd build-asan && ctest --output-on-failure -j "$jobs" -LE 'e2e|package|collection')
     if [ -f tests/fuzz/CMakeLists.txt ]; then
       configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
         -DPORKAR_FUZZ=ON -DPORKAR_GUI=OFF -DPORKAR_BENCH=OFF -DPORKAR_WERROR=ON
-      (cd build-fuzz && ctest --output-on-failure -L fuzz)
+      # Each fuzzer runs its fixed time on one core: side by side, not in turn.
+      (cd build-fuzz && ctest --output-on-failure -j "$jobs" -L fuzz)
     fi
     ;;
   *)

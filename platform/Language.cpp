@@ -3,6 +3,7 @@
 #include "platform/Language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <memory>
@@ -27,6 +28,29 @@ std::unique_ptr<QTranslator>& Installed()
     return translator;
 }
 
+// Qt's own texts in its standard dialogs (Yes, No, Cancel …) from Qt's
+// translations folder, in the language of the game's texts; English is Qt's
+// own. Without that translation the buttons stay in English.
+void UseQtTexts(const std::string& code)
+{
+    static std::string shown = "en";
+    static std::unique_ptr<QTranslator> translator;
+    if (code == shown)
+        return;
+    std::unique_ptr<QTranslator> next;
+    if (code != "en") {
+        next = std::make_unique<QTranslator>();
+        if (next->load("qtbase_" + Q(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(next.get());
+        else
+            next.reset();
+    }
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator = std::move(next);
+    shown = code;
+}
+
 }  // namespace
 
 bool IsLanguage(const std::string& code) { return code == "ja" || code == "en"; }
@@ -35,8 +59,10 @@ bool SetLanguage(const std::string& code)
 {
     if (!IsLanguage(code))
         return false;
-    if (code == Current())
+    if (code == Current()) {
+        UseQtTexts(code);
         return true;
+    }
     std::unique_ptr<QTranslator> next;
     if (code != "ja") {
         next = std::make_unique<QTranslator>();
@@ -48,6 +74,7 @@ bool SetLanguage(const std::string& code)
         QCoreApplication::removeTranslator(Installed().get());
     Installed() = std::move(next);
     Current() = code;
+    UseQtTexts(code);
     if (Installed())
         lang::SetTranslator([](const char* context, const std::string& source) {
             return S(QCoreApplication::translate(context, source.c_str()));

@@ -10,8 +10,9 @@ namespace porkar {
 
 // "ja" or "en"; anything else is not a language of the game.
 bool IsLanguage(const std::string& code);
-// Switches every text of every window at once. False, and nothing changed,
-// for an unknown code or a translation that cannot be loaded.
+// Switches every text of every window at once, and the standard buttons of
+// Qt's dialogs opened from then on. False, and nothing changed, for an
+// unknown code or a translation that cannot be loaded.
 bool SetLanguage(const std::string& code);
 std::string CurrentLanguage();
 

@@ -7,6 +7,7 @@ usage: check_package.py build BUILD_DIR OUT_DIR   make the package with CPack in
        check_package.py depends OUT_DIR           Depends covers every library the programs link
        check_package.py lintian OUT_DIR           lintian finds no error or warning
        check_package.py metainfo OUT_DIR          the installed AppStream file and desktop entry validate
+       check_package.py help OUT_DIR              every picture an installed help page shows is beside it
 """
 
 import glob
@@ -73,7 +74,7 @@ def depends(out):
             raise Failure(f"dpkg-deb -I shows no {name}:\n{info}")
     declared = names(field(deb, "Depends"))
     recommended = names(field(deb, "Recommends"))
-    for needed in ("fonts-ipafont-gothic",):
+    for needed in ("fonts-ipafont-gothic", "qt6-translations-l10n"):
         if needed not in declared:
             raise Failure(f"Depends lacks {needed}")
     for wanted in ("pulseaudio", "qt6-wayland"):
@@ -88,7 +89,10 @@ def depends(out):
         missing = {}
         for program in programs:
             needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.+)\]", run("readelf", "-d", program))
-            resolved = dict(re.findall(r"^\s*(\S+) => (/\S+)", run("ldd", program), re.M))
+            listed = run("ldd", program)
+            resolved = dict(re.findall(r"^\s*(\S+) => (/\S+)", listed, re.M))
+            # The dynamic loader is listed by its path alone.
+            resolved.update((os.path.basename(p), p) for p in re.findall(r"^\s*(/\S+) \(0x", listed, re.M))
             for lib in needed:
                 if lib not in resolved:
                     raise Failure(f"ldd does not resolve {lib} of {os.path.basename(program)}")
@@ -120,10 +124,28 @@ def metainfo(out):
         print(run("desktop-file-validate", *glob.glob(os.path.join(root, "usr/share/applications/*.desktop"))))
 
 
+def help_pages(out):
+    deb = the_package(out)
+    with tempfile.TemporaryDirectory() as root:
+        run("dpkg-deb", "-x", deb, root)
+        pages = glob.glob(os.path.join(root, "usr/share/porkar21/*.html"))
+        if len(pages) != 2:
+            raise Failure(f"expected the two help pages, found {pages}")
+        for page in pages:
+            pictures = re.findall(r'<img src="([^"]+)"', open(page, encoding="utf-8").read())
+            if not pictures:
+                raise Failure(f"{os.path.basename(page)} shows no picture")
+            missing = [p for p in pictures if not os.path.isfile(os.path.join(os.path.dirname(page), p))]
+            if missing:
+                raise Failure(f"{os.path.basename(page)} shows pictures not installed: {missing}")
+        print(f"{len(pages)} help pages; every picture they show is installed beside them")
+
+
 def main():
     command, *args = sys.argv[1:]
     try:
-        {"build": build, "depends": depends, "lintian": lintian, "metainfo": metainfo}[command](*args)
+        {"build": build, "depends": depends, "lintian": lintian, "metainfo": metainfo,
+         "help": help_pages}[command](*args)
     except (Failure, subprocess.CalledProcessError) as e:
         detail = getattr(e, "stdout", "") or ""
         print(f"FAIL {command}: {e}\n{detail}{getattr(e, 'stderr', '') or ''}", file=sys.stderr)

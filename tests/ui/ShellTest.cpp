@@ -1,20 +1,42 @@
 // SPDX-FileCopyrightText: 2026 Porkar team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up from the data files, the load-failure report and the ways out.
+// Start-up from the data files, the load-failure report, the ways out and
+// the help.
 #include "WindowFixture.h"
 
 #include "platform/Application.h"
+#include "platform/Language.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
 const char kAnonymous[] = "\x8d\xec\x8e\xd2\x95\x73\x96\xbe";  // 作者不明 in code page 932
 
+// Whether text holds name as a word of its own: "Open" is not named by "Opens".
+bool Names(const std::string& text, const std::string& name)
+{
+    const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1))
+        if ((at == 0 || !letter(text[at - 1])) &&
+            (at + name.size() == text.size() || !letter(text[at + name.size()])))
+            return true;
+    return false;
+}
+
 }  // namespace
 
-class ShellTest : public WindowTest {};
+class ShellTest : public WindowTest {
+protected:
+    void TearDown() override { porkar::SetLanguage("ja"); }
+};
 
 TEST_F(ShellTest, StartsOnTheFirstUnsolvedProblemWithTheSoundSetting)
 {
@@ -163,4 +185,59 @@ TEST_F(ShellTest, HelpOpensItsWindowAndTheGameGoesOn)
     EXPECT_TRUE(porkar::Application->HelpWindow()->isVisible());
     EXPECT_EQ(f.Session().Game().attempt.currentProblem, 1);
     porkar::Application->HelpWindow()->close();
+}
+
+// The help page of each language names every command of the menu bar as the
+// menu shows it (without its access key and "…"), and every picture it shows
+// ships beside it: the pages live in assets/, their pictures in docs/, and
+// both are installed side by side the same way.
+TEST_F(ShellTest, TheHelpPageOfEachLanguageNamesEveryMenuItem)
+{
+    WriteData({{"[A]", {}}});
+    TForm1& f = Open();
+    const auto plain = [](std::string caption) {
+        const size_t key = caption.find("(&");
+        if (key != std::string::npos && caption.back() == ')')
+            caption.erase(key);
+        std::erase(caption, '&');
+        for (size_t at; (at = caption.find("…")) != std::string::npos;)
+            caption.erase(at, std::string("…").size());
+        return caption;
+    };
+    for (const char* language : {"ja", "en"}) {
+        ASSERT_TRUE(f.UseLanguage(language));
+        const std::string page =
+            porkar::TApplication::FindHelpFile(porkar::Application->HelpFile(), PORKAR_ASSETS_DIR, "");
+        ASSERT_FALSE(page.empty()) << language;
+        std::ifstream in(page, std::ios::binary);
+        const QString html = QString::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+        QTextDocument document;
+        document.setHtml(html);
+        const std::string text = document.toPlainText().replace(QChar::Nbsp, ' ').toStdString();
+
+        std::vector<porkar::TMenuItem*> items;
+        for (int i = 0; i < f.MainMenu1->Count(); ++i)
+            items.push_back(f.MainMenu1->Items(i));
+        int named = 0;
+        while (!items.empty()) {
+            porkar::TMenuItem* item = items.back();
+            items.pop_back();
+            for (int i = 0; i < item->Count(); ++i)
+                items.push_back(item->Items(i));
+            // The recent collections are the player's folders, not commands.
+            if (std::ranges::find(f.recentItems, item) != f.recentItems.end())
+                continue;
+            EXPECT_TRUE(Names(text, plain(item->Caption()))) << page << " lacks " << plain(item->Caption());
+            ++named;
+        }
+        EXPECT_GT(named, 20) << "the walk reached the submenus";
+
+        const QRegularExpression image(R"re(<img src="([^"]+)")re");
+        for (auto it = image.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(PORKAR_ASSETS_DIR) / ".." /
+                                                         m.captured(1).toStdString()))
+                << page << " shows the missing " << m.captured(1).toStdString();
+        }
+    }
 }
