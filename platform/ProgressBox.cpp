@@ -60,7 +60,8 @@ void TProgressBox::Cancel()
 std::optional<ChoiceAndNumber> AskChoiceAndNumber(TForm* owner, const std::string& caption,
                                                   const std::string& choiceLabel,
                                                   const std::vector<std::string>& choices,
-                                                  const std::string& numberLabel, int least, int most, int start)
+                                                  const std::string& numberLabel, int least, int most, int start,
+                                                  int startChoice)
 {
     QDialog dialog(owner ? owner->Window() : nullptr);
     dialog.setWindowTitle(Q(caption));
@@ -68,6 +69,7 @@ std::optional<ChoiceAndNumber> AskChoiceAndNumber(TForm* owner, const std::strin
     auto* choice = new QComboBox(&dialog);
     for (const std::string& c : choices)
         choice->addItem(Q(c));
+    choice->setCurrentIndex(startChoice);
     auto* number = new QSpinBox(&dialog);
     number->setRange(least, most);
     number->setValue(start);

@@ -36,8 +36,9 @@ private:
     TForm* owner_;
 };
 
-// Modal box asking for one of choices and a number in least..most: the
-// chosen index and the number, or nothing when cancelled.
+// Modal box asking for one of choices and a number in least..most, showing
+// choice startChoice and the number start at first: the chosen index and the
+// number, or nothing when cancelled.
 struct ChoiceAndNumber {
     int choice = 0;
     int number = 0;
@@ -45,6 +46,7 @@ struct ChoiceAndNumber {
 std::optional<ChoiceAndNumber> AskChoiceAndNumber(TForm* owner, const std::string& caption,
                                                   const std::string& choiceLabel,
                                                   const std::vector<std::string>& choices,
-                                                  const std::string& numberLabel, int least, int most, int start);
+                                                  const std::string& numberLabel, int least, int most, int start,
+                                                  int startChoice);
 
 }  // namespace porkar

@@ -184,7 +184,11 @@
     </message>
     <message>
         <source>作者の名前は空白と [ ] を含まない 20 文字までにしてください</source>
-        <translation>The author's name: up to 20 characters, without spaces and [ ]</translation>
+        <translation>The author&apos;s name: up to 20 characters, without spaces and [ ]</translation>
+    </message>
+    <message>
+        <source>問題を加える問題集</source>
+        <translation>Collection to add the problem to</translation>
     </message>
     <message>
         <source>問題集に加えました</source>

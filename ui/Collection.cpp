@@ -56,7 +56,7 @@ void TForm1::hirakuClick()
 {
     if (Timer1->Enabled())
         return;
-    const std::string folder = chooseFolder();
+    const std::string folder = chooseFolder(lang::Tr("Collection", "コレクションを開く").Str());
     if (!folder.empty())
         OpenCollection(folder);
 }

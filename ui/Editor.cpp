@@ -105,7 +105,7 @@ void TForm1::kuwaeruClick()
         return;
     }
     settings_->WriteStrings(kAuthorKey, {*author});
-    const std::string chosen = chooseFolder();
+    const std::string chosen = chooseFolder(lang::Tr("Editor", "問題を加える問題集").Str());
     if (chosen.empty())
         return;
     const lang::Text failure = AppendComposition(chosen, *cp932);

@@ -40,8 +40,8 @@ TForm1::TForm1(std::filesystem::path folder, const std::string& settingsFile) : 
     exitProcess = [](int status) { std::exit(status); };
     showMessage = [](const std::string& text) { Application->MessageBox(text, lang::Tr("Window", "ポルカラ").Str()); };
     ask = [](const std::string& question) { return Application->Ask(question, lang::Tr("Window", "ポルカラ").Str()); };
-    chooseFolder = [this] {
-        return Application->ChooseFolder(lang::Tr("Collection", "コレクションを開く").Str(), session_.Folder().string());
+    chooseFolder = [this](const std::string& caption) {
+        return Application->ChooseFolder(caption, session_.Folder().string());
     };
     askText = [](const std::string& question, const std::string& start) {
         return Application->AskText(question, lang::Tr("Window", "ポルカラ").Str(), start);

@@ -197,10 +197,11 @@ public:
     std::function<void(int status)> exitProcess;
     std::function<void(const std::string& text)> showMessage;
     std::function<bool(const std::string& question)> ask;
-    std::function<std::string()> chooseFolder;
+    std::function<std::string(const std::string& caption)> chooseFolder;
     std::function<std::optional<std::string>(const std::string& question, const std::string& start)> askText;
     std::function<std::string()> chooseSaveFile;
-    std::function<std::optional<porkar::ChoiceAndNumber>()> askPack;
+    // Asks for a new pack's level and size, the level startChoice (from 0) shown first.
+    std::function<std::optional<porkar::ChoiceAndNumber>(int startChoice)> askPack;
     std::function<std::optional<std::vector<compose::Problem>>(const compose::PackRequest&, const compose::Progress&)>
         makePack;
     // Where new packs are made, one folder each.

@@ -21,6 +21,8 @@ using namespace porkar;
 namespace {
 
 constexpr int kDefaultPackSize = 10;
+// The level last asked for, 1 for 初級 upwards, kept in the settings.
+constexpr const char* kPackLevelKey = "newCollection/level";
 
 // Today as YYYY-MM-DD, local time: the start of a new pack's folder name.
 std::string IsoToday()
@@ -58,7 +60,7 @@ std::filesystem::path NewPackFolder(const std::filesystem::path& packs, const st
     return {};
 }
 
-// The level's name as the player reads it; the folder keeps the Japanese one.
+// The level's name as the player reads it, in the folder's name too.
 std::string LevelText(compose::Level level) { return play::SectionName(compose::LevelName(level)).Str(); }
 // Every level of solver/Sections.h, lowest first: choice i is level i + 1.
 std::vector<std::string> LevelChoices()
@@ -69,14 +71,25 @@ std::vector<std::string> LevelChoices()
     return choices;
 }
 
+// The choice of the level remembered, or the first level for none or a
+// value that names no level.
+int RememberedLevelChoice(const std::vector<std::string>& remembered)
+{
+    for (size_t level = 1; level <= std::size(kSections); ++level)
+        if (remembered == std::vector<std::string>{std::to_string(level)})
+            return static_cast<int>(level) - 1;
+    return 0;
+}
+
 }  // namespace
 
 void TForm1::CreatePackMaking()
 {
-    askPack = [this] {
+    askPack = [this](int startChoice) {
         return AskChoiceAndNumber(this, lang::Tr("Collection", "新しい問題集").Str(),
                                   lang::Tr("Collection", "レベル").Str(), LevelChoices(),
-                                  lang::Tr("Collection", "問題の数").Str(), 1, kMaxProblems, kDefaultPackSize);
+                                  lang::Tr("Collection", "問題の数").Str(), 1, kMaxProblems, kDefaultPackSize,
+                                  startChoice);
     };
     makePack = [](const compose::PackRequest& request, const compose::Progress& progress) {
         return compose::MakePack(request, progress,
@@ -99,11 +112,12 @@ void TForm1::atarashiiClick()
     StopPlayback();
     if (Busy() || packCancel_)
         return;
-    const std::optional<ChoiceAndNumber> asked = askPack();
+    const std::optional<ChoiceAndNumber> asked = askPack(RememberedLevelChoice(settings_->ReadStrings(kPackLevelKey)));
     if (!asked)
         return;
+    settings_->WriteStrings(kPackLevelKey, {std::to_string(asked->choice + 1)});
     const auto level = static_cast<compose::Level>(asked->choice + 1);
-    const std::filesystem::path folder = NewPackFolder(packsFolder, compose::LevelName(level));
+    const std::filesystem::path folder = NewPackFolder(packsFolder, LevelText(level));
     // Asked before the minutes of making: a folder that cannot be made then
     // would cost them all.
     if (folder.empty() || !compose::PackFolderError(folder.string()).empty()) {

@@ -37,7 +37,7 @@ TEST_F(CollectionTest, OpeningSavesTheCurrentOneAndPlaysTheNew)
     std::filesystem::remove(Path("PORKAR21.DAT"));
     WriteFile("PORKAR21.DAT", "--------\n--------\n");  // the save of the change failed meanwhile
     f.Session().Game().progressChanged = 1;
-    f.chooseFolder = [&] { return other.path().toStdString(); };
+    f.chooseFolder = [&](const std::string&) { return other.path().toStdString(); };
     f.hiraku->Click();
 
     EXPECT_EQ(ReadFile("PORKAR21.DAT"), "00000000\n--------\n") << "the old collection saved first";

@@ -100,7 +100,7 @@ TEST_F(ComposeTest, ASoundProblemJoinsACollectionAndIsWrittenOut)
     f.tsukuru->Click();
     AwaitVerdict();
     ASSERT_EQ(f.ShownVerdict()->kind, play::VerdictKind::kSound);
-    f.chooseFolder = [&] { return other.path().toStdString(); };
+    f.chooseFolder = [&](const std::string&) { return other.path().toStdString(); };
     f.kuwaeru->Click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "問題集に加えました");
@@ -108,13 +108,13 @@ TEST_F(ComposeTest, ASoundProblemJoinsACollectionAndIsWrittenOut)
 
     QTemporaryDir full;
     std::ofstream(full.filePath("PORKAR21.REN").toStdString(), std::ios::binary) << RenText(std::vector<TestProblem>(kMaxProblems, {"[A]", kSoundProblem}));
-    f.chooseFolder = [&] { return full.path().toStdString(); };
+    f.chooseFolder = [&](const std::string&) { return full.path().toStdString(); };
     f.kuwaeru->Click();
     EXPECT_EQ(messages.back(), "この問題集はいっぱいです (101 問)");
 
     // Into the game's own collection: in memory and on disk, the progress kept.
     const int before = f.Session().Game().collection.problemCount;
-    f.chooseFolder = [&] { return dir.path().toStdString(); };
+    f.chooseFolder = [&](const std::string&) { return dir.path().toStdString(); };
     f.kuwaeru->Click();
     EXPECT_EQ(messages.back(), "問題集に加えました");
     EXPECT_EQ(f.Session().Game().collection.problemCount, before + 1);
@@ -148,9 +148,38 @@ TEST_F(ComposeTest, AHeldFolderIsRefused)
     TForm1& f = OpenSound();
     f.tsukuru->Click();
     AwaitVerdict();
-    f.chooseFolder = [&] { return other.path().toStdString(); };
+    f.chooseFolder = [&](const std::string&) { return other.path().toStdString(); };
     f.kuwaeru->Click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "ポルカラはすでに起動されています");
     EXPECT_EQ(Get(other, "PORKAR21.DAT"), "--------\n");
+}
+
+// Each folder chooser is titled by what it is for, in the language shown.
+TEST_F(ComposeTest, EachFolderChooserSaysWhatItIsFor)
+{
+    TForm1& f = OpenSound();
+    f.tsukuru->Click();
+    AwaitVerdict();
+    ASSERT_EQ(f.ShownVerdict()->kind, play::VerdictKind::kSound);
+    const struct { const char* language; const char* open; const char* add; } cases[] = {
+        {"ja", "コレクションを開く", "問題を加える問題集"},
+        {"en", "Open collection", "Collection to add the problem to"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(f.UseLanguage(c.language));
+        std::vector<std::string> captions;
+        f.chooseFolder = [&](const std::string& caption) {
+            captions.push_back(caption);
+            return std::string();  // cancelled
+        };
+        f.kuwaeru->Click();
+        f.yameru->Click();
+        f.hiraku->Click();
+        EXPECT_EQ(captions, (std::vector<std::string>{c.add, c.open})) << c.language;
+        f.tsukuru->Click();
+        AwaitVerdict();
+    }
+    f.UseLanguage("ja");
+    EXPECT_TRUE(messages.empty());
 }

@@ -11,8 +11,13 @@
 #include "play/Help.h"
 #include "ui/Menus.h"
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace porkar;
 
@@ -102,6 +107,13 @@ TEST_F(LanguageTest, AnAttemptSpeaksEnglish)
     EXPECT_EQ(f.ListBox1->Item(0), "Problem 001: 26/12/16 by A");
     f.nihongoClick();
     EXPECT_EQ(f.ListBox1->Item(0), "第001問:26/12/16A 作") << "the open list follows the switch";
+
+    // A hint after a forbidden stone, when taking it back would win again.
+    Open().UseLanguage("en");
+    PressPoint(7, 3);
+    Ticks(2);
+    form->hinto->Click();
+    EXPECT_EQ(form->Label2->Caption(), "Undo your last stone to win (Ctrl+Z)");
 }
 
 // The game's own credit on the problems it makes reads "Porkar" in English;
@@ -202,4 +214,54 @@ TEST_F(LanguageTest, EveryEnglishTextFitsItsControl)
         EXPECT_LE(f.Label2->Left() + f.Label2->Width(), f.ClientWidth()) << line.Str();
     }
     EXPECT_EQ(bar->heightForWidth(f.Window()->width()), japaneseBar) << "the menu bar keeps one row";
+}
+
+namespace {
+
+// The buttons' texts of the next modal dialog, which is then cancelled.
+std::vector<std::string> ButtonsOfNextDialog(const std::function<void()>& open)
+{
+    std::vector<std::string> texts;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            if (button->isVisible())
+                texts.push_back(button->text().toStdString());
+        dialog->reject();
+    });
+    poll.start(5);
+    open();
+    std::ranges::sort(texts);
+    return texts;
+}
+
+}  // namespace
+
+// Qt's standard buttons speak the game's language: Japanese by default, as
+// the game does, and English with it. OK reads OK in both, so the game's
+// plain message keeps its look.
+TEST_F(LanguageTest, StandardButtonsSpeakTheLanguageOfTheGame)
+{
+    WriteData({kShapes});
+    TForm1& f = Open();
+    const struct { const char* language; std::vector<std::string> yesNo, okCancel, ok; } cases[] = {
+        {"ja", {"いいえ(&N)", "はい(&Y)"}, {"OK", "キャンセル"}, {"OK"}},
+        {"en", {"&No", "&Yes"}, {"Cancel", "OK"}, {"OK"}},
+        {"ja", {"いいえ(&N)", "はい(&Y)"}, {"OK", "キャンセル"}, {"OK"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(f.UseLanguage(c.language));
+        EXPECT_EQ(ButtonsOfNextDialog([&] { f.ask("まだ解いていません。解説を見ますか？"); }), c.yesNo)
+            << c.language;
+        EXPECT_EQ(ButtonsOfNextDialog([&] {
+                      AskChoiceAndNumber(&f, "新しい問題集", "レベル", {"初級"}, "問題の数", 1, 101, 10, 0);
+                  }),
+                  c.okCancel)
+            << c.language;
+        EXPECT_EQ(ButtonsOfNextDialog([&] { Application->MessageBox("正解です", "ポルカラ"); }), c.ok) << c.language;
+    }
 }

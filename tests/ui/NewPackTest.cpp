@@ -6,7 +6,10 @@
 // by one that hands out shipped problems, or waits for the cancel.
 #include "WindowFixture.h"
 
+#include <QComboBox>
+#include <QDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <atomic>
 #include <thread>
@@ -25,9 +28,9 @@ protected:
         WriteData({{"[A]", {}}});
         TForm1& f = Open();
         f.packsFolder = packs.path().toStdString();
-        f.askPack = [this] {
-            asked = true;
-            return std::optional<ChoiceAndNumber>({1, 2});  // 中級, two problems
+        f.askPack = [this](int startChoice) {
+            startChoices.push_back(startChoice);
+            return std::optional<ChoiceAndNumber>({choice, 2});  // 中級 unless told, two problems
         };
         return f;
     }
@@ -46,8 +49,24 @@ protected:
             found.push_back(entry.path());
         return found;
     }
+    // Hands out the shipped problems 1 and 2 as the pack.
+    void MakeShippedProblems()
+    {
+        form->makePack = [](const compose::PackRequest&, const compose::Progress& progress) {
+            GameState shipped;
+            files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", shipped.collection);
+            std::vector<compose::Problem> made(2);
+            for (int n = 0; n < 2; ++n) {
+                std::memcpy(made[n].position.cell, shipped.collection.problemBoard[n + 1],
+                            sizeof made[n].position.cell);
+                progress(n + 1, 2);
+            }
+            return std::optional(made);
+        };
+    }
     QTemporaryDir packs;
-    bool asked = false;
+    int choice = 1;
+    std::vector<int> startChoices;
 };
 
 TEST_F(NewPackTest, AMadePackIsWrittenAndOpened)
@@ -142,4 +161,80 @@ TEST_F(NewPackTest, AnUnwritablePlaceIsToldBeforeAnyProblemIsMade)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "問題集のフォルダが作れません");
     EXPECT_FALSE(f.Progress1->Visible());
+}
+
+// The folder is named by the date and the level as the player reads it.
+TEST_F(NewPackTest, TheFolderIsNamedByTheLevelInTheLanguageShown)
+{
+    const struct { const char* language; int choice; const char* ending; } cases[] = {
+        {"ja", 0, "-初級"}, {"ja", 2, "-上級"}, {"en", 0, "-Easy"}, {"en", 1, "-Medium"}, {"en", 2, "-Hard"},
+    };
+    for (const auto& c : cases) {
+        TForm1& f = OpenWithPacks();
+        ASSERT_TRUE(f.UseLanguage(c.language));
+        MakeShippedProblems();
+        choice = c.choice;
+        f.atarashii->Click();
+        AwaitPack();
+        const std::string name = f.Folder().filename().string();
+        EXPECT_TRUE(name.ends_with(c.ending)) << c.language << ": " << name;
+        EXPECT_EQ(f.Folder().parent_path(), std::filesystem::path(packs.path().toStdString()));
+        f.UseLanguage("ja");
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// The dialog starts at the level chosen last, in this window and the next,
+// remembered in the settings and never in the progress file; a remembered
+// value that names no level starts at the first.
+TEST_F(NewPackTest, TheDialogStartsAtTheLevelChosenLast)
+{
+    TForm1& f = OpenWithPacks();
+    MakeShippedProblems();
+    const std::string progress = ReadFile("PORKAR21.DAT");
+    choice = 2;
+    f.atarashii->Click();
+    AwaitPack();
+    choice = 1;
+    form->packsFolder.clear();  // 中級 asked for, then no folder to make it in
+    form->atarashii->Click();
+    EXPECT_EQ(startChoices, (std::vector<int>{0, 2}));
+    EXPECT_EQ(ReadFile("PORKAR21.DAT"), progress);
+
+    form.reset();
+    OpenWithPacks();
+    form->packsFolder.clear();  // nothing made: only the start is seen
+    form->atarashii->Click();
+    EXPECT_EQ(startChoices.back(), 1) << "the next window starts where this one ended";
+
+    // The real dialog shows that level first.
+    int shown = -1;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            shown = dialog->findChild<QComboBox*>()->currentIndex();
+            dialog->reject();
+        }
+    });
+    poll.start(5);
+    form.reset();
+    WriteData({{"[A]", {}}});
+    Open();
+    form->atarashii->Click();
+    EXPECT_EQ(shown, 1);
+
+    // Each file differs in length from the one before: a rewrite within one
+    // tick of the file clock is seen by its size alone.
+    for (const char* damaged : {"level=42\n", "level=abc\n", "level=1, 2\n", "level=\n", "level=0\n"}) {
+        form.reset();
+        WriteFile("settings.ini", std::string("[newCollection]\n") + damaged);
+        OpenWithPacks();
+        form->askPack = [this](int startChoice) {
+            startChoices.push_back(startChoice);
+            return std::optional<ChoiceAndNumber>();  // cancelled: nothing remembered
+        };
+        form->atarashii->Click();
+        EXPECT_EQ(startChoices.back(), 0) << damaged;
+    }
 }
