@@ -101,7 +101,7 @@ int main(int argc, char** argv)
         TForm1 form(folder);
         if (options.language)
             form.UseLanguage(*options.language);
-        form.folderLock = std::move(opening.lock);
+        form.HoldLock(std::move(opening.lock));
         app.SetMainForm(&form);
         // A signal or the end of the session closes the window: the same way
         // out as 終了, saving when something changed.

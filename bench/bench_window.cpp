@@ -47,9 +47,9 @@ std::filesystem::path DataFolder()
 std::unique_ptr<TForm1> OpenWindow(int height)
 {
     auto form = std::make_unique<TForm1>(DataFolder(), (DataFolder() / "settings.ini").string());
-    form->playSound = [](const std::string&) {};
-    form->exitProcess = [](int) {};
-    form->showMessage = [](const std::string&) {};
+    form->Hooks().playSound = [](const std::string&) {};
+    form->Hooks().exitProcess = [](int) {};
+    form->Hooks().showMessage = [](const std::string&) {};
     form->Session().SetHistoryFile(DataFolder() / "history");  // the player's own history stays out of it
     form->Show();
     form->SetClientSize(height * 553 / 333, height);
@@ -93,7 +93,7 @@ void BM_WholePress(benchmark::State& state)
         std::copy(&saved[0][0], &saved[0][0] + kBoardCells * kBoardCells, &f.Session().Game().attempt.board[0][0]);
         f.Session().Game().attempt.moveCount = 1;
         f.Session().Game().attempt.gameOver = 0;
-        f.Timer1->SetEnabled(false);
+        f.Controls().Timer1->SetEnabled(false);
     };
     // The slowest point of this position.
     using Clock = std::chrono::steady_clock;
@@ -108,7 +108,7 @@ void BM_WholePress(benchmark::State& state)
             for (int run = 0; run < 5; ++run) {
                 reset();
                 const auto t0 = Clock::now();
-                f.FormMouseDown(porkar::TMouseButton::mbLeft, Centre(x, f.wi), Centre(y, f.wi));
+                f.FormMouseDown(porkar::TMouseButton::mbLeft, Centre(x, f.GridStep()), Centre(y, f.GridStep()));
                 us = std::min(us, std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
             }
             times.push_back(us);
@@ -120,7 +120,7 @@ void BM_WholePress(benchmark::State& state)
         state.PauseTiming();
         reset();
         state.ResumeTiming();
-        f.FormMouseDown(porkar::TMouseButton::mbLeft, Centre(hardest.x, f.wi), Centre(hardest.y, f.wi));
+        f.FormMouseDown(porkar::TMouseButton::mbLeft, Centre(hardest.x, f.GridStep()), Centre(hardest.y, f.GridStep()));
     }
     state.counters["median_point_us"] = times[times.size() / 2];
     state.counters["worst_point_us"] = worst;
@@ -135,7 +135,7 @@ void BM_StartToFirstPaint(benchmark::State& state)
     for (auto _ : state) {
         auto form = std::make_unique<TForm1>(DataFolder(), (DataFolder() / "settings.ini").string());
         form->Show();
-        while (form->wi == 0)
+        while (form->GridStep() == 0)
             QApplication::processEvents();
         state.PauseTiming();
         form.reset();

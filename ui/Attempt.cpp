@@ -21,26 +21,26 @@ void TForm1::SetupProblem()
 // marks and no timer.
 void TForm1::ShowAttempt()
 {
-    Timer1->SetEnabled(false);
-    Label2->Hide();
-    Label1->Hide();
-    Label2->SetCaption(play::Message(play::kPrompt));
-    Label1->SetCaption(play::ProblemLine(Game(), Game().attempt.currentProblem));
-    Image1->Hide();
-    Image1 = Image2;
+    controls_.Timer1->SetEnabled(false);
+    controls_.Label2->Hide();
+    controls_.Label1->Hide();
+    controls_.Label2->SetCaption(play::Message(play::kPrompt));
+    controls_.Label1->SetCaption(play::ProblemLine(Game(), Game().attempt.currentProblem));
+    controls_.Image1->Hide();
+    controls_.Image1 = controls_.Image2;
     cursorAt_ = TPoint{8, 8};
     if (cursor_)
         cursor_ = cursorAt_;
-    HintTimer->SetEnabled(false);
-    Label1->Show();
-    Label2->Show();
-    Image1->Show();
+    controls_.HintTimer->SetEnabled(false);
+    controls_.Label1->Show();
+    controls_.Label2->Show();
+    controls_.Image1->Show();
     UpdateCommands();
 }
 
 // Navigation and help are idle while a reply is shown, the list is open or
 // a problem is being composed.
-bool TForm1::Busy() const { return Timer1->Enabled() || ListBox1->Visible() || session_.Editing(); }
+bool TForm1::Busy() const { return controls_.Timer1->Enabled() || controls_.ListBox1->Visible() || session_.Editing(); }
 
 void TForm1::StepToProblem(int problem)
 {
@@ -82,26 +82,26 @@ void TForm1::sentakuClick()
 {
     if (Busy() || !session_.Loaded())
         return;
-    ListBox1->Clear();
+    controls_.ListBox1->Clear();
     for (int n = 1; n <= Game().collection.problemCount; ++n)
-        ListBox1->Add(play::ListLine(Game(), n));
-    ListBox1->SetItemIndex(Game().attempt.currentProblem - 1);
-    ListBox1->Show();
+        controls_.ListBox1->Add(play::ListLine(Game(), n));
+    controls_.ListBox1->SetItemIndex(Game().attempt.currentProblem - 1);
+    controls_.ListBox1->Show();
 }
 
 void TForm1::ListBox1Click()
 {
-    const int picked = ListBox1->ItemIndex();
+    const int picked = controls_.ListBox1->ItemIndex();
     if (picked < 0 || picked >= Game().collection.problemCount)
         return;
-    ListBox1->Hide();
+    controls_.ListBox1->Hide();
     StepToProblem(picked + 1);
 }
 
 void TForm1::gameClick()
 {
-    if (ListBox1->Visible())
-        ListBox1->Hide();
+    if (controls_.ListBox1->Visible())
+        controls_.ListBox1->Hide();
 }
 
 // Any mouse button plays: the press names a point, the stone is drawn and
@@ -113,7 +113,7 @@ void TForm1::FormMouseDown(TMouseButton button, int X, int Y)
         return;
     if (session_.Editing() && wi != 0)
         return EditPress(PointFromPress(X, wi), PointFromPress(Y, wi), button == TMouseButton::mbRight);
-    if (Timer1->Enabled() || ListBox1->Visible() || wi == 0)
+    if (controls_.Timer1->Enabled() || controls_.ListBox1->Visible() || wi == 0)
         return;
     const int x = PointFromPress(X, wi), y = PointFromPress(Y, wi);
     // The mouse took over from the keyboard: the cursor goes until an arrow key.
@@ -131,7 +131,7 @@ void TForm1::FormMouseDown(TMouseButton button, int X, int Y)
 void TForm1::PutBlackStone(int x, int y)
 {
     ClearHint();
-    session_.PlaceBlack(Label2->Text(), FaceOf(Image1));
+    session_.PlaceBlack(controls_.Label2->Text(), FaceOf(controls_.Image1));
     DrawBlackStone(x, y);
     RepaintBox(true);
     PlayStoneSound();
@@ -140,7 +140,7 @@ void TForm1::PutBlackStone(int x, int y)
     SaveChange();
     if (Game().attempt.moveOutcome == moSolved && !session_.Watching())
         RefreshProgress();
-    Timer1->SetEnabled(true);
+    controls_.Timer1->SetEnabled(true);
     UpdateCommands();
 }
 
@@ -164,7 +164,7 @@ void TForm1::Timer1Timer()
         PlayStoneSound();
     }
     if (show.message) {
-        Label2->SetCaption(play::Message(show.message));
+        controls_.Label2->SetCaption(play::Message(show.message));
         SwitchFace(FaceImage(show.face));
     }
     if (!show.stop)
@@ -174,7 +174,7 @@ void TForm1::Timer1Timer()
         session_.SetWatchedStonePending(true);
         return;
     }
-    Timer1->SetEnabled(false);
+    controls_.Timer1->SetEnabled(false);
     session_.StopWatching();
     UpdateCommands();
     // The marks follow the stones once the reply is on the board.
@@ -185,13 +185,13 @@ void TForm1::Timer1Timer()
 TImage* TForm1::FaceImage(play::Face face) const
 {
     switch (face) {
-    case play::Face::Start: return Image2;
-    case play::Face::Reply: return Image3;
-    case play::Face::Lost: return Image4;
-    case play::Face::Solved: return Image5;
+    case play::Face::Start: return controls_.Image2;
+    case play::Face::Reply: return controls_.Image3;
+    case play::Face::Lost: return controls_.Image4;
+    case play::Face::Solved: return controls_.Image5;
     case play::Face::None: break;
     }
-    return Image1;
+    return controls_.Image1;
 }
 
 play::Face TForm1::FaceOf(const TImage* image) const

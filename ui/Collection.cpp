@@ -30,7 +30,7 @@ void TForm1::CreateRecentItems(TMenuItem* menu)
                 OpenCollection(recent[i]);
         };
         menu->Add(item);
-        recentItems.push_back(item);
+        menu_.recentItems.push_back(item);
     }
 }
 
@@ -45,18 +45,18 @@ void TForm1::RefreshRecent(const std::filesystem::path& opened)
             recent.resize(kMostRecent);
         settings_->WriteStrings(kRecentKey, recent);
     }
-    for (size_t i = 0; i < recentItems.size(); ++i) {
-        recentItems[i]->SetVisible(i < recent.size());
+    for (size_t i = 0; i < menu_.recentItems.size(); ++i) {
+        menu_.recentItems[i]->SetVisible(i < recent.size());
         if (i < recent.size())
-            recentItems[i]->SetCaption("&" + std::to_string(i + 1) + " " + recent[i]);
+            menu_.recentItems[i]->SetCaption("&" + std::to_string(i + 1) + " " + recent[i]);
     }
 }
 
 void TForm1::hirakuClick()
 {
-    if (Timer1->Enabled())
+    if (controls_.Timer1->Enabled())
         return;
-    const std::string folder = chooseFolder(lang::Tr("Collection", "コレクションを開く").Str());
+    const std::string folder = hooks_.chooseFolder(lang::Tr("Collection", "コレクションを開く").Str());
     if (!folder.empty())
         OpenCollection(folder);
 }
@@ -65,7 +65,7 @@ bool TForm1::OpenCollection(const std::filesystem::path& chosen)
 {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::absolute(chosen, ec).lexically_normal();
-    if (ec || Timer1->Enabled())
+    if (ec || controls_.Timer1->Enabled())
         return false;
     if (std::filesystem::equivalent(folder, session_.Folder(), ec))
         return true;
@@ -74,26 +74,26 @@ bool TForm1::OpenCollection(const std::filesystem::path& chosen)
         return false;
     files::FolderOpening opening = files::OpenFolder(folder, true);
     if (opening.outcome == files::FolderOpening::Outcome::Busy) {
-        showMessage(lang::Tr("Window", "ポルカラはすでに起動されています").Str());
+        hooks_.showMessage(lang::Tr("Window", "ポルカラはすでに起動されています").Str());
         return false;
     }
     if (!opening.notice.Empty())
-        showMessage(opening.notice.Str());
+        hooks_.showMessage(opening.notice.Str());
     if (opening.outcome == files::FolderOpening::Outcome::Refused)
         return false;
     auto loaded = std::make_unique<GameState>();
-    loaded->progress.soundOn = son->Checked();
+    loaded->progress.soundOn = menu_.son->Checked();
     if (files::LoadProblems(folder, *loaded) != lsOk) {
-        showMessage(play::LoadFailureMessage(loaded->loadStatus).Str());
+        hooks_.showMessage(play::LoadFailureMessage(loaded->loadStatus).Str());
         return false;
     }
     session_.LeaveProblem();
     CloseExplanation();
-    ListBox1->Hide();
+    controls_.ListBox1->Hide();
     session_.Adopt(folder, *loaded);
-    folderLock = std::move(opening.lock);
-    son->SetChecked(session_.SoundOn());
-    soff->SetChecked(!session_.SoundOn());
+    folderLock_ = std::move(opening.lock);
+    menu_.son->SetChecked(session_.SoundOn());
+    menu_.soff->SetChecked(!session_.SoundOn());
     SetupProblem();
     DrawBoard();
     RefreshProgress();
@@ -110,13 +110,13 @@ void TForm1::CreateTrainer()
     TrainerView::Host host;
     host.collections = [this] { return KnownCollections(); };
     host.play = [this](const std::filesystem::path& folder, int n) { return PlayProblem(folder, n); };
-    host.tell = [this](const std::string& text) { showMessage(text); };
+    host.tell = [this](const std::string& text) { hooks_.showMessage(text); };
     host.today = [] { return train::Today(); };
-    host.dataFolder = [this] { return packsFolder.empty() ? std::filesystem::path() : packsFolder.parent_path(); };
+    host.dataFolder = [this] { return hooks_.packsFolder.empty() ? std::filesystem::path() : hooks_.packsFolder.parent_path(); };
     host.makeStock = [](const compose::PackRequest& request, const compose::Progress& progress) {
         return compose::MakePack(request, progress);
     };
-    trainer_ = std::make_unique<TrainerView>(this, renshuu, session_, std::move(host));
+    trainer_ = std::make_unique<TrainerView>(this, menu_.renshuu, session_, std::move(host));
 }
 
 std::vector<std::filesystem::path> TForm1::KnownCollections() const
@@ -125,8 +125,8 @@ std::vector<std::filesystem::path> TForm1::KnownCollections() const
     for (const std::string& recent : settings_->ReadStrings(kRecentKey))
         folders.push_back(recent);
     std::error_code ec;
-    if (!packsFolder.empty())
-        for (const auto& entry : std::filesystem::directory_iterator(packsFolder, ec))
+    if (!hooks_.packsFolder.empty())
+        for (const auto& entry : std::filesystem::directory_iterator(hooks_.packsFolder, ec))
             if (entry.is_directory(ec))
                 folders.push_back(entry.path());
     return folders;
@@ -134,11 +134,11 @@ std::vector<std::filesystem::path> TForm1::KnownCollections() const
 
 bool TForm1::PlayProblem(const std::filesystem::path& folder, int n)
 {
-    if (Timer1->Enabled() || session_.Editing() || !OpenCollection(folder))
+    if (controls_.Timer1->Enabled() || session_.Editing() || !OpenCollection(folder))
         return false;
     if (n < 1 || n > Game().collection.problemCount)
         return false;
-    ListBox1->Hide();
+    controls_.ListBox1->Hide();
     StepToProblem(n);
     return true;
 }

@@ -58,27 +58,27 @@ void TForm1::DrawBoard()
     });
 
     auto place = [](TControl* control, const Bounds& b) { control->SetBounds(b.left, b.top, b.width, b.height); };
-    place(Button1, layout_.button1);
-    place(Button2, layout_.button2);
-    place(Button3, layout_.button3);
-    place(Button4, layout_.button4);
+    place(controls_.Button1, layout_.button1);
+    place(controls_.Button2, layout_.button2);
+    place(controls_.Button3, layout_.button3);
+    place(controls_.Button4, layout_.button4);
 
-    Label1->Hide();
-    Label2->Hide();
-    Image1->Hide();
-    place(Label1, layout_.label1);
-    place(Label2, layout_.label2);
-    for (TImage* face : {Image2, Image3, Image4, Image5, Image1})
+    controls_.Label1->Hide();
+    controls_.Label2->Hide();
+    controls_.Image1->Hide();
+    place(controls_.Label1, layout_.label1);
+    place(controls_.Label2, layout_.label2);
+    for (TImage* face : {controls_.Image2, controls_.Image3, controls_.Image4, controls_.Image5, controls_.Image1})
         place(face, layout_.face);
-    place(ListBox1, layout_.list);
+    place(controls_.ListBox1, layout_.list);
 
     DrawBoxStones(true);
     DrawBoxStones(false);
     DrawMarks();
 
-    Label1->Show();
-    Label2->Show();
-    Image1->Show();
+    controls_.Label1->Show();
+    controls_.Label2->Show();
+    controls_.Image1->Show();
 }
 
 namespace {

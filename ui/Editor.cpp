@@ -28,10 +28,10 @@ constexpr size_t kMostAuthorBytes = 40;
 
 void TForm1::UpdateEditorMenu()
 {
-    tsukuru->SetVisible(!session_.Editing());
-    for (TMenuItem* item : {kuwaeru, kakidasu, yameru})
+    menu_.tsukuru->SetVisible(!session_.Editing());
+    for (TMenuItem* item : {menu_.kuwaeru, menu_.kakidasu, menu_.yameru})
         item->SetVisible(session_.Editing());
-    kuwaeru->SetEnabled(session_.ShownVerdict() && session_.ShownVerdict()->kind == play::VerdictKind::kSound);
+    menu_.kuwaeru->SetEnabled(session_.ShownVerdict() && session_.ShownVerdict()->kind == play::VerdictKind::kSound);
 }
 
 void TForm1::tsukuruClick()
@@ -40,11 +40,11 @@ void TForm1::tsukuruClick()
     if (session_.Editing() || Busy())
         return;
     const bool fromProblem = session_.Loaded() &&
-                             ask(lang::Tr("Editor", "いまの問題から作りますか？\n(いいえ: 空の盤から)").Str());
+                             hooks_.ask(lang::Tr("Editor", "いまの問題から作りますか？\n(いいえ: 空の盤から)").Str());
     ClearHint();
     session_.StartComposing(fromProblem ? session_.Problem() : 0);
     CloseExplanation();
-    Label1->SetCaption(lang::Translate("Editor", play::kJudging));
+    controls_.Label1->SetCaption(lang::Translate("Editor", play::kJudging));
     ShowComposition();
     UpdateCommands();
 }
@@ -74,17 +74,17 @@ void TForm1::ShowComposition()
     ForEachPoint([&](int x, int y) {
         blacks += Game().attempt.board[x][y] == ceBlack, whites += Game().attempt.board[x][y] == ceWhite;
     });
-    Label2->SetCaption(lang::Tr("Editor", "問題を作る 黒%1 白%2").Arg(blacks).Arg(whites));
-    Label1->SetCaption(lang::Translate("Editor", play::kJudging));
+    controls_.Label2->SetCaption(lang::Tr("Editor", "問題を作る 黒%1 白%2").Arg(blacks).Arg(whites));
+    controls_.Label1->SetCaption(lang::Translate("Editor", play::kJudging));
     const int request = session_.AskVerdict();
     UpdateEditorMenu();
     DrawBoard();
-    Worker1->Post([this, request, c = session_.Composed()] {
+    controls_.Worker1->Post([this, request, c = session_.Composed()] {
         play::Verdict v = play::JudgeComposition(c);
         return std::function<void()>([this, request, v = std::move(v)] {
             if (!session_.Judged(request, v))
                 return;
-            Label1->SetCaption(v.text);
+            controls_.Label1->SetCaption(v.text);
             UpdateEditorMenu();
         });
     });
@@ -96,20 +96,20 @@ void TForm1::kuwaeruClick()
         return;
     const std::vector<std::string> remembered = settings_->ReadStrings(kAuthorKey);
     const std::optional<std::string> author =
-        askText(lang::Tr("Editor", "作者の名前").Str(), remembered.empty() ? "" : remembered.front());
+        hooks_.askText(lang::Tr("Editor", "作者の名前").Str(), remembered.empty() ? "" : remembered.front());
     if (!author)
         return;
     const std::optional<std::string> cp932 = files::Utf8ToCp932(*author);
     if (!cp932 || cp932->size() > kMostAuthorBytes || cp932->find_first_of(" \t\r\n\f\v[]") != std::string::npos) {
-        showMessage(lang::Tr("Editor", "作者の名前は空白と [ ] を含まない 20 文字までにしてください").Str());
+        hooks_.showMessage(lang::Tr("Editor", "作者の名前は空白と [ ] を含まない 20 文字までにしてください").Str());
         return;
     }
     settings_->WriteStrings(kAuthorKey, {*author});
-    const std::string chosen = chooseFolder(lang::Tr("Editor", "問題を加える問題集").Str());
+    const std::string chosen = hooks_.chooseFolder(lang::Tr("Editor", "問題を加える問題集").Str());
     if (chosen.empty())
         return;
     const lang::Text failure = AppendComposition(chosen, *cp932);
-    showMessage((failure.Empty() ? lang::Tr("Editor", "問題集に加えました") : failure).Str());
+    hooks_.showMessage((failure.Empty() ? lang::Tr("Editor", "問題集に加えました") : failure).Str());
 }
 
 // The composition as the next problem of the collection in folder: the
@@ -130,7 +130,7 @@ lang::Text TForm1::AppendComposition(const std::filesystem::path& folder, const 
         if (opening.outcome == files::FolderOpening::Outcome::Refused)
             return opening.notice;
         if (!opening.notice.Empty())
-            showMessage(opening.notice.Str());
+            hooks_.showMessage(opening.notice.Str());
         lock = std::move(opening.lock);
         if (files::LoadProblems(folder, *other) != lsOk)
             return play::LoadFailureMessage(other->loadStatus);
@@ -149,7 +149,7 @@ void TForm1::kakidasuClick()
 {
     if (!session_.Editing())
         return;
-    const std::string file = chooseSaveFile();
+    const std::string file = hooks_.chooseSaveFile();
     if (file.empty())
         return;
     play::Verdict shown;
@@ -163,5 +163,5 @@ void TForm1::kakidasuClick()
     const bool written = std::filesystem::exists(file, ec) ? files::ReplaceFile(file, text) == files::SaveResult::Ok
                                                            : files::CreateNewFile(file, text);
     if (!written)
-        showMessage(lang::Tr("Files", "ファイルが書き込めません").Str());
+        hooks_.showMessage(lang::Tr("Files", "ファイルが書き込めません").Str());
 }

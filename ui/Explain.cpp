@@ -13,7 +13,7 @@ void TForm1::kaisetsuClick()
 {
     if (Busy() || !session_.Loaded())
         return;
-    if (!session_.ExplanationEarned() && !ask(lang::Tr("Explanation", "まだ解いていません。解説を見ますか？").Str()))
+    if (!session_.ExplanationEarned() && !hooks_.ask(lang::Tr("Explanation", "まだ解いていません。解説を見ますか？").Str()))
         return;
     session_.Explain();
     explanation_.Show(session_, Left() + ClientWidth() + 16, Top());
@@ -22,15 +22,15 @@ void TForm1::kaisetsuClick()
 // Plays entry index of the explanation from the problem's start.
 void TForm1::ShowExplained(int index)
 {
-    if (!session_.HasEntry(index) || Timer1->Enabled())
+    if (!session_.HasEntry(index) || controls_.Timer1->Enabled())
         return;
-    ListBox1->Hide();
+    controls_.ListBox1->Hide();
     explanation_.Draw(session_, index);
     SetupProblem();
     DrawBoard();
     session_.StartLine(index);
-    Label2->SetCaption(play::Message(play::kExplaining));
-    Timer1->SetEnabled(true);
+    controls_.Label2->SetCaption(play::Message(play::kExplaining));
+    controls_.Timer1->SetEnabled(true);
     UpdateCommands();
 }
 
@@ -40,7 +40,7 @@ void TForm1::ExplainTick()
 {
     const std::optional<play::Session::LineStep> step = session_.NextLineStep();
     if (!step) {
-        Timer1->SetEnabled(false);
+        controls_.Timer1->SetEnabled(false);
         UpdateCommands();
         return;
     }
@@ -62,7 +62,7 @@ bool TForm1::StopExplained()
 {
     if (!session_.PlayingLine())
         return false;
-    Timer1->SetEnabled(false);
+    controls_.Timer1->SetEnabled(false);
     SetupProblem();
     DrawBoard();
     return true;

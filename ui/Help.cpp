@@ -20,11 +20,11 @@ void TForm1::hintoClick()
         return;
     ClearHint();
     if (!session_.Hint()) {
-        Label2->SetCaption(play::Message(play::UndoWins(Game(), session_.Undos()) ? play::kUndoWins : play::kNoWinLeft));
+        controls_.Label2->SetCaption(play::Message(play::UndoWins(Game(), session_.Undos()) ? play::kUndoWins : play::kNoWinLeft));
         return;
     }
     DrawHintMark(*session_.HintShown());
-    HintTimer->SetEnabled(true);
+    controls_.HintTimer->SetEnabled(true);
 }
 
 void TForm1::HintTimerTimer() { ClearHint(); }
@@ -50,7 +50,7 @@ void TForm1::ClearHint()
 {
     if (!session_.ClearHint())
         return;
-    HintTimer->SetEnabled(false);
+    controls_.HintTimer->SetEnabled(false);
     DrawBoard();
 }
 
@@ -59,13 +59,13 @@ void TForm1::kaitouClick()
     if (Busy())
         return;
     if (!session_.StartWatching()) {
-        Label2->SetCaption(play::Message(play::kNoWinLeft));
+        controls_.Label2->SetCaption(play::Message(play::kNoWinLeft));
         return;
     }
     ShowAttempt();
     DrawBoard();
-    Label2->SetCaption(play::Message(play::kWatching));
-    Timer1->SetEnabled(true);
+    controls_.Label2->SetCaption(play::Message(play::kWatching));
+    controls_.Timer1->SetEnabled(true);
     UpdateCommands();
 }
 
@@ -77,7 +77,7 @@ bool TForm1::StopPlayback()
         return true;
     if (!session_.Watching())
         return false;
-    Timer1->SetEnabled(false);
+    controls_.Timer1->SetEnabled(false);
     SetupProblem();
     DrawBoard();
     return true;
@@ -92,7 +92,7 @@ void TForm1::modosuClick()
     play::Face face = play::Face::None;
     session_.Undo(message, face);
     DrawBoard();
-    Label2->SetCaption(message);
+    controls_.Label2->SetCaption(message);
     SwitchFace(FaceImage(face));
     UpdateCommands();
 }
@@ -102,19 +102,19 @@ void TForm1::UpdateCommands()
 {
     const bool loaded = session_.Loaded() && !session_.Editing(), watching = session_.Watching();
     const bool line = session_.PlayingLine();
-    modosu->SetEnabled(!watching && !line && session_.MayUndo());
-    hinto->SetEnabled(loaded && !watching && !line && Game().attempt.moveOutcome != moSolved);
-    kaitou->SetEnabled(loaded);
-    kaisetsu->SetEnabled(loaded && !watching);
+    menu_.modosu->SetEnabled(!watching && !line && session_.MayUndo());
+    menu_.hinto->SetEnabled(loaded && !watching && !line && Game().attempt.moveOutcome != moSolved);
+    menu_.kaitou->SetEnabled(loaded);
+    menu_.kaisetsu->SetEnabled(loaded && !watching);
 }
 
 void TForm1::seisekiClick() { progress_.Show(session_); }
 
 void TForm1::StepFromView(int problem)
 {
-    if (Timer1->Enabled())
+    if (controls_.Timer1->Enabled())
         return;
-    ListBox1->Hide();
+    controls_.ListBox1->Hide();
     StepToProblem(problem);
 }
 

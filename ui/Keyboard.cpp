@@ -18,12 +18,12 @@ void TForm1::FormKeyDown(TKey key, bool& handled)
         return yameruClick();
     }
     if (key == TKey::Escape) {
-        handled = ListBox1->Visible() || StopPlayback();  // a watched solution or an explained line
-        ListBox1->Hide();
+        handled = controls_.ListBox1->Visible() || StopPlayback();  // a watched solution or an explained line
+        controls_.ListBox1->Hide();
         return;
     }
     // The open list takes the keys for its own choice.
-    if (ListBox1->Visible())
+    if (controls_.ListBox1->Visible())
         return;
     switch (key) {
     case TKey::F1: handled = true; return herupuClick();
@@ -42,20 +42,20 @@ void TForm1::FormKeyDown(TKey key, bool& handled)
     case TKey::Enter:
     case TKey::Space:
         // Space and Enter still click the focused やり直し or 終了.
-        if (Button3->Focused() || Button4->Focused() || !cursor_)
+        if (controls_.Button3->Focused() || controls_.Button4->Focused() || !cursor_)
             return;
         handled = true;
         if (StopExplained())
             return;
         if (session_.Editing())
             return EditPress(cursor_->x, cursor_->y, false);
-        if (!Timer1->Enabled() && wi != 0 && play::TakesBlackStone(Game(), cursor_->x, cursor_->y))
+        if (!controls_.Timer1->Enabled() && wi != 0 && play::TakesBlackStone(Game(), cursor_->x, cursor_->y))
             PutBlackStone(cursor_->x, cursor_->y);
         return;
     default: break;
     }
     handled = true;
-    if (Timer1->Enabled())
+    if (controls_.Timer1->Enabled())
         return;
     const TPoint at = cursor_.value_or(cursorAt_);
     const int dx = key == TKey::Left ? -1 : key == TKey::Right ? 1 : 0;

@@ -35,8 +35,8 @@ bool TForm1::UseLanguage(const std::string& code)
 {
     if (!SetLanguage(code))
         return false;
-    nihongo->SetChecked(code == "ja");
-    eigo->SetChecked(code == "en");
+    menu_.nihongo->SetChecked(code == "ja");
+    menu_.eigo->SetChecked(code == "en");
     // The help page of the language: Porkar21.html or Porkar21.en.html.
     if (Application)
         Application->SetHelpFile(code == "ja" ? "Porkar21.hlp" : "Porkar21." + code + ".hlp");

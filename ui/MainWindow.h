@@ -30,6 +30,7 @@
 #include "rules/GameState.h"
 #include "ui/ExplanationView.h"
 #include "ui/Geometry.h"
+#include "ui/WindowParts.h"
 #include "ui/ProgressView.h"
 #include "ui/Trainer.h"
 
@@ -59,64 +60,13 @@ public:
     // A pack being made is given up: its worker ends before the window goes.
     ~TForm1() override;
 
-    // Controls, in creation order. Image1 starts as an empty picture and
-    // then refers to the face that is shown.
-    porkar::TLabel* Label1 = nullptr;
-    porkar::TLabel* Label2 = nullptr;
-    porkar::TImage* Image1 = nullptr;
-    porkar::TImage* Image2 = nullptr;
-    porkar::TImage* Image3 = nullptr;
-    porkar::TImage* Image4 = nullptr;
-    porkar::TImage* Image5 = nullptr;
-    porkar::TButton* Button1 = nullptr;
-    porkar::TButton* Button2 = nullptr;
-    porkar::TButton* Button3 = nullptr;
-    porkar::TButton* Button4 = nullptr;
-    porkar::TListBox* ListBox1 = nullptr;
-    porkar::TMainMenu* MainMenu1 = nullptr;
-    porkar::TMenuItem* game = nullptr;
-    porkar::TMenuItem* sentaku = nullptr;
-    porkar::TMenuItem* oto = nullptr;
-    porkar::TMenuItem* son = nullptr;
-    porkar::TMenuItem* soff = nullptr;
-    porkar::TMenuItem* owari = nullptr;
-    porkar::TMenuItem* herupu = nullptr;
-    // The help menu for a stuck player, between the game and the help.
-    porkar::TMenuItem* tasuke = nullptr;
-    porkar::TMenuItem* hinto = nullptr;
-    porkar::TMenuItem* kaitou = nullptr;
-    porkar::TMenuItem* kaisetsu = nullptr;
-    porkar::TMenuItem* korekushon = nullptr;
-    porkar::TMenuItem* hiraku = nullptr;
-    porkar::TMenuItem* atarashii = nullptr;
-    std::vector<porkar::TMenuItem*> recentItems;
-    // Composing a problem; all but the first shown only while composing.
-    porkar::TMenuItem* tsukuru = nullptr;
-    porkar::TMenuItem* kuwaeru = nullptr;
-    porkar::TMenuItem* kakidasu = nullptr;
-    porkar::TMenuItem* yameru = nullptr;
-    // The trainer's menu; its items and its record window are the trainer's.
-    porkar::TMenuItem* renshuu = nullptr;
-    porkar::TWorker* Worker1 = nullptr;  // the composer's verdicts
-    // Making a new pack: its worker, its progress box and the timer that
-    // brings the worker's count to the box.
-    porkar::TWorker* PackWorker = nullptr;
-    porkar::TProgressBox* Progress1 = nullptr;
-    porkar::TTimer* PackTimer = nullptr;
-    porkar::TMenuItem* modosu = nullptr;
-    porkar::TMenuItem* seiseki = nullptr;
-    // The board's optional marks, remembered in the settings file.
-    porkar::TMenuItem* hyouji = nullptr;
-    porkar::TMenuItem* zahyou = nullptr;
-    porkar::TMenuItem* saigo = nullptr;
-    porkar::TMenuItem* kinshu = nullptr;
-    porkar::TMenuItem* kachisuji = nullptr;
-    porkar::TMenuItem* kopii = nullptr;
-    // The language of every text, remembered in the settings file.
-    porkar::TMenuItem* gengo = nullptr;
-    porkar::TMenuItem* nihongo = nullptr;
-    porkar::TMenuItem* eigo = nullptr;
-    porkar::TTimer* Timer1 = nullptr;
+    // The controls, the menu bar's items and the ways out of the window, each
+    // a part of its own (ui/WindowParts.h).
+    WindowControls& Controls() { return controls_; }
+    const WindowControls& Controls() const { return controls_; }
+    MenuItems& Menu() { return menu_; }
+    const MenuItems& Menu() const { return menu_; }
+    WindowHooks& Hooks() { return hooks_; }
 
     // The trainer: its menu's commands and its record window.
     TrainerView& Trainer() { return *trainer_; }
@@ -125,9 +75,9 @@ public:
     play::Session& Session() { return session_; }
     const play::Session& Session() const { return session_; }
 
-    // The window's own state beside the game's.
-    int32_t wi = 0;           // pixels per grid step (client height div 17)
-    int32_t stoneRadius = 0;  // radius of a drawn stone in pixels
+    // Pixels per grid step (client height div 17) and a drawn stone's radius.
+    int GridStep() const { return wi; }
+    int StoneRadius() const { return stoneRadius; }
 
     // Event handlers.
     void FormCreate();
@@ -181,7 +131,6 @@ public:
     void DrawMarkerStone(int x, int y);
 
     // The help's own window and state, for the tests.
-    porkar::TTimer* HintTimer = nullptr;
     std::optional<TPoint> ShownHint() const { return session_.HintShown(); }
     std::optional<TPoint> Cursor() const { return cursor_; }
     porkar::TForm* ProgressForm() const { return progress_.Form(); }
@@ -192,27 +141,10 @@ public:
     porkar::TLabel* ProgressSections() const { return progress_.Sections(); }
     porkar::TTileGrid* ProgressGrid() const { return progress_.Grid(); }
 
-    // Ways of ending the process and of telling the user, replaceable so
-    // that tests can watch them instead of losing the test process.
-    std::function<void(int status)> exitProcess;
-    std::function<void(const std::string& text)> showMessage;
-    std::function<bool(const std::string& question)> ask;
-    std::function<std::string(const std::string& caption)> chooseFolder;
-    std::function<std::optional<std::string>(const std::string& question, const std::string& start)> askText;
-    std::function<std::string()> chooseSaveFile;
-    // Asks for a new pack's level and size, the level startChoice (from 0) shown first.
-    std::function<std::optional<porkar::ChoiceAndNumber>(int startChoice)> askPack;
-    std::function<std::optional<std::vector<compose::Problem>>(const compose::PackRequest&, const compose::Progress&)>
-        makePack;
-    // Where new packs are made, one folder each.
-    std::filesystem::path packsFolder;
-    std::function<void(const std::string& path)> playSound;
-    std::function<std::string()> today;
-
     const std::filesystem::path& Folder() const { return session_.Folder(); }
 
-    // The folder's lock, when this game holds it.
-    std::unique_ptr<files::FolderLock> folderLock;
+    // The folder's lock, which start-up took for this game.
+    void HoldLock(std::unique_ptr<files::FolderLock> lock) { folderLock_ = std::move(lock); }
 
 private:
     void CreateControls();
@@ -266,7 +198,14 @@ private:
     void DrawCoordinates();
     void DrawRing(TPoint p, int radius, porkar::TColor color);
 
+    WindowControls controls_;
+    MenuItems menu_;
+    WindowHooks hooks_;
+    // The window's own state beside the game's.
+    int32_t wi = 0;           // pixels per grid step (client height div 17)
+    int32_t stoneRadius = 0;  // radius of a drawn stone in pixels
     play::Session session_;
+    std::unique_ptr<files::FolderLock> folderLock_;  // when this game holds it
     std::filesystem::path startFolder_;  // the collection the game began with
     std::unique_ptr<TrainerView> trainer_;
     bool loadReported_ = false;

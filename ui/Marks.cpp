@@ -26,11 +26,11 @@ void TForm1::OptionClick(TMenuItem* option)
 {
     option->SetChecked(!option->Checked());
     for (const MenuRow& row : MenuBar())
-        if (row.settingsKey && this->*row.item == option)
+        if (row.settingsKey && menu_.*row.item == option)
             settings_->WriteBool(row.settingsKey, option->Checked());
     // Mid-reply the board already holds White's stone: the next redraw, at
     // the end of the reply, shows the change.
-    if (!Timer1->Enabled())
+    if (!controls_.Timer1->Enabled())
         DrawBoard();
 }
 
@@ -38,7 +38,7 @@ bool TForm1::AnyMarkShown() const
 {
     const auto& rows = MenuBar();
     return cursor_ || std::any_of(rows.begin(), rows.end(), [this](const MenuRow& row) {
-               return row.settingsKey && (this->*row.item)->Checked();
+               return row.settingsKey && (menu_.*row.item)->Checked();
            });
 }
 
@@ -87,9 +87,9 @@ void TForm1::DrawMarks()
         DrawRing(*cursor_, stoneRadius + 2, kCursorColor);
         DrawRing(*cursor_, stoneRadius + 1, kCursorColor);
     }
-    if (zahyou->Checked())
+    if (menu_.zahyou->Checked())
         DrawCoordinates();
-    if (kinshu->Checked() && Game().attempt.gameOver == 0)
+    if (menu_.kinshu->Checked() && Game().attempt.gameOver == 0)
         for (const TPoint p : play::ForbiddenPoints(Game())) {
             const int X = Centre(p.x, wi), Y = Centre(p.y, wi), r = std::max(2, Scaled(wi, 0.25));
             canvas.Pen.Color = kMarkColor;
@@ -99,7 +99,7 @@ void TForm1::DrawMarks()
             canvas.LineTo(X - r - 1, Y + r + 1);
             canvas.Pen.Color = clBlack;
         }
-    if (saigo->Checked() && !moves.empty()) {
+    if (menu_.saigo->Checked() && !moves.empty()) {
         const auto [black, white] = moves.back();
         const bool lost = Game().attempt.gameOver == 1 && Game().attempt.moveOutcome != moSolved;
         for (const TPoint p : {white, lost ? black : TPoint{}})
@@ -111,7 +111,7 @@ void TForm1::DrawMarks()
                 canvas.Pen.Style = TPenStyle::psSolid;
             }
     }
-    if (kachisuji->Checked() && Game().attempt.moveOutcome == moSolved && !moves.empty())
+    if (menu_.kachisuji->Checked() && Game().attempt.moveOutcome == moSolved && !moves.empty())
         if (const auto five = play::WinningFive(Game(), moves.back().first))
             for (const TPoint p : *five)
                 DrawRing(p, stoneRadius + 1, kMarkColor);

@@ -9,7 +9,7 @@
 
 struct MenuRow {
     int depth;                         // 0 a menu on the bar, 1 its item, 2 an item of a submenu
-    porkar::TMenuItem* TForm1::*item;  // nullptr: the recently opened collections
+    porkar::TMenuItem* MenuItems::*item;  // nullptr: the recently opened collections
     const char* caption = nullptr;
     void (TForm1::*onClick)() = nullptr;  // nullptr: a menu or an option
     const char* shortcut = nullptr;

@@ -85,25 +85,25 @@ int RememberedLevelChoice(const std::vector<std::string>& remembered)
 
 void TForm1::CreatePackMaking()
 {
-    askPack = [this](int startChoice) {
+    hooks_.askPack = [this](int startChoice) {
         return AskChoiceAndNumber(this, lang::Tr("Collection", "新しい問題集").Str(),
                                   lang::Tr("Collection", "レベル").Str(), LevelChoices(),
                                   lang::Tr("Collection", "問題の数").Str(), 1, kMaxProblems, kDefaultPackSize,
                                   startChoice);
     };
-    makePack = [](const compose::PackRequest& request, const compose::Progress& progress) {
+    hooks_.makePack = [](const compose::PackRequest& request, const compose::Progress& progress) {
         return compose::MakePack(request, progress,
                                  static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     };
-    packsFolder = PacksFolder();
-    PackWorker = new TWorker(this);
-    Progress1 = new TProgressBox(this);
-    PackTimer = new TTimer(this);
-    PackTimer->SetEnabled(false);
-    PackTimer->SetInterval(100);
-    PackTimer->OnTimer = [this] {
+    hooks_.packsFolder = PacksFolder();
+    controls_.PackWorker = new TWorker(this);
+    controls_.Progress1 = new TProgressBox(this);
+    controls_.PackTimer = new TTimer(this);
+    controls_.PackTimer->SetEnabled(false);
+    controls_.PackTimer->SetInterval(100);
+    controls_.PackTimer->OnTimer = [this] {
         if (packDone_)
-            Progress1->SetValue(*packDone_);
+            controls_.Progress1->SetValue(*packDone_);
     };
 }
 
@@ -112,26 +112,26 @@ void TForm1::atarashiiClick()
     StopPlayback();
     if (Busy() || packCancel_)
         return;
-    const std::optional<ChoiceAndNumber> asked = askPack(RememberedLevelChoice(settings_->ReadStrings(kPackLevelKey)));
+    const std::optional<ChoiceAndNumber> asked = hooks_.askPack(RememberedLevelChoice(settings_->ReadStrings(kPackLevelKey)));
     if (!asked)
         return;
     settings_->WriteStrings(kPackLevelKey, {std::to_string(asked->choice + 1)});
     const auto level = static_cast<compose::Level>(asked->choice + 1);
-    const std::filesystem::path folder = NewPackFolder(packsFolder, LevelText(level));
+    const std::filesystem::path folder = NewPackFolder(hooks_.packsFolder, LevelText(level));
     // Asked before the minutes of making: a folder that cannot be made then
     // would cost them all.
     if (folder.empty() || !compose::PackFolderError(folder.string()).empty()) {
-        showMessage(lang::Tr("Collection", "問題集のフォルダが作れません").Str());
+        hooks_.showMessage(lang::Tr("Collection", "問題集のフォルダが作れません").Str());
         return;
     }
     auto cancel = packCancel_ = std::make_shared<std::atomic<bool>>(false);
     auto done = packDone_ = std::make_shared<std::atomic<int>>(0);
-    Progress1->OnCancel = [cancel] { *cancel = true; };
-    Progress1->Open(lang::Tr("Collection", "新しい問題集").Str(),
+    controls_.Progress1->OnCancel = [cancel] { *cancel = true; };
+    controls_.Progress1->Open(lang::Tr("Collection", "新しい問題集").Str(),
                     lang::Tr("Collection", "%1の問題を作っています").Arg(LevelText(level)).Str(), asked->number);
-    PackTimer->SetEnabled(true);
+    controls_.PackTimer->SetEnabled(true);
     const compose::PackRequest request{level, asked->number, std::random_device{}()};
-    PackWorker->Post([this, request, folder, cancel, done, make = makePack] {
+    controls_.PackWorker->Post([this, request, folder, cancel, done, make = hooks_.makePack] {
         const auto made = make(request, [cancel, done](int doneNow, int) {
             *done = doneNow;
             return !*cancel;
@@ -146,14 +146,14 @@ void TForm1::atarashiiClick()
 // pack is opened as the collection to play.
 void TForm1::FinishPack(bool made, const std::string& failure, const std::filesystem::path& folder)
 {
-    PackTimer->SetEnabled(false);
-    Progress1->Close();
+    controls_.PackTimer->SetEnabled(false);
+    controls_.Progress1->Close();
     packCancel_.reset();
     packDone_.reset();
     if (!made)
         return;
     if (!failure.empty())
-        return showMessage(lang::Tr("Collection", "問題集が書き込めません (%1)").Arg(failure).Str());
+        return hooks_.showMessage(lang::Tr("Collection", "問題集が書き込めません (%1)").Arg(failure).Str());
     OpenCollection(folder);
 }
 
@@ -168,7 +168,7 @@ void TForm1::StopWorkers()
 {
     if (packCancel_)
         *packCancel_ = true;
-    PackWorker->Stop();
-    Worker1->Stop();
+    controls_.PackWorker->Stop();
+    controls_.Worker1->Stop();
     trainer_->Stop();
 }

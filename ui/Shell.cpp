@@ -12,9 +12,9 @@ using namespace porkar;
 
 void TForm1::FormCreate()
 {
-    session_.Load(son->Checked());
-    son->SetChecked(session_.SoundOn());
-    soff->SetChecked(!session_.SoundOn());
+    session_.Load(menu_.son->Checked());
+    menu_.son->SetChecked(session_.SoundOn());
+    menu_.soff->SetChecked(!session_.SoundOn());
     SetupProblem();
 }
 
@@ -27,8 +27,8 @@ void TForm1::ReportLoadStatus()
     loadReported_ = true;
     const std::string text = play::LoadFailureMessage(Game().loadStatus).Str();
     auto report = [this, text] {
-        showMessage(text);
-        exitProcess(1);
+        hooks_.showMessage(text);
+        hooks_.exitProcess(1);
     };
     if (Application)
         Application->RunAfterEvent(report);
@@ -42,8 +42,8 @@ bool TForm1::SaveProgress()
     const files::SaveResult result = session_.Save();
     if (result == files::SaveResult::Ok)
         return true;
-    showMessage(files::SaveMessage(result).Str());
-    exitProcess(1);
+    hooks_.showMessage(files::SaveMessage(result).Str());
+    hooks_.exitProcess(1);
     return false;
 }
 
@@ -63,7 +63,7 @@ void TForm1::Quit()
     session_.EndUnfinishedAttempt();
     if (session_.Unsaved() && !SaveProgress())
         return;
-    exitProcess(0);
+    hooks_.exitProcess(0);
 }
 
 void TForm1::owariClick() { Quit(); }

@@ -33,29 +33,29 @@ TEST_F(CollectionTest, OpeningSavesTheCurrentOneAndPlaysTheNew)
     WriteData({{"[A]", {".XXXX.........."}}});
     Put(other, "PORKAR21.REN", RenText({{"[B]", {}}, {"[C]", {}}}));  // no progress file yet
     TForm1& f = Open();
-    f.soff->Click();
+    f.Menu().soff->Click();
     std::filesystem::remove(Path("PORKAR21.DAT"));
     WriteFile("PORKAR21.DAT", "--------\n--------\n");  // the save of the change failed meanwhile
     f.Session().Game().progressChanged = 1;
-    f.chooseFolder = [&](const std::string&) { return other.path().toStdString(); };
-    f.hiraku->Click();
+    f.Hooks().chooseFolder = [&](const std::string&) { return other.path().toStdString(); };
+    f.Menu().hiraku->Click();
 
     EXPECT_EQ(ReadFile("PORKAR21.DAT"), "00000000\n--------\n") << "the old collection saved first";
     EXPECT_EQ(f.Folder(), std::filesystem::path(other.path().toStdString()).lexically_normal());
     EXPECT_EQ(f.Session().Game().collection.problemCount, 2);
-    EXPECT_EQ(f.Label1->Caption(), "第1問:-------- B 作");
+    EXPECT_EQ(f.Controls().Label1->Caption(), "第1問:-------- B 作");
     EXPECT_EQ(Get(other, "PORKAR21.DAT"), "--------\n--------\n--------\n") << "made with every problem unsolved";
-    EXPECT_TRUE(f.son->Checked()) << "the new collection's sound word";
+    EXPECT_TRUE(f.Menu().son->Checked()) << "the new collection's sound word";
     PressPoint(8, 8);
     EXPECT_EQ(f.Session().Game().attempt.moveCount, 1) << "the new problem is played";
 
     // Remembered, and the menu lists it.
-    ASSERT_TRUE(f.recentItems[0]->Visible());
-    EXPECT_NE(f.recentItems[0]->Caption().find(other.path().toStdString()), std::string::npos);
-    EXPECT_FALSE(f.recentItems[1]->Visible());
+    ASSERT_TRUE(f.Menu().recentItems[0]->Visible());
+    EXPECT_NE(f.Menu().recentItems[0]->Caption().find(other.path().toStdString()), std::string::npos);
+    EXPECT_FALSE(f.Menu().recentItems[1]->Visible());
     TForm1& again = Open();
-    ASSERT_TRUE(again.recentItems[0]->Visible()) << "the settings keep the list";
-    again.recentItems[0]->Click();
+    ASSERT_TRUE(again.Menu().recentItems[0]->Visible()) << "the settings keep the list";
+    again.Menu().recentItems[0]->Click();
     EXPECT_EQ(again.Session().Game().collection.problemCount, 2);
 }
 
@@ -75,7 +75,7 @@ TEST_F(CollectionTest, AFolderWithAPendingUpdateIsFinishedBeforeItIsShown)
     TForm1& f = Open();
     ASSERT_TRUE(f.OpenCollection(other.path().toStdString()));
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(f.Label1->Caption(), "第1問:26/01/03 C 作");
+    EXPECT_EQ(f.Controls().Label1->Caption(), "第1問:26/01/03 C 作");
     EXPECT_EQ(Get(other, "PORKAR21.REN"), problems);
     EXPECT_FALSE(std::filesystem::exists(other.filePath("PORKAR21.UPD").toStdString()));
 
@@ -85,7 +85,7 @@ TEST_F(CollectionTest, AFolderWithAPendingUpdateIsFinishedBeforeItIsShown)
     ASSERT_TRUE(f.OpenCollection(held.path().toStdString()));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("PORKAR21.UPD.bad"), std::string::npos) << messages[0];
-    EXPECT_EQ(f.Label1->Caption(), "第1問:-------- B 作");
+    EXPECT_EQ(f.Controls().Label1->Caption(), "第1問:-------- B 作");
     EXPECT_EQ(Get(held, "PORKAR21.UPD.bad"), "PORKAR21 update journal\n7");
     ASSERT_TRUE(f.OpenCollection(other.path().toStdString()));
     ASSERT_TRUE(f.OpenCollection(held.path().toStdString()));
@@ -106,7 +106,7 @@ TEST_F(CollectionTest, AHeldOrBrokenFolderIsRefusedAndTheGameGoesOn)
     EXPECT_FALSE(f.OpenCollection(held.path().toStdString()));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "ポルカラはすでに起動されています");
-    EXPECT_EQ(f.Label1->Caption(), "第1問:-------- A 作") << "still the old collection";
+    EXPECT_EQ(f.Controls().Label1->Caption(), "第1問:-------- A 作") << "still the old collection";
 
     Put(other, "PORKAR21.REN", "[B] 1 2 3");  // a record cut short
     EXPECT_FALSE(f.OpenCollection(other.path().toStdString()));

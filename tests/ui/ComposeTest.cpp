@@ -27,8 +27,8 @@ protected:
     {
         WriteData({{"[A]", kSoundProblem}, {"[B]", kSoundProblem}, {"[C]", kSoundProblem}});
         TForm1& f = Open();
-        f.ask = [](const std::string&) { return true; };  // from the current problem
-        f.askText = [this](const std::string&, const std::string& start) {
+        f.Hooks().ask = [](const std::string&) { return true; };  // from the current problem
+        f.Hooks().askText = [this](const std::string&, const std::string& start) {
             starts.push_back(start);
             return std::optional<std::string>("テスト");
         };
@@ -37,11 +37,11 @@ protected:
     // Lets the worker finish and its result reach the window.
     void AwaitVerdict()
     {
-        for (int i = 0; i < 2000 && !form->Worker1->Idle(); ++i) {
+        for (int i = 0; i < 2000 && !form->Controls().Worker1->Idle(); ++i) {
             QApplication::processEvents();
             QTest::qWait(1);
         }
-        ASSERT_TRUE(form->Worker1->Idle());
+        ASSERT_TRUE(form->Controls().Worker1->Idle());
     }
     std::string Get(const QTemporaryDir& where, const std::string& name)
     {
@@ -55,27 +55,27 @@ protected:
 TEST_F(ComposeTest, PressesChangeTheStonesAndTheVerdictFollows)
 {
     TForm1& f = OpenSound();
-    const std::string problemLine = f.Label1->Caption();
-    f.tsukuru->Click();
+    const std::string problemLine = f.Controls().Label1->Caption();
+    f.Menu().tsukuru->Click();
     ASSERT_TRUE(f.Editing());
-    EXPECT_EQ(f.Label2->Caption(), "問題を作る 黒6 白6");
-    EXPECT_EQ(f.Label1->Caption(), play::kJudging);
+    EXPECT_EQ(f.Controls().Label2->Caption(), "問題を作る 黒6 白6");
+    EXPECT_EQ(f.Controls().Label1->Caption(), play::kJudging);
     AwaitVerdict();
     ASSERT_TRUE(f.ShownVerdict());
-    EXPECT_EQ(f.ShownVerdict()->kind, play::VerdictKind::kSound) << f.Label1->Caption();
-    EXPECT_TRUE(f.kuwaeru->Enabled());
-    EXPECT_FALSE(f.hinto->Enabled()) << "no help while composing";
+    EXPECT_EQ(f.ShownVerdict()->kind, play::VerdictKind::kSound) << f.Controls().Label1->Caption();
+    EXPECT_TRUE(f.Menu().kuwaeru->Enabled());
+    EXPECT_FALSE(f.Menu().hinto->Enabled()) << "no help while composing";
 
     // A right press takes a white stone away: judged again off the event loop.
     TPoint white{};
     ForEachPoint([&](int x, int y) { white = white.x == 0 && f.Session().Game().attempt.board[x][y] == ceWhite ? TPoint{x, y} : white; });
     PressPoint(white.x, white.y, Qt::RightButton);
     EXPECT_EQ(f.Session().Game().attempt.board[white.x][white.y], ceEmpty);
-    EXPECT_EQ(f.Label1->Caption(), play::kJudging) << "the press returns before the verdict";
-    EXPECT_FALSE(f.kuwaeru->Enabled());
+    EXPECT_EQ(f.Controls().Label1->Caption(), play::kJudging) << "the press returns before the verdict";
+    EXPECT_FALSE(f.Menu().kuwaeru->Enabled());
     AwaitVerdict();
-    EXPECT_EQ(f.Label1->Caption(), "石の数が違います (黒6 白5)");
-    EXPECT_LE(f.Label1->Left() + f.Label1->Width(), f.ClientWidth()) << "the verdict fits the window";
+    EXPECT_EQ(f.Controls().Label1->Caption(), "石の数が違います (黒6 白5)");
+    EXPECT_LE(f.Controls().Label1->Left() + f.Controls().Label1->Width(), f.ClientWidth()) << "the verdict fits the window";
 
     // Left on the empty point sets black; the second left press clears it.
     PressPoint(white.x, white.y);
@@ -88,8 +88,8 @@ TEST_F(ComposeTest, PressesChangeTheStonesAndTheVerdictFollows)
     // Esc ends the composing: the problem is back as it was.
     Key(Qt::Key_Escape);
     EXPECT_FALSE(f.Editing());
-    EXPECT_EQ(f.Label1->Caption(), problemLine);
-    EXPECT_FALSE(f.kuwaeru->Visible());
+    EXPECT_EQ(f.Controls().Label1->Caption(), problemLine);
+    EXPECT_FALSE(f.Menu().kuwaeru->Visible());
     PressPoint(1, 1);
     EXPECT_EQ(f.Session().Game().attempt.moveCount, 1) << "presses play again";
 }
@@ -97,25 +97,25 @@ TEST_F(ComposeTest, PressesChangeTheStonesAndTheVerdictFollows)
 TEST_F(ComposeTest, ASoundProblemJoinsACollectionAndIsWrittenOut)
 {
     TForm1& f = OpenSound();
-    f.tsukuru->Click();
+    f.Menu().tsukuru->Click();
     AwaitVerdict();
     ASSERT_EQ(f.ShownVerdict()->kind, play::VerdictKind::kSound);
-    f.chooseFolder = [&](const std::string&) { return other.path().toStdString(); };
-    f.kuwaeru->Click();
+    f.Hooks().chooseFolder = [&](const std::string&) { return other.path().toStdString(); };
+    f.Menu().kuwaeru->Click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "問題集に加えました");
     EXPECT_EQ(Get(other, "PORKAR21.DAT"), "--------\n--------\n") << "a new collection, its problem unsolved";
 
     QTemporaryDir full;
     std::ofstream(full.filePath("PORKAR21.REN").toStdString(), std::ios::binary) << RenText(std::vector<TestProblem>(kMaxProblems, {"[A]", kSoundProblem}));
-    f.chooseFolder = [&](const std::string&) { return full.path().toStdString(); };
-    f.kuwaeru->Click();
+    f.Hooks().chooseFolder = [&](const std::string&) { return full.path().toStdString(); };
+    f.Menu().kuwaeru->Click();
     EXPECT_EQ(messages.back(), "この問題集はいっぱいです (101 問)");
 
     // Into the game's own collection: in memory and on disk, the progress kept.
     const int before = f.Session().Game().collection.problemCount;
-    f.chooseFolder = [&](const std::string&) { return dir.path().toStdString(); };
-    f.kuwaeru->Click();
+    f.Hooks().chooseFolder = [&](const std::string&) { return dir.path().toStdString(); };
+    f.Menu().kuwaeru->Click();
     EXPECT_EQ(messages.back(), "問題集に加えました");
     EXPECT_EQ(f.Session().Game().collection.problemCount, before + 1);
     EXPECT_EQ(before, 3);
@@ -123,8 +123,8 @@ TEST_F(ComposeTest, ASoundProblemJoinsACollectionAndIsWrittenOut)
     EXPECT_EQ(ReadFile("PORKAR21.DAT").size(), 9u * (before + 2));
 
     const std::string file = Path("board.txt");
-    f.chooseSaveFile = [&] { return file; };
-    f.kakidasu->Click();
+    f.Hooks().chooseSaveFile = [&] { return file; };
+    f.Menu().kakidasu->Click();
     const std::string text = ReadFile("board.txt");
     EXPECT_EQ(text.rfind("Problem 1 of 1, author テスト\n", 0), 0u) << text;
     EXPECT_NE(text.find("\n15  . . ."), std::string::npos) << text;
@@ -133,7 +133,7 @@ TEST_F(ComposeTest, ASoundProblemJoinsACollectionAndIsWrittenOut)
     Key(Qt::Key_Escape);
     f.Session().Game().attempt.currentProblem = before + 1;
     f.SetupProblem();
-    EXPECT_EQ(f.Label1->Caption().rfind("第" + std::to_string(before + 1) + "問", 0), 0u) << f.Label1->Caption();
+    EXPECT_EQ(f.Controls().Label1->Caption().rfind("第" + std::to_string(before + 1) + "問", 0), 0u) << f.Controls().Label1->Caption();
 }
 
 TEST_F(ComposeTest, AHeldFolderIsRefused)
@@ -146,10 +146,10 @@ TEST_F(ComposeTest, AHeldFolderIsRefused)
     });
     ASSERT_TRUE(game.Ok());
     TForm1& f = OpenSound();
-    f.tsukuru->Click();
+    f.Menu().tsukuru->Click();
     AwaitVerdict();
-    f.chooseFolder = [&](const std::string&) { return other.path().toStdString(); };
-    f.kuwaeru->Click();
+    f.Hooks().chooseFolder = [&](const std::string&) { return other.path().toStdString(); };
+    f.Menu().kuwaeru->Click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "ポルカラはすでに起動されています");
     EXPECT_EQ(Get(other, "PORKAR21.DAT"), "--------\n");
@@ -159,7 +159,7 @@ TEST_F(ComposeTest, AHeldFolderIsRefused)
 TEST_F(ComposeTest, EachFolderChooserSaysWhatItIsFor)
 {
     TForm1& f = OpenSound();
-    f.tsukuru->Click();
+    f.Menu().tsukuru->Click();
     AwaitVerdict();
     ASSERT_EQ(f.ShownVerdict()->kind, play::VerdictKind::kSound);
     const struct { const char* language; const char* open; const char* add; } cases[] = {
@@ -169,15 +169,15 @@ TEST_F(ComposeTest, EachFolderChooserSaysWhatItIsFor)
     for (const auto& c : cases) {
         ASSERT_TRUE(f.UseLanguage(c.language));
         std::vector<std::string> captions;
-        f.chooseFolder = [&](const std::string& caption) {
+        f.Hooks().chooseFolder = [&](const std::string& caption) {
             captions.push_back(caption);
             return std::string();  // cancelled
         };
-        f.kuwaeru->Click();
-        f.yameru->Click();
-        f.hiraku->Click();
+        f.Menu().kuwaeru->Click();
+        f.Menu().yameru->Click();
+        f.Menu().hiraku->Click();
         EXPECT_EQ(captions, (std::vector<std::string>{c.add, c.open})) << c.language;
-        f.tsukuru->Click();
+        f.Menu().tsukuru->Click();
         AwaitVerdict();
     }
     f.UseLanguage("ja");

@@ -34,7 +34,7 @@ protected:
         for (TPoint p : stones)
             Play(p);
     }
-    TColor InsideHintRing(TPoint p) const { return Pixel(Centre(p.x, form->wi) + form->stoneRadius - 1, Centre(p.y, form->wi)); }
+    TColor InsideHintRing(TPoint p) const { return Pixel(Centre(p.x, form->GridStep()) + form->StoneRadius() - 1, Centre(p.y, form->GridStep())); }
     QImage Picture() const { return form->Picture().copy(); }
 };
 
@@ -42,14 +42,14 @@ TEST_F(HelpTest, FollowingTheHintsSolvesTheProblem)
 {
     WriteData({kProblem});
     TForm1& f = Open();
-    f.hinto->Click();
+    f.Menu().hinto->Click();
     ASSERT_EQ(f.ShownHint(), (TPoint{7, 8})) << "before the first stone: the key";
     EXPECT_NE(InsideHintRing({7, 8}), clYellow) << "the mark is drawn on the board";
-    EXPECT_TRUE(f.HintTimer->Enabled());
+    EXPECT_TRUE(f.Controls().HintTimer->Enabled());
 
     for (int stone = 0; stone < 4 && f.Session().Game().attempt.gameOver == 0; ++stone) {
         if (stone > 0)
-            f.hinto->Click();
+            f.Menu().hinto->Click();
         ASSERT_TRUE(f.ShownHint()) << "stone " << stone;
         const TPoint p = *f.ShownHint();
         Play(p);
@@ -64,25 +64,25 @@ TEST_F(HelpTest, TheMarkGoesAfterItsTimeAndALostWinPointsToUndo)
     WriteData({kProblem, kShapes, {"[C]", {}}});
     TForm1& f = Open();
     const QImage before = Picture();
-    f.hinto->Click();
+    f.Menu().hinto->Click();
     ASSERT_TRUE(f.ShownHint());
-    f.HintTimer->OnTimer();
+    f.Controls().HintTimer->OnTimer();
     EXPECT_FALSE(f.ShownHint());
-    EXPECT_FALSE(f.HintTimer->Enabled());
+    EXPECT_FALSE(f.Controls().HintTimer->Enabled());
     EXPECT_EQ(Picture(), before) << "the board as it was";
 
     f.Button2MouseDown(TMouseButton::mbRight);
     Play({7, 3});  // a double three ends the attempt
     ASSERT_EQ(f.Session().Game().attempt.moveOutcome, moDoubleThree);
-    EXPECT_TRUE(f.hinto->Enabled());
-    f.hinto->Click();
+    EXPECT_TRUE(f.Menu().hinto->Enabled());
+    f.Menu().hinto->Click();
     EXPECT_FALSE(f.ShownHint());
-    EXPECT_EQ(f.Label2->Caption(), "一手戻せば勝てます (Ctrl+Z)") << "(9, 8) made five before the forbidden stone";
+    EXPECT_EQ(f.Controls().Label2->Caption(), "一手戻せば勝てます (Ctrl+Z)") << "(9, 8) made five before the forbidden stone";
 
     f.Button2MouseDown(TMouseButton::mbRight);
-    f.hinto->Click();
+    f.Menu().hinto->Click();
     EXPECT_FALSE(f.ShownHint());
-    EXPECT_EQ(f.Label2->Caption(), "もう勝てません。やり直しましょう") << "an empty board has no win";
+    EXPECT_EQ(f.Controls().Label2->Caption(), "もう勝てません。やり直しましょう") << "an empty board has no win";
 }
 
 TEST_F(HelpTest, TheSolutionIsPlayedAndLeavesTheProblemUnsolved)
@@ -90,46 +90,46 @@ TEST_F(HelpTest, TheSolutionIsPlayedAndLeavesTheProblemUnsolved)
     WriteData({kProblem});
     TForm1& f = Open();
     Play({1, 1});
-    f.kaitou->Click();
+    f.Menu().kaitou->Click();
     EXPECT_EQ(f.Session().Game().attempt.moveCount, 0) << "the problem is set up again";
-    EXPECT_TRUE(f.Timer1->Enabled());
-    EXPECT_EQ(f.Label2->Caption(), "解答を再生中");
-    EXPECT_FALSE(f.modosu->Enabled());
+    EXPECT_TRUE(f.Controls().Timer1->Enabled());
+    EXPECT_EQ(f.Controls().Label2->Caption(), "解答を再生中");
+    EXPECT_FALSE(f.Menu().modosu->Enabled());
     PressPoint(2, 2);
     EXPECT_EQ(f.Session().Game().attempt.moveCount, 0) << "no stone of the player's while the solution plays";
     int ticks = 0;
-    for (; f.Timer1->Enabled() && ticks < 40; ++ticks) {
-        f.Timer1->OnTimer();
-        if (f.Timer1->Enabled()) {
-            EXPECT_EQ(f.Label2->Caption(), "解答を再生中") << "tick " << ticks;
+    for (; f.Controls().Timer1->Enabled() && ticks < 40; ++ticks) {
+        f.Controls().Timer1->OnTimer();
+        if (f.Controls().Timer1->Enabled()) {
+            EXPECT_EQ(f.Controls().Label2->Caption(), "解答を再生中") << "tick " << ticks;
         }
     }
-    EXPECT_FALSE(f.Timer1->Enabled());
+    EXPECT_FALSE(f.Controls().Timer1->Enabled());
     EXPECT_EQ(f.Session().Game().attempt.moveCount, 4);
-    EXPECT_EQ(f.Label2->Caption(), "これが解答です") << "watching is not solving";
-    EXPECT_EQ(VisibleFace(), f.Image3);
+    EXPECT_EQ(f.Controls().Label2->Caption(), "これが解答です") << "watching is not solving";
+    EXPECT_EQ(VisibleFace(), f.Controls().Image3);
     EXPECT_EQ(f.Session().Game().attempt.board[7][8], ceBlack);
     EXPECT_EQ(f.Session().Game().progress.solved[1], 0);
     EXPECT_EQ(f.Session().Game().progressChanged, 0);
 
     // やり直し, navigation and Esc each end a solution at once.
     const std::vector<std::pair<const char*, std::function<void()>>> stops = {
-        {"retry", [&] { f.Button3->OnClick(); }},
+        {"retry", [&] { f.Controls().Button3->OnClick(); }},
         {"next", [&] { f.Button2MouseDown(TMouseButton::mbRight); }},
         {"Esc", [&] { Key(Qt::Key_Escape); }},
     };
     for (const auto& [name, stop] : stops) {
-        f.kaitou->Click();
-        f.Timer1->OnTimer();
-        f.Timer1->OnTimer();
+        f.Menu().kaitou->Click();
+        f.Controls().Timer1->OnTimer();
+        f.Controls().Timer1->OnTimer();
         ASSERT_EQ(f.Session().Game().attempt.moveCount, 1) << name;
         stop();
-        EXPECT_FALSE(f.Timer1->Enabled()) << name;
+        EXPECT_FALSE(f.Controls().Timer1->Enabled()) << name;
         EXPECT_EQ(f.Session().Game().attempt.moveCount, 0) << name;
-        EXPECT_EQ(f.Label2->Caption(), "黒二手で四三勝ちは？") << name;
+        EXPECT_EQ(f.Controls().Label2->Caption(), "黒二手で四三勝ちは？") << name;
     }
 
-    QTest::mouseClick(f.Button3->Widget(), Qt::LeftButton);
+    QTest::mouseClick(f.Controls().Button3->Widget(), Qt::LeftButton);
     Play({{7, 8}, {9, 8}, {9, 7}, {9, 9}});
     EXPECT_EQ(f.Session().Game().attempt.moveOutcome, moSolved);
     EXPECT_EQ(f.Session().Game().progress.solved[1], 1) << "solved as usual afterwards";
@@ -152,17 +152,17 @@ TEST_F(HelpTest, UndoGivesTheShorterAttemptBack)
         for (TPoint p : c.stones)
             Play(p);
         ASSERT_EQ(form->Session().Game().attempt.moveOutcome, c.outcome) << c.name;
-        form->modosu->Click();
+        form->Menu().modosu->Click();
         const QImage undone = Picture();
         const int moves = form->Session().Game().attempt.moveCount;
-        const std::string message = form->Label2->Caption();
+        const std::string message = form->Controls().Label2->Caption();
         TImage* face = VisibleFace();
 
         TForm1& replay = Open();
         for (size_t i = 0; i + 1 < c.stones.size(); ++i)
             Play(c.stones[i]);
         EXPECT_EQ(moves, replay.Session().Game().attempt.moveCount) << c.name;
-        EXPECT_EQ(message, replay.Label2->Caption()) << c.name;
+        EXPECT_EQ(message, replay.Controls().Label2->Caption()) << c.name;
         EXPECT_EQ(face == nullptr, VisibleFace() == nullptr) << c.name;
         EXPECT_TRUE(undone == Picture()) << c.name << ": board and boxes as in the replay";
     }
@@ -172,24 +172,24 @@ TEST_F(HelpTest, UndoIsRefusedDuringTheReplyAfterASolveAndBeforeAStone)
 {
     WriteData({kShapes});
     TForm1& f = Open();
-    f.modosu->Click();
+    f.Menu().modosu->Click();
     EXPECT_EQ(f.Session().Game().attempt.moveCount, 0);
     PressPoint(1, 1);
-    f.modosu->Click();
+    f.Menu().modosu->Click();
     EXPECT_EQ(f.Session().Game().attempt.moveCount, 1) << "not during the animation";
     Ticks(3);
     Play({9, 8});
     ASSERT_EQ(f.Session().Game().attempt.moveOutcome, moSolved);
-    f.modosu->Click();
+    f.Menu().modosu->Click();
     EXPECT_EQ(f.Session().Game().attempt.moveCount, 2) << "not after a solve";
-    EXPECT_EQ(f.Label2->Caption(), "正解です");
+    EXPECT_EQ(f.Controls().Label2->Caption(), "正解です");
 }
 
 TEST_F(HelpTest, ProgressViewCountsAndOpensAProblem)
 {
     WriteData({kProblem, kShapes, kProblem}, {"26/01/02", "--------", "--------"});
     TForm1& f = Open();
-    f.seiseki->Click();
+    f.Menu().seiseki->Click();
     Settle();
     ASSERT_NE(f.ProgressForm(), nullptr);
     EXPECT_TRUE(f.ProgressForm()->Visible());
@@ -217,8 +217,8 @@ TEST_F(HelpTest, TheHistoryKeepsEveryAttemptAndTheViewTellsHowEachWent)
     WriteData({kProblem, kShapes, kShapes, {"[D]", {}}});
     TForm1& f = Open();
     Play({1, 1});
-    f.Button3->OnClick();                                 // 1: abandoned
-    f.hinto->Click();
+    f.Controls().Button3->OnClick();                                 // 1: abandoned
+    f.Menu().hinto->Click();
     Play({{7, 8}, {9, 8}, {9, 7}, {9, 9}});               // 1: solved with a hint
     f.Button2MouseDown(TMouseButton::mbRight);
     Play({7, 3});                                         // 2: a double three
@@ -226,7 +226,7 @@ TEST_F(HelpTest, TheHistoryKeepsEveryAttemptAndTheViewTellsHowEachWent)
     Play({9, 8});                                         // 3: solved clean
     f.Button2MouseDown(TMouseButton::mbRight);
     Play({1, 1});
-    f.owari->Click();                                     // 4: abandoned on the way out
+    f.Menu().owari->Click();                                     // 4: abandoned on the way out
 
     const std::vector<files::Attempt> lines = files::ReadHistory(f.Session().HistoryFile());
     ASSERT_EQ(lines.size(), 5u);
@@ -245,7 +245,7 @@ TEST_F(HelpTest, TheHistoryKeepsEveryAttemptAndTheViewTellsHowEachWent)
         << "the solved dates stay as they are";
 
     // Problems 2 and 3 have the same stones: the history follows the stones.
-    f.seiseki->Click();
+    f.Menu().seiseki->Click();
     const auto& tiles = f.ProgressGrid()->Tiles();
     ASSERT_EQ(tiles.size(), 4u);
     EXPECT_EQ(tiles[0].color, RGBColor(170, 200, 240)) << "solved with help";
@@ -273,8 +273,8 @@ TEST_F(HelpTest, TheExplanationPlaysItsLinesOnTheBoard)
     const TPoint key = *play::Explain(f.Session().Game()).key;
     std::vector<std::string> questions;
     bool answer = false;
-    f.ask = [&](const std::string& q) { questions.push_back(q); return answer; };
-    f.kaisetsu->Click();
+    f.Hooks().ask = [&](const std::string& q) { questions.push_back(q); return answer; };
+    f.Menu().kaisetsu->Click();
     ASSERT_EQ(questions.size(), 1u) << "not yet earned: asked first";
     EXPECT_EQ(f.ExplanationForm(), nullptr);
 
@@ -285,7 +285,7 @@ TEST_F(HelpTest, TheExplanationPlaysItsLinesOnTheBoard)
             Play({1, y});
     ASSERT_EQ(f.Session().Game().attempt.gameOver, 1);
     ASSERT_NE(f.Session().Game().attempt.moveOutcome, moSolved);
-    f.kaisetsu->Click();
+    f.Menu().kaisetsu->Click();
     EXPECT_EQ(questions.size(), 1u) << "a lost attempt earns it";
     ASSERT_NE(f.ExplanationForm(), nullptr);
     EXPECT_TRUE(f.ExplanationForm()->Visible());
@@ -300,11 +300,11 @@ TEST_F(HelpTest, TheExplanationPlaysItsLinesOnTheBoard)
     list.SetItemIndex(0);
     list.OnClick();
     EXPECT_EQ(f.Session().Game().attempt.moveCount, 0) << "the problem set up again";
-    EXPECT_EQ(f.Label2->Caption(), "解説の手順です");
-    for (int i = 0; i < 40 && f.Timer1->Enabled(); ++i)
-        f.Timer1->OnTimer();
+    EXPECT_EQ(f.Controls().Label2->Caption(), "解説の手順です");
+    for (int i = 0; i < 40 && f.Controls().Timer1->Enabled(); ++i)
+        f.Controls().Timer1->OnTimer();
     EXPECT_EQ(f.Session().Game().attempt.board[key.x][key.y], ceBlack) << "the key is on the board";
-    EXPECT_EQ(Pixel(Centre(key.x, f.wi) + 3, Centre(key.y, f.wi) - 3), clBlack);
+    EXPECT_EQ(Pixel(Centre(key.x, f.GridStep()) + 3, Centre(key.y, f.GridStep()) - 3), clBlack);
     PressPoint(1, 1);
     EXPECT_EQ(f.Session().Game().attempt.board[key.x][key.y], ceEmpty) << "a click on the board ends it";
     EXPECT_EQ(f.Session().Game().attempt.board[1][1], ceEmpty) << "and plays no stone";
@@ -312,14 +312,14 @@ TEST_F(HelpTest, TheExplanationPlaysItsLinesOnTheBoard)
 
     list.SetItemIndex(1);
     list.OnClick();
-    f.Timer1->OnTimer();
+    f.Controls().Timer1->OnTimer();
     Key(Qt::Key_Escape);
-    EXPECT_FALSE(f.Timer1->Enabled()) << "Esc ends it at once";
+    EXPECT_FALSE(f.Controls().Timer1->Enabled()) << "Esc ends it at once";
     EXPECT_EQ(f.Session().Game().attempt.board[key.x][key.y], ceEmpty);
     PressPoint(key.x, key.y);
     EXPECT_EQ(f.Session().Game().attempt.moveCount, 1) << "the game goes on as before";
     f.ExplanationForm()->Close();
-    f.owari->Click();
+    f.Menu().owari->Click();
     EXPECT_NE(files::ReadHistory(f.Session().HistoryFile()).back().help.find('e'), std::string::npos) << "the history says it was seen";
 }
 
@@ -331,11 +331,11 @@ TEST_F(HelpTest, TheExplanationDrawsTheLineAndItsBoxesFollow)
     std::ifstream shipped(PORKAR_ASSETS_DIR "/PORKAR21.REN", std::ios::binary);
     WriteFile("PORKAR21.REN", std::string((std::istreambuf_iterator<char>(shipped)), {}));
     TForm1& f = Open();
-    f.ask = [](const std::string&) { return true; };
+    f.Hooks().ask = [](const std::string&) { return true; };
     f.Session().GoTo(84);
     f.SetupProblem();
     f.DrawBoard();
-    f.kaisetsu->Click();
+    f.Menu().kaisetsu->Click();
     TListBox& list = *f.ExplanationList();
     int turned = -1;
     for (int i = 0; i < list.Count(); ++i)
@@ -358,15 +358,15 @@ TEST_F(HelpTest, TheExplanationDrawsTheLineAndItsBoxesFollow)
     EXPECT_TRUE(red.red() > 200 && red.green() < 100) << red.name().toStdString();
 
     // Black's box: four stones, then three once the key is played.
-    const TColor full = Pixel(Centre(18, f.wi), Centre(15, f.wi));
+    const TColor full = Pixel(Centre(18, f.GridStep()), Centre(15, f.GridStep()));
     EXPECT_EQ(full, clBlack);
-    f.Timer1->OnTimer();
-    EXPECT_EQ(Pixel(Centre(18, f.wi), Centre(15, f.wi)), clYellow) << "the box gives up the key";
-    EXPECT_TRUE(f.Timer1->Enabled());
+    f.Controls().Timer1->OnTimer();
+    EXPECT_EQ(Pixel(Centre(18, f.GridStep()), Centre(15, f.GridStep())), clYellow) << "the box gives up the key";
+    EXPECT_TRUE(f.Controls().Timer1->Enabled());
     // The player's click in the list gave it the focus.
     QApplication::setActiveWindow(f.ExplanationForm()->Window());
     list.Widget()->setFocus();
     QTest::keyClick(list.Widget(), Qt::Key_Escape);
-    EXPECT_FALSE(f.Timer1->Enabled()) << "Esc in the explanation ends the line";
-    EXPECT_EQ(Pixel(Centre(18, f.wi), Centre(15, f.wi)), clBlack) << "the problem set up again";
+    EXPECT_FALSE(f.Controls().Timer1->Enabled()) << "Esc in the explanation ends the line";
+    EXPECT_EQ(Pixel(Centre(18, f.GridStep()), Centre(15, f.GridStep())), clBlack) << "the problem set up again";
 }

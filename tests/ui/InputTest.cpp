@@ -16,11 +16,11 @@ TEST_F(InputTest, ADoubleClickInTheListOpensTheProblemAndPutsNoStone)
 {
     WriteData({{"[A]", {}}, {"[B]", {}}, {"[C]", {}}});
     TForm1& f = Open();
-    f.sentaku->Click();
-    auto* list = static_cast<QListWidget*>(f.ListBox1->Widget());
+    f.Menu().sentaku->Click();
+    auto* list = static_cast<QListWidget*>(f.Controls().ListBox1->Widget());
     const QPoint inList = list->visualItemRect(list->item(2)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, inList);
-    ASSERT_FALSE(f.ListBox1->Visible());
+    ASSERT_FALSE(f.Controls().ListBox1->Visible());
     EXPECT_EQ(f.Session().Game().attempt.currentProblem, 3);
 
     // The second click of the double click lands on the board under the list.
@@ -38,10 +38,10 @@ TEST_F(InputTest, EscClosesTheList)
 {
     WriteData({{"[A]", {}}, {"[B]", {}}});
     TForm1& f = Open();
-    f.sentaku->Click();
-    ASSERT_TRUE(f.ListBox1->Visible());
+    f.Menu().sentaku->Click();
+    ASSERT_TRUE(f.Controls().ListBox1->Visible());
     Key(Qt::Key_Escape);
-    EXPECT_FALSE(f.ListBox1->Visible());
+    EXPECT_FALSE(f.Controls().ListBox1->Visible());
     EXPECT_EQ(f.Session().Game().attempt.currentProblem, 1);
 }
 
@@ -49,7 +49,7 @@ TEST_F(InputTest, TheCursorGoesWithTheMouseAndComesBackWhereItWas)
 {
     WriteData({{"[A]", {}}});
     TForm1& f = Open();
-    const int c = f.wi;
+    const int c = f.GridStep();
     const QRect around(Centre(9, c) - c, Centre(8, c) - c, 2 * c, 2 * c);
     const QImage before = f.Picture().copy(around);
     Key(Qt::Key_Right);
@@ -68,18 +68,18 @@ TEST_F(InputTest, HelpThatCannotBeUsedIsGreyedOut)
 {
     WriteData({{"[A]", {".XXXX.........."}}});
     TForm1& f = Open();
-    EXPECT_FALSE(f.modosu->Enabled()) << "no stone to take back";
-    EXPECT_TRUE(f.hinto->Enabled());
-    EXPECT_TRUE(f.kaitou->Enabled());
+    EXPECT_FALSE(f.Menu().modosu->Enabled()) << "no stone to take back";
+    EXPECT_TRUE(f.Menu().hinto->Enabled());
+    EXPECT_TRUE(f.Menu().kaitou->Enabled());
     PressPoint(10, 10);
     Ticks(3);
-    EXPECT_TRUE(f.modosu->Enabled());
-    f.modosu->Click();
+    EXPECT_TRUE(f.Menu().modosu->Enabled());
+    f.Menu().modosu->Click();
     EXPECT_EQ(f.Session().Game().attempt.moveCount, 0);
-    EXPECT_FALSE(f.modosu->Enabled());
+    EXPECT_FALSE(f.Menu().modosu->Enabled());
     PressPoint(6, 1);
     Ticks(3);
     ASSERT_EQ(f.Session().Game().attempt.moveOutcome, moSolved);
-    EXPECT_FALSE(f.modosu->Enabled()) << "never after a solve";
-    EXPECT_FALSE(f.hinto->Enabled());
+    EXPECT_FALSE(f.Menu().modosu->Enabled()) << "never after a solve";
+    EXPECT_FALSE(f.Menu().hinto->Enabled());
 }

@@ -30,7 +30,7 @@ protected:
         std::vector<std::string> captions;
         for (const MenuRow& row : MenuBar())
             if (row.item)
-                captions.push_back((form.get()->*row.item)->Caption());
+                captions.push_back((form->Menu().*row.item)->Caption());
         return captions;
     }
 };
@@ -41,8 +41,8 @@ TEST_F(LanguageTest, EveryTextSwitchesAtOnceAndBack)
     TForm1& f = Open();
     Application->SetTitle(GameTitle());
     const auto shown = [&] {
-        return std::vector<std::string>{f.Caption(), f.Label1->Caption(), f.Label2->Caption(), f.Button1->Caption(),
-                                        f.Button2->Caption(), f.Button3->Caption(), f.Button4->Caption()};
+        return std::vector<std::string>{f.Caption(), f.Controls().Label1->Caption(), f.Controls().Label2->Caption(), f.Controls().Button1->Caption(),
+                                        f.Controls().Button2->Caption(), f.Controls().Button3->Caption(), f.Controls().Button4->Caption()};
     };
     const std::vector<std::string> japanese = shown();
     const std::vector<std::string> japaneseMenus = MenuCaptions();
@@ -54,8 +54,8 @@ TEST_F(LanguageTest, EveryTextSwitchesAtOnceAndBack)
                                                  "Black: four-three in two?", "< Prev", "Next >", "Retry", "Quit"}));
     EXPECT_EQ(Application->Title(), "Porkar Ver2.1");
     EXPECT_EQ(Application->HelpFile(), "Porkar21.en.hlp") << "F1 opens the English page";
-    EXPECT_TRUE(f.eigo->Checked());
-    EXPECT_FALSE(f.nihongo->Checked());
+    EXPECT_TRUE(f.Menu().eigo->Checked());
+    EXPECT_FALSE(f.Menu().nihongo->Checked());
     const std::vector<std::string> englishMenus = MenuCaptions();
     ASSERT_EQ(englishMenus.size(), japaneseMenus.size());
     // Every translated caption reads without a Japanese letter.
@@ -65,8 +65,8 @@ TEST_F(LanguageTest, EveryTextSwitchesAtOnceAndBack)
         EXPECT_EQ(englishMenus[i].find_first_of("\xe3\xe4\xe5\xe6\xe7\xe8\xe9\xef"), std::string::npos)
             << englishMenus[i];
     }
-    EXPECT_EQ(f.game->Caption(), "&Game");
-    EXPECT_EQ(f.gengo->Caption(), "言語 / Language(&G)") << "the languages' own names stay";
+    EXPECT_EQ(f.Menu().game->Caption(), "&Game");
+    EXPECT_EQ(f.Menu().gengo->Caption(), "言語 / Language(&G)") << "the languages' own names stay";
     EXPECT_EQ(f.Picture().copy(0, 0, 320, 333), board) << "the board does not change";
     EXPECT_EQ(f.ClientHeight(), 333);
     EXPECT_EQ(f.ClientWidth(), 553);
@@ -93,27 +93,27 @@ TEST_F(LanguageTest, AnAttemptSpeaksEnglish)
         f.Session().Game().attempt.moveCount = c.before;
         PressPoint(c.move.x, c.move.y);
         Ticks(2);
-        EXPECT_EQ(f.Label2->Caption(), c.message) << c.name;
+        EXPECT_EQ(f.Controls().Label2->Caption(), c.message) << c.name;
     }
     TForm1& f = Open();
     PressPoint(1, 1);
     Ticks(2);
-    EXPECT_EQ(f.Label2->Caption(), "次はどこかな？");
+    EXPECT_EQ(f.Controls().Label2->Caption(), "次はどこかな？");
     f.eigoClick();
-    EXPECT_EQ(f.Label2->Caption(), "Where next?") << "a message on show follows the switch";
+    EXPECT_EQ(f.Controls().Label2->Caption(), "Where next?") << "a message on show follows the switch";
     f.modosuClick();
-    EXPECT_EQ(f.Label2->Caption(), "Black: four-three in two?") << "undo brings back the prompt in English";
+    EXPECT_EQ(f.Controls().Label2->Caption(), "Black: four-three in two?") << "undo brings back the prompt in English";
     f.sentakuClick();
-    EXPECT_EQ(f.ListBox1->Item(0), "Problem 001: 26/12/16 by A");
+    EXPECT_EQ(f.Controls().ListBox1->Item(0), "Problem 001: 26/12/16 by A");
     f.nihongoClick();
-    EXPECT_EQ(f.ListBox1->Item(0), "第001問:26/12/16A 作") << "the open list follows the switch";
+    EXPECT_EQ(f.Controls().ListBox1->Item(0), "第001問:26/12/16A 作") << "the open list follows the switch";
 
     // A hint after a forbidden stone, when taking it back would win again.
     Open().UseLanguage("en");
     PressPoint(7, 3);
     Ticks(2);
-    form->hinto->Click();
-    EXPECT_EQ(form->Label2->Caption(), "Undo your last stone to win (Ctrl+Z)");
+    form->Menu().hinto->Click();
+    EXPECT_EQ(form->Controls().Label2->Caption(), "Undo your last stone to win (Ctrl+Z)");
 }
 
 // The game's own credit on the problems it makes reads "Porkar" in English;
@@ -123,20 +123,20 @@ TEST_F(LanguageTest, TheGamesOwnCreditIsSpeltInTheLanguageShown)
     const std::string game = *files::Utf8ToCp932("[ポルカラ]"), other = *files::Utf8ToCp932("[ぽるか]");
     WriteData({{game, kShapes.rows}, {other, kShapes.rows}});
     TForm1& f = Open();
-    EXPECT_EQ(f.Label1->Caption(), "第1問:-------- ポルカラ 作");
+    EXPECT_EQ(f.Controls().Label1->Caption(), "第1問:-------- ポルカラ 作");
     f.eigoClick();
-    EXPECT_EQ(f.Label1->Caption(), "Problem 1: -------- by Porkar");
+    EXPECT_EQ(f.Controls().Label1->Caption(), "Problem 1: -------- by Porkar");
     f.sentakuClick();
-    EXPECT_EQ(f.ListBox1->Item(1), "Problem 002: -------- by ぽるか");
+    EXPECT_EQ(f.Controls().ListBox1->Item(1), "Problem 002: -------- by ぽるか");
     f.nihongoClick();
-    EXPECT_EQ(f.ListBox1->Item(0), "第001問:--------ポルカラ 作");
+    EXPECT_EQ(f.Controls().ListBox1->Item(0), "第001問:--------ポルカラ 作");
 }
 
 TEST_F(LanguageTest, OpenViewsFollowTheSwitch)
 {
     WriteData({kShapes, kShapes});
     TForm1& f = Open();
-    f.ask = [](const std::string&) { return true; };
+    f.Hooks().ask = [](const std::string&) { return true; };
     f.seisekiClick();
     f.kaisetsuClick();
     f.eigoClick();
@@ -164,7 +164,7 @@ TEST_F(LanguageTest, TheChoiceIsRememberedAndADamagedOneIsJapanese)
         form.reset();
         WriteFile("settings.ini", std::string("[General]\n") + damaged);
         EXPECT_EQ(Open().Caption(), "ポルカラVer2.1") << damaged;
-        EXPECT_TRUE(form->nihongo->Checked()) << damaged;
+        EXPECT_TRUE(form->Menu().nihongo->Checked()) << damaged;
     }
     EXPECT_FALSE(form->UseLanguage("fr"));
     EXPECT_EQ(form->Caption(), "ポルカラVer2.1");
@@ -178,16 +178,16 @@ TEST_F(LanguageTest, EveryEnglishTextFitsItsControl)
     WriteData({kShapes});
     TForm1& f = Open();
     const auto buttonWidth = [&](const std::string& text) {
-        return QFontMetrics(f.Button1->Widget()->font()).horizontalAdvance(QString::fromStdString(text));
+        return QFontMetrics(f.Controls().Button1->Widget()->font()).horizontalAdvance(QString::fromStdString(text));
     };
     auto* bar = f.Window()->findChild<QMenuBar*>();
     const int japaneseBar = bar->heightForWidth(f.Window()->width());
     int japaneseButtons = 0;
-    for (TButton* b : {f.Button1, f.Button2, f.Button3, f.Button4})
+    for (TButton* b : {f.Controls().Button1, f.Controls().Button2, f.Controls().Button3, f.Controls().Button4})
         japaneseButtons = std::max(japaneseButtons, buttonWidth(b->Caption()));
 
     f.eigoClick();
-    for (TButton* b : {f.Button1, f.Button2, f.Button3, f.Button4})
+    for (TButton* b : {f.Controls().Button1, f.Controls().Button2, f.Controls().Button3, f.Controls().Button4})
         EXPECT_LE(buttonWidth(b->Caption()), japaneseButtons) << b->Caption();
     std::vector<lang::Text> lines;
     for (const char* m : {play::kPrompt, play::kWatching, play::kWatched, play::kExplaining, play::kNoWinLeft,
@@ -210,8 +210,8 @@ TEST_F(LanguageTest, EveryEnglishTextFitsItsControl)
     f.Session().Game().progress.solvedDate[101] = "26/12/16";
     lines.push_back(play::ProblemLine(f.Session().Game(), 101));
     for (const lang::Text& line : lines) {
-        f.Label2->SetCaption(line);
-        EXPECT_LE(f.Label2->Left() + f.Label2->Width(), f.ClientWidth()) << line.Str();
+        f.Controls().Label2->SetCaption(line);
+        EXPECT_LE(f.Controls().Label2->Left() + f.Controls().Label2->Width(), f.ClientWidth()) << line.Str();
     }
     EXPECT_EQ(bar->heightForWidth(f.Window()->width()), japaneseBar) << "the menu bar keeps one row";
 }
@@ -255,7 +255,7 @@ TEST_F(LanguageTest, StandardButtonsSpeakTheLanguageOfTheGame)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(f.UseLanguage(c.language));
-        EXPECT_EQ(ButtonsOfNextDialog([&] { f.ask("まだ解いていません。解説を見ますか？"); }), c.yesNo)
+        EXPECT_EQ(ButtonsOfNextDialog([&] { f.Hooks().ask("まだ解いていません。解説を見ますか？"); }), c.yesNo)
             << c.language;
         EXPECT_EQ(ButtonsOfNextDialog([&] {
                       AskChoiceAndNumber(&f, "新しい問題集", "レベル", {"初級"}, "問題の数", 1, 101, 10, 0);

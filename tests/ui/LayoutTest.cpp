@@ -27,18 +27,18 @@ Bounds BoundsOf(const TControl* c) { return {c->Left(), c->Top(), c->Width(), c-
 // Every control where the layout puts it (a label's width follows its text).
 void ExpectControlsAt(const TForm1& f, const Layout& l)
 {
-    EXPECT_EQ(BoundsOf(f.Button1), l.button1);
-    EXPECT_EQ(BoundsOf(f.Button2), l.button2);
-    EXPECT_EQ(BoundsOf(f.Button3), l.button3);
-    EXPECT_EQ(BoundsOf(f.Button4), l.button4);
-    for (const auto& [label, at] : {std::pair{f.Label1, l.label1}, std::pair{f.Label2, l.label2}}) {
+    EXPECT_EQ(BoundsOf(f.Controls().Button1), l.button1);
+    EXPECT_EQ(BoundsOf(f.Controls().Button2), l.button2);
+    EXPECT_EQ(BoundsOf(f.Controls().Button3), l.button3);
+    EXPECT_EQ(BoundsOf(f.Controls().Button4), l.button4);
+    for (const auto& [label, at] : {std::pair{f.Controls().Label1, l.label1}, std::pair{f.Controls().Label2, l.label2}}) {
         EXPECT_EQ(label->Left(), at.left);
         EXPECT_EQ(label->Top(), at.top);
         EXPECT_EQ(label->Height(), at.height);
     }
-    for (auto* face : {f.Image2, f.Image3, f.Image4, f.Image5})
+    for (auto* face : {f.Controls().Image2, f.Controls().Image3, f.Controls().Image4, f.Controls().Image5})
         EXPECT_EQ(BoundsOf(face), l.face);
-    EXPECT_EQ(BoundsOf(f.ListBox1), l.list);
+    EXPECT_EQ(BoundsOf(f.Controls().ListBox1), l.list);
 }
 
 }  // namespace
@@ -94,8 +94,8 @@ TEST_F(LayoutTest, WindowAt553x333)
     EXPECT_EQ(f.ClientHeight(), 333);
     const Layout l = LayoutFor(333);
     const int c = l.grid;
-    EXPECT_EQ(f.wi, c);
-    EXPECT_EQ(f.stoneRadius, l.stoneRadius);
+    EXPECT_EQ(f.GridStep(), c);
+    EXPECT_EQ(f.StoneRadius(), l.stoneRadius);
 
     // Board and boxes: outline on the first row and column, yellow inside,
     // nothing past the right edge.
@@ -111,7 +111,7 @@ TEST_F(LayoutTest, WindowAt553x333)
     EXPECT_EQ(Pixel(Centre(6, c) - 1, Centre(6, c) - 1), clYellow);
 
     ExpectControlsAt(f, l);
-    EXPECT_FALSE(f.ListBox1->Visible());
+    EXPECT_FALSE(f.Controls().ListBox1->Visible());
 
     // Four black stones in their box, three white ones in theirs, filled
     // from the right.
@@ -128,10 +128,10 @@ TEST_F(LayoutTest, WindowAt553x333)
     EXPECT_EQ(inside(8, 7), clWhite);
     EXPECT_EQ(inside(9, 8), clWhite);
     EXPECT_EQ(inside(9, 9), clYellow);
-    EXPECT_EQ(f.Image1, f.Image2);
-    EXPECT_EQ(VisibleFace(), f.Image2);
-    EXPECT_FALSE(f.Timer1->Enabled());
-    EXPECT_EQ(f.Timer1->Interval(), 600);
+    EXPECT_EQ(f.Controls().Image1, f.Controls().Image2);
+    EXPECT_EQ(VisibleFace(), f.Controls().Image2);
+    EXPECT_FALSE(f.Controls().Timer1->Enabled());
+    EXPECT_EQ(f.Controls().Timer1->Interval(), 600);
 }
 
 TEST_F(LayoutTest, EveryRedrawFollowsTheHeight)
@@ -142,8 +142,8 @@ TEST_F(LayoutTest, EveryRedrawFollowsTheHeight)
         f.SetClientSize(553, height);
         WindowTest::Settle();
         const Layout l = LayoutFor(height);
-        EXPECT_EQ(f.wi, l.grid) << height;
-        EXPECT_EQ(f.stoneRadius, l.stoneRadius) << height;
+        EXPECT_EQ(f.GridStep(), l.grid) << height;
+        EXPECT_EQ(f.StoneRadius(), l.stoneRadius) << height;
         ExpectControlsAt(f, l);
         EXPECT_EQ(Pixel(l.board.left + 3, l.board.top + 3), clYellow) << height;
         EXPECT_EQ(Pixel(l.board.Right(), l.board.top + 3), clWhite) << height;
@@ -157,7 +157,7 @@ TEST_F(LayoutTest, StoneArcsAtHeight170)
     TForm1& f = Open();
     f.SetClientSize(553, 170);
     WindowTest::Settle();
-    ASSERT_EQ(f.wi, 10);
+    ASSERT_EQ(f.GridStep(), 10);
     // The arc's box (87, 87)-(92, 92), from (90, 87) to (87, 88).
     EXPECT_EQ(Offset(90, 10, -0.3), 87);
     EXPECT_EQ(Offset(90, 10, 0.3), 92);
@@ -178,18 +178,18 @@ TEST_F(LayoutTest, TinyWindowCollapsesWithoutFailing)
     TForm1& f = Open();
     f.SetClientSize(553, 12);
     WindowTest::Settle();
-    EXPECT_EQ(f.wi, 0);
+    EXPECT_EQ(f.GridStep(), 0);
     PressPoint(1, 1);
     QTest::mousePress(f.Client(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(f.Session().Game().attempt.moveCount, 0);
-    EXPECT_FALSE(f.Timer1->Enabled());
+    EXPECT_FALSE(f.Controls().Timer1->Enabled());
 }
 
 TEST_F(LayoutTest, PressOnTheFaceIsAPressOffTheBoard)
 {
     WriteData({kPosition});
     TForm1& f = Open();
-    QTest::mousePress(f.Image2->Widget(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mousePress(f.Controls().Image2->Widget(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(f.Session().Game().attempt.moveCount, 0);
     EXPECT_EQ(f.Session().Game().attempt.currentProblem, 1);
 }

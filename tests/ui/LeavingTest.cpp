@@ -33,14 +33,14 @@ TEST_F(LeavingTest, TheAttemptHelpAndExplanationStayWithTheProblemLeft)
         {"next, left button", [](TForm1& f) { f.Button2MouseDown(TMouseButton::mbLeft); }},
         {"the list",
          [](TForm1& f) {
-             f.sentaku->Click();
-             f.ListBox1->SetItemIndex(1);
-             f.ListBox1->OnClick();
+             f.Menu().sentaku->Click();
+             f.Controls().ListBox1->SetItemIndex(1);
+             f.Controls().ListBox1->OnClick();
          }},
         {"Page Down", [this](TForm1&) { Key(Qt::Key_PageDown); }},
         {"a progress tile",
          [](TForm1& f) {
-             f.seiseki->Click();
+             f.Menu().seiseki->Click();
              int x = 0, y = 0;
              f.ProgressGrid()->TileCentre(1, x, y);
              QTest::mouseClick(f.ProgressGrid()->Widget(), Qt::LeftButton, {}, QPoint(x, y));
@@ -53,8 +53,8 @@ TEST_F(LeavingTest, TheAttemptHelpAndExplanationStayWithTheProblemLeft)
          }},
         {"the composer",
          [](TForm1& f) {
-             f.tsukuru->Click();
-             f.yameru->Click();
+             f.Menu().tsukuru->Click();
+             f.Menu().yameru->Click();
          }},
     };
     for (const auto& w : ways) {
@@ -63,11 +63,11 @@ TEST_F(LeavingTest, TheAttemptHelpAndExplanationStayWithTheProblemLeft)
         std::filesystem::remove(std::filesystem::path(dir.path().toStdString()) / "history");
         TForm1& f = Open();
         f.Session().SetHistoryFile(std::filesystem::path(dir.path().toStdString()) / "history");
-        f.ask = [](const std::string&) { return true; };
+        f.Hooks().ask = [](const std::string&) { return true; };
         const std::string stones = files::ProblemStones(f.Session().Game().collection, 1);
-        f.hinto->Click();
+        f.Menu().hinto->Click();
         Play({1, 1});
-        f.kaisetsu->Click();
+        f.Menu().kaisetsu->Click();
         ASSERT_NE(f.ExplanationForm(), nullptr);
         w.leave(f);
         EXPECT_FALSE(f.ExplanationForm()->Visible()) << "the explanation of the problem left";
@@ -81,7 +81,7 @@ TEST_F(LeavingTest, TheAttemptHelpAndExplanationStayWithTheProblemLeft)
         EXPECT_EQ(lines[0].help, "he");
 
         Play({1, 1});
-        f.owari->Click();
+        f.Menu().owari->Click();
         lines = files::ReadHistory(f.Session().HistoryFile());
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[1].help, "-") << "no help was seen on this attempt";

@@ -67,21 +67,21 @@ TEST_F(MarksTest, OptionsStartOffAndAreRememberedInTheSettingsFile)
 {
     WriteData({kFourThree});
     TForm1& f = Open();
-    for (TMenuItem* item : {f.zahyou, f.saigo, f.kinshu, f.kachisuji})
+    for (TMenuItem* item : {f.Menu().zahyou, f.Menu().saigo, f.Menu().kinshu, f.Menu().kachisuji})
         EXPECT_FALSE(item->Checked()) << item->Caption();
-    f.zahyou->Click();
-    f.kinshu->Click();
+    f.Menu().zahyou->Click();
+    f.Menu().kinshu->Click();
     EXPECT_TRUE(ReadFile("settings.ini").find("coordinates=true") != std::string::npos) << ReadFile("settings.ini");
     TForm1& again = Open();
-    EXPECT_TRUE(again.zahyou->Checked());
-    EXPECT_TRUE(again.kinshu->Checked());
-    EXPECT_FALSE(again.saigo->Checked());
+    EXPECT_TRUE(again.Menu().zahyou->Checked());
+    EXPECT_TRUE(again.Menu().kinshu->Checked());
+    EXPECT_FALSE(again.Menu().saigo->Checked());
     EXPECT_EQ(ReadFile("PORKAR21.DAT"), "--------\n--------\n") << "nothing of it in the progress file";
 
     const char damagedText[] = "\x01[marks\nforbidden=\xff\xfe\n";
     WriteFile("settings.ini", std::string(damagedText, sizeof damagedText - 1));
     TForm1& damaged = Open();
-    EXPECT_FALSE(damaged.kinshu->Checked()) << "a damaged file reads as the defaults";
+    EXPECT_FALSE(damaged.Menu().kinshu->Checked()) << "a damaged file reads as the defaults";
 }
 
 TEST_F(MarksTest, CoordinatesAreDrawnInTheMarginOnly)
@@ -89,9 +89,9 @@ TEST_F(MarksTest, CoordinatesAreDrawnInTheMarginOnly)
     WriteData({kFourThree});
     TForm1& f = Open();
     const QImage off = Picture();
-    f.zahyou->Click();
+    f.Menu().zahyou->Click();
     const QImage on = Picture();
-    const int c = f.wi;
+    const int c = f.GridStep();
     // Letters below the last line, numbers left of the first column.
     const QRect letters(Centre(1, c) - c / 2, Centre(15, c) + 1, 15 * c, c - 2);
     const QRect numbers(0, Centre(1, c) - c / 2, c - 1, 15 * c);
@@ -105,7 +105,7 @@ TEST_F(MarksTest, CoordinatesAreDrawnInTheMarginOnly)
     EXPECT_EQ(RowName(15), "1") << "rows count from the bottom";
     EXPECT_EQ(RowName(8), "8");
 
-    f.zahyou->Click();
+    f.Menu().zahyou->Click();
     EXPECT_TRUE(Picture() == off) << "off again: the picture without marks";
 }
 
@@ -113,11 +113,11 @@ TEST_F(MarksTest, ForbiddenPointsAreMarkedAndAFourThreeIsNot)
 {
     WriteData({kFourThree});
     TForm1& f = Open();
-    f.kinshu->Click();
+    f.Menu().kinshu->Click();
     const std::vector<TPoint> marked = play::ForbiddenPoints(f.Session().Game());
     EXPECT_NE(std::find(marked.begin(), marked.end(), TPoint{8, 11}), marked.end()) << "double three";
     EXPECT_EQ(std::find(marked.begin(), marked.end(), TPoint{4, 5}), marked.end()) << "four-three";
-    auto cross = [&](TPoint p) { return Pixel(Centre(p.x, f.wi) + 2, Centre(p.y, f.wi) + 2); };
+    auto cross = [&](TPoint p) { return Pixel(Centre(p.x, f.GridStep()) + 2, Centre(p.y, f.GridStep()) + 2); };
     EXPECT_NE(cross({8, 11}), clYellow);
     EXPECT_EQ(cross({4, 5}), clYellow);
     EXPECT_EQ(cross({12, 3}), clYellow);
@@ -127,25 +127,25 @@ TEST_F(MarksTest, LastMoveAndWinningLine)
 {
     WriteData({kFourThree});
     TForm1& f = Open();
-    f.saigo->Click();
-    f.kachisuji->Click();
+    f.Menu().saigo->Click();
+    f.Menu().kachisuji->Click();
     Play({4, 5});  // four-three: White blocks the four
     const TPoint w = f.Session().Game().attempt.whiteMove;
     ASSERT_EQ(w, (TPoint{5, 5}));
-    EXPECT_NE(Pixel(Centre(w.x, f.wi), Centre(w.y, f.wi)), clWhite) << "White's last stone is marked";
+    EXPECT_NE(Pixel(Centre(w.x, f.GridStep()), Centre(w.y, f.GridStep())), clWhite) << "White's last stone is marked";
     Play({4, 4});  // the three becomes a straight four
     const TPoint w2 = f.Session().Game().attempt.whiteMove;
     ASSERT_NE(w2, w);
-    EXPECT_EQ(Pixel(Centre(w.x, f.wi) + 1, Centre(w.y, f.wi) + 1), clWhite) << "only the last one";
-    EXPECT_NE(Pixel(Centre(w2.x, f.wi), Centre(w2.y, f.wi)), clWhite);
+    EXPECT_EQ(Pixel(Centre(w.x, f.GridStep()) + 1, Centre(w.y, f.GridStep()) + 1), clWhite) << "only the last one";
+    EXPECT_NE(Pixel(Centre(w2.x, f.GridStep()), Centre(w2.y, f.GridStep())), clWhite);
     const TPoint end = f.Session().Game().attempt.board[4][3] == ceEmpty ? TPoint{4, 3} : TPoint{4, 8};
     Play(end);
     ASSERT_EQ(f.Session().Game().attempt.moveOutcome, moSolved);
     const auto five = play::WinningFive(f.Session().Game(), end);
     ASSERT_TRUE(five);
     for (const TPoint p : *five)
-        EXPECT_NE(Pixel(Centre(p.x, f.wi) - f.stoneRadius - 1, Centre(p.y, f.wi)), clYellow) << p.x << "," << p.y;
-    EXPECT_EQ(Pixel(Centre(end.x, f.wi) + 3, Centre(end.y, f.wi) + 3), clBlack) << "the winning stone stays in view";
+        EXPECT_NE(Pixel(Centre(p.x, f.GridStep()) - f.StoneRadius() - 1, Centre(p.y, f.GridStep())), clYellow) << p.x << "," << p.y;
+    EXPECT_EQ(Pixel(Centre(end.x, f.GridStep()) + 3, Centre(end.y, f.GridStep()) + 3), clBlack) << "the winning stone stays in view";
 }
 
 TEST_F(MarksTest, ASolveWithArrowKeysAndEnterOnly)
@@ -171,7 +171,7 @@ TEST_F(MarksTest, ASolveWithArrowKeysAndEnterOnly)
     EXPECT_EQ(f.Session().Game().progress.solved[1], 1);
 
     // Space on a focused やり直し keeps pressing it: a retry.
-    f.Button3->Widget()->setFocus();
+    f.Controls().Button3->Widget()->setFocus();
     Key(Qt::Key_Space);
     EXPECT_EQ(f.Session().Game().attempt.moveCount, 0);
     Key(Qt::Key_F1);
@@ -186,7 +186,7 @@ TEST_F(MarksTest, CopyPutsTheAttemptOnTheClipboard)
     TForm1& f = Open();
     Play({4, 5});
     Play({12, 12});
-    f.kopii->Click();
+    f.Menu().kopii->Click();
     EXPECT_EQ(ClipboardText(), "第1問 黒D11 白E11 黒L4 白" + ColumnName(f.Session().Game().attempt.whiteMove.x) + RowName(f.Session().Game().attempt.whiteMove.y));
     EXPECT_EQ(play::AttemptText(12, {{{8, 8}, {10, 7}}, {{11, 6}, {}}}).Str(), "第12問 黒H8 白J9 黒K10");
 }

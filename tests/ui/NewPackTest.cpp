@@ -27,8 +27,8 @@ protected:
     {
         WriteData({{"[A]", {}}});
         TForm1& f = Open();
-        f.packsFolder = packs.path().toStdString();
-        f.askPack = [this](int startChoice) {
+        f.Hooks().packsFolder = packs.path().toStdString();
+        f.Hooks().askPack = [this](int startChoice) {
             startChoices.push_back(startChoice);
             return std::optional<ChoiceAndNumber>({choice, 2});  // 中級 unless told, two problems
         };
@@ -36,11 +36,11 @@ protected:
     }
     void AwaitPack()
     {
-        for (int i = 0; i < 5000 && !form->PackWorker->Idle(); ++i) {
+        for (int i = 0; i < 5000 && !form->Controls().PackWorker->Idle(); ++i) {
             QApplication::processEvents();
             QTest::qWait(1);
         }
-        ASSERT_TRUE(form->PackWorker->Idle());
+        ASSERT_TRUE(form->Controls().PackWorker->Idle());
     }
     std::vector<std::filesystem::path> Folders() const
     {
@@ -52,7 +52,7 @@ protected:
     // Hands out the shipped problems 1 and 2 as the pack.
     void MakeShippedProblems()
     {
-        form->makePack = [](const compose::PackRequest&, const compose::Progress& progress) {
+        form->Hooks().makePack = [](const compose::PackRequest&, const compose::Progress& progress) {
             GameState shipped;
             files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", shipped.collection);
             std::vector<compose::Problem> made(2);
@@ -75,7 +75,7 @@ TEST_F(NewPackTest, AMadePackIsWrittenAndOpened)
     GameState shipped;
     ASSERT_EQ(files::ReadProblemFile(PORKAR_ASSETS_DIR "/PORKAR21.REN", shipped.collection), lsOk);
     compose::PackRequest seen{};
-    f.makePack = [&](const compose::PackRequest& request, const compose::Progress& progress) {
+    f.Hooks().makePack = [&](const compose::PackRequest& request, const compose::Progress& progress) {
         seen = request;
         std::vector<compose::Problem> made(2);
         for (int n = 0; n < 2; ++n) {
@@ -84,18 +84,18 @@ TEST_F(NewPackTest, AMadePackIsWrittenAndOpened)
         }
         return std::optional(made);
     };
-    f.atarashii->Click();
-    EXPECT_TRUE(f.Progress1->Visible());
+    f.Menu().atarashii->Click();
+    EXPECT_TRUE(f.Controls().Progress1->Visible());
     AwaitPack();
     EXPECT_EQ(seen.level, compose::Level::kMedium);
     EXPECT_EQ(seen.count, 2);
-    EXPECT_FALSE(f.Progress1->Visible());
+    EXPECT_FALSE(f.Controls().Progress1->Visible());
     const std::vector<std::filesystem::path> folders = Folders();
     ASSERT_EQ(folders.size(), 1u);
     EXPECT_NE(folders[0].filename().string().find("-中級"), std::string::npos) << folders[0];
     EXPECT_EQ(f.Folder(), folders[0]) << "the new pack is the collection played";
     EXPECT_EQ(f.Session().Game().collection.problemCount, 2);
-    EXPECT_EQ(f.Label1->Caption(), "第1問:-------- ポルカラ 作");
+    EXPECT_EQ(f.Controls().Label1->Caption(), "第1問:-------- ポルカラ 作");
     EXPECT_TRUE(messages.empty());
 }
 
@@ -103,38 +103,38 @@ TEST_F(NewPackTest, ACancelWritesNothingAndTheWindowAnswersMeanwhile)
 {
     TForm1& f = OpenWithPacks();
     std::atomic<bool> started = false;
-    f.makePack = [&](const compose::PackRequest&, const compose::Progress& progress) {
+    f.Hooks().makePack = [&](const compose::PackRequest&, const compose::Progress& progress) {
         started = true;
         while (progress(0, 2))
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return std::optional<std::vector<compose::Problem>>();
     };
-    f.atarashii->Click();
+    f.Menu().atarashii->Click();
     while (!started)
         QApplication::processEvents();
     Settle();
-    EXPECT_TRUE(f.Progress1->Visible()) << "the event loop runs while the pack is made";
-    EXPECT_FALSE(f.PackWorker->Idle());
-    f.Progress1->Cancel();
+    EXPECT_TRUE(f.Controls().Progress1->Visible()) << "the event loop runs while the pack is made";
+    EXPECT_FALSE(f.Controls().PackWorker->Idle());
+    f.Controls().Progress1->Cancel();
     AwaitPack();
-    EXPECT_FALSE(f.Progress1->Visible());
+    EXPECT_FALSE(f.Controls().Progress1->Visible());
     EXPECT_TRUE(Folders().empty()) << "no half collection";
     EXPECT_EQ(f.Folder(), std::filesystem::path(dir.path().toStdString()));
-    EXPECT_EQ(f.Label1->Caption(), "第1問:-------- A 作");
+    EXPECT_EQ(f.Controls().Label1->Caption(), "第1問:-------- A 作");
 }
 
 TEST_F(NewPackTest, TheWindowGoingAwayGivesUpThePack)
 {
     TForm1& f = OpenWithPacks();
     std::atomic<bool> started = false, cancelled = false;
-    f.makePack = [&](const compose::PackRequest&, const compose::Progress& progress) {
+    f.Hooks().makePack = [&](const compose::PackRequest&, const compose::Progress& progress) {
         started = true;
         while (progress(0, 2))
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         cancelled = true;
         return std::optional<std::vector<compose::Problem>>();
     };
-    f.atarashii->Click();
+    f.Menu().atarashii->Click();
     while (!started)
         QApplication::processEvents();
     form.reset();  // returns once the worker has seen the cancel
@@ -148,19 +148,19 @@ TEST_F(NewPackTest, AnUnwritablePlaceIsToldBeforeAnyProblemIsMade)
 {
     TForm1& f = OpenWithPacks();
     std::ofstream(packs.filePath("file").toStdString()) << "not a folder";
-    f.packsFolder = packs.filePath("file").toStdString();
+    f.Hooks().packsFolder = packs.filePath("file").toStdString();
     bool made = false;
-    f.makePack = [&](const compose::PackRequest&, const compose::Progress&) {
+    f.Hooks().makePack = [&](const compose::PackRequest&, const compose::Progress&) {
         made = true;
         return std::optional<std::vector<compose::Problem>>();
     };
-    f.atarashii->Click();
-    EXPECT_TRUE(f.PackWorker->Idle());
+    f.Menu().atarashii->Click();
+    EXPECT_TRUE(f.Controls().PackWorker->Idle());
     AwaitPack();
     EXPECT_FALSE(made);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "問題集のフォルダが作れません");
-    EXPECT_FALSE(f.Progress1->Visible());
+    EXPECT_FALSE(f.Controls().Progress1->Visible());
 }
 
 // The folder is named by the date and the level as the player reads it.
@@ -174,7 +174,7 @@ TEST_F(NewPackTest, TheFolderIsNamedByTheLevelInTheLanguageShown)
         ASSERT_TRUE(f.UseLanguage(c.language));
         MakeShippedProblems();
         choice = c.choice;
-        f.atarashii->Click();
+        f.Menu().atarashii->Click();
         AwaitPack();
         const std::string name = f.Folder().filename().string();
         EXPECT_TRUE(name.ends_with(c.ending)) << c.language << ": " << name;
@@ -193,18 +193,18 @@ TEST_F(NewPackTest, TheDialogStartsAtTheLevelChosenLast)
     MakeShippedProblems();
     const std::string progress = ReadFile("PORKAR21.DAT");
     choice = 2;
-    f.atarashii->Click();
+    f.Menu().atarashii->Click();
     AwaitPack();
     choice = 1;
-    form->packsFolder.clear();  // 中級 asked for, then no folder to make it in
-    form->atarashii->Click();
+    form->Hooks().packsFolder.clear();  // 中級 asked for, then no folder to make it in
+    form->Menu().atarashii->Click();
     EXPECT_EQ(startChoices, (std::vector<int>{0, 2}));
     EXPECT_EQ(ReadFile("PORKAR21.DAT"), progress);
 
     form.reset();
     OpenWithPacks();
-    form->packsFolder.clear();  // nothing made: only the start is seen
-    form->atarashii->Click();
+    form->Hooks().packsFolder.clear();  // nothing made: only the start is seen
+    form->Menu().atarashii->Click();
     EXPECT_EQ(startChoices.back(), 1) << "the next window starts where this one ended";
 
     // The real dialog shows that level first.
@@ -221,7 +221,7 @@ TEST_F(NewPackTest, TheDialogStartsAtTheLevelChosenLast)
     form.reset();
     WriteData({{"[A]", {}}});
     Open();
-    form->atarashii->Click();
+    form->Menu().atarashii->Click();
     EXPECT_EQ(shown, 1);
 
     // Each file differs in length from the one before: a rewrite within one
@@ -230,11 +230,11 @@ TEST_F(NewPackTest, TheDialogStartsAtTheLevelChosenLast)
         form.reset();
         WriteFile("settings.ini", std::string("[newCollection]\n") + damaged);
         OpenWithPacks();
-        form->askPack = [this](int startChoice) {
+        form->Hooks().askPack = [this](int startChoice) {
             startChoices.push_back(startChoice);
             return std::optional<ChoiceAndNumber>();  // cancelled: nothing remembered
         };
-        form->atarashii->Click();
+        form->Menu().atarashii->Click();
         EXPECT_EQ(startChoices.back(), 0) << damaged;
     }
 }

@@ -39,7 +39,7 @@ TEST_F(WindowTest, APlantedLinkToThePlayersProgressIsNeverWrittenThrough)
         Ticks(3);
     }
     ASSERT_EQ(f.Session().Game().attempt.moveOutcome, moSolved);
-    f.owari->Click();
+    f.Menu().owari->Click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "ファイルが書き込めません") << "the failed save is told";
     EXPECT_EQ(exitStatus, 1);

@@ -44,13 +44,13 @@ TEST_F(ShellTest, StartsOnTheFirstUnsolvedProblemWithTheSoundSetting)
     WriteFile("PORKAR21.DAT", "00000000\n26/01/02\n--------\n--------\n");
     TForm1& f = Open();
     EXPECT_EQ(f.Session().Game().attempt.currentProblem, 2);
-    EXPECT_FALSE(f.son->Checked());
-    EXPECT_TRUE(f.soff->Checked());
+    EXPECT_FALSE(f.Menu().son->Checked());
+    EXPECT_TRUE(f.Menu().soff->Checked());
     EXPECT_EQ(f.Session().Game().progressChanged, 0);
-    EXPECT_EQ(f.Label1->Caption(), "第2問:-------- 作者不明");
-    EXPECT_EQ(f.Label2->Caption(), "黒二手で四三勝ちは？");
+    EXPECT_EQ(f.Controls().Label1->Caption(), "第2問:-------- 作者不明");
+    EXPECT_EQ(f.Controls().Label2->Caption(), "黒二手で四三勝ちは？");
     f.Button1MouseDown(porkar::TMouseButton::mbRight);
-    EXPECT_EQ(f.Label1->Caption(), "第1問:26/01/02 A 作");
+    EXPECT_EQ(f.Controls().Label1->Caption(), "第1問:26/01/02 A 作");
     EXPECT_TRUE(messages.empty());
     EXPECT_FALSE(exitStatus);
 }
@@ -83,7 +83,7 @@ TEST_F(ShellTest, LoadFailureIsToldOverTheDrawnBoardAndEndsWithStatusOne)
         EXPECT_EQ(messages[0], c.message) << c.name;
         EXPECT_EQ(exitStatus, 1) << c.name;
         EXPECT_EQ(Pixel(20, 20), porkar::clYellow) << c.name << ": the board is drawn behind the box";
-        EXPECT_EQ(f.wi, 19);
+        EXPECT_EQ(f.GridStep(), 19);
         EXPECT_FALSE(std::filesystem::exists(Path("PORKAR21.DAT")) && !c.dat) << c.name << ": nothing created";
     }
 }
@@ -92,8 +92,8 @@ TEST_F(ShellTest, WaysOutSaveOnlyWhenSomethingChanged)
 {
     const std::string original = "--------\n--------\n--------\n";
     const std::vector<std::pair<const char*, std::function<void(TForm1&)>>> waysOut = {
-        {"menu", [](TForm1& f) { f.owari->Click(); }},
-        {"button", [](TForm1& f) { QTest::mouseClick(f.Button4->Widget(), Qt::LeftButton); }},
+        {"menu", [](TForm1& f) { f.Menu().owari->Click(); }},
+        {"button", [](TForm1& f) { QTest::mouseClick(f.Controls().Button4->Widget(), Qt::LeftButton); }},
         {"close box", [](TForm1& f) { f.Close(); }},
     };
     for (const auto& [name, quit] : waysOut) {
@@ -110,7 +110,7 @@ TEST_F(ShellTest, WaysOutSaveOnlyWhenSomethingChanged)
         EXPECT_EQ(std::filesystem::last_write_time(Path("PORKAR21.DAT")), stamp) << name << ": not even rewritten";
 
         exitStatus.reset();
-        f.soff->Click();
+        f.Menu().soff->Click();
         quit(f);
         EXPECT_EQ(exitStatus, 0) << name;
         EXPECT_EQ(ReadFile("PORKAR21.DAT"), "00000000\n--------\n--------\n") << name;
@@ -126,22 +126,22 @@ TEST_F(ShellTest, TheSoundMenuDecidesWhatIsPlayedAndWhatIsSaved)
     Ticks(2);
     EXPECT_EQ(sounds, 2) << "on at first: Black's stone and White's";
 
-    f.son->Click();
+    f.Menu().son->Click();
     EXPECT_EQ(f.Session().Game().progressChanged, 0) << "choosing the checked item changes nothing";
-    f.soff->Click();
-    EXPECT_TRUE(f.soff->Checked());
-    EXPECT_FALSE(f.son->Checked());
+    f.Menu().soff->Click();
+    EXPECT_TRUE(f.Menu().soff->Checked());
+    EXPECT_FALSE(f.Menu().son->Checked());
     EXPECT_EQ(ReadFile("PORKAR21.DAT"), "00000000\n--------\n") << "saved the moment it changed";
     EXPECT_EQ(f.Session().Game().progressChanged, 0);
     PressPoint(1, 3);
     Ticks(2);
     EXPECT_EQ(sounds, 2) << "silent once off";
 
-    f.owari->Click();
+    f.Menu().owari->Click();
     EXPECT_EQ(ReadFile("PORKAR21.DAT"), "00000000\n--------\n");
     TForm1& again = Open();
-    EXPECT_TRUE(again.soff->Checked());
-    EXPECT_FALSE(again.son->Checked());
+    EXPECT_TRUE(again.Menu().soff->Checked());
+    EXPECT_FALSE(again.Menu().son->Checked());
     EXPECT_EQ(again.Session().Game().progressChanged, 0);
     PressPoint(2, 2);
     EXPECT_EQ(sounds, 2) << "the setting survives the restart";
@@ -152,7 +152,7 @@ TEST_F(ShellTest, AFailedSaveIsRetriedAtTheNextChangeAndToldOnlyAtTheEnd)
     WriteData({{"[A]", {".XXXX.........."}}, {"[B]", {}}});
     TForm1& f = Open();
     std::filesystem::remove(Path("PORKAR21.DAT"));
-    f.soff->Click();
+    f.Menu().soff->Click();
     EXPECT_TRUE(messages.empty()) << "a failure on the way is not told";
     EXPECT_FALSE(exitStatus);
     EXPECT_EQ(f.Session().Game().progressChanged, 1) << "the change waits in memory";
@@ -166,9 +166,9 @@ TEST_F(ShellTest, AFailedSaveIsRetriedAtTheNextChangeAndToldOnlyAtTheEnd)
 
     // Gone again: the way out tells of it and ends with status 1.
     std::filesystem::remove(Path("PORKAR21.DAT"));
-    f.son->Click();
+    f.Menu().son->Click();
     EXPECT_TRUE(messages.empty());
-    f.owari->Click();
+    f.Menu().owari->Click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "PORKAR21.DATが見つかりません");
     EXPECT_EQ(exitStatus, 1);
@@ -179,7 +179,7 @@ TEST_F(ShellTest, HelpOpensItsWindowAndTheGameGoesOn)
 {
     WriteData({{"[A]", {}}});
     TForm1& f = Open();
-    f.herupu->Click();
+    f.Menu().herupu->Click();
     Settle();
     ASSERT_NE(porkar::Application->HelpWindow(), nullptr);
     EXPECT_TRUE(porkar::Application->HelpWindow()->isVisible());
@@ -216,8 +216,8 @@ TEST_F(ShellTest, TheHelpPageOfEachLanguageNamesEveryMenuItem)
         const std::string text = document.toPlainText().replace(QChar::Nbsp, ' ').toStdString();
 
         std::vector<porkar::TMenuItem*> items;
-        for (int i = 0; i < f.MainMenu1->Count(); ++i)
-            items.push_back(f.MainMenu1->Items(i));
+        for (int i = 0; i < f.Controls().MainMenu1->Count(); ++i)
+            items.push_back(f.Controls().MainMenu1->Items(i));
         int named = 0;
         while (!items.empty()) {
             porkar::TMenuItem* item = items.back();
@@ -225,7 +225,7 @@ TEST_F(ShellTest, TheHelpPageOfEachLanguageNamesEveryMenuItem)
             for (int i = 0; i < item->Count(); ++i)
                 items.push_back(item->Items(i));
             // The recent collections are the player's folders, not commands.
-            if (std::ranges::find(f.recentItems, item) != f.recentItems.end())
+            if (std::ranges::find(f.Menu().recentItems, item) != f.Menu().recentItems.end())
                 continue;
             EXPECT_TRUE(Names(text, plain(item->Caption()))) << page << " lacks " << plain(item->Caption());
             ++named;

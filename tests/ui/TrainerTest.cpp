@@ -32,7 +32,7 @@ protected:
     TForm1& OpenWithTrainer()
     {
         TForm1& f = Open();
-        f.packsFolder = Path("data/collections");
+        f.Hooks().packsFolder = Path("data/collections");
         f.Trainer().Hosting().today = [] { return std::string("2026-12-18"); };
         f.Trainer().Hosting().makeStock = nullptr;
         return f;
@@ -128,9 +128,9 @@ TEST_F(TrainerTest, TheRecordShowsTheCourseAndOpensAPastAttempt)
     EXPECT_EQ(f.Session().Problem(), 40);
 
     // In English.
-    f.eigo->Click();
+    f.Menu().eigo->Click();
     EXPECT_EQ(t.Summary()[0]->Caption().rfind("Rating ", 0), 0u) << t.Summary()[0]->Caption();
-    EXPECT_EQ(f.renshuu->Caption(), "&Training");
+    EXPECT_EQ(f.Menu().renshuu->Caption(), "&Training");
 }
 
 // Once every problem the player knows is solved, the stock made on the

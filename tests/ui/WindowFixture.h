@@ -75,10 +75,10 @@ protected:
     TForm1& Open()
     {
         form = std::make_unique<TForm1>(dir.path().toStdString(), Path("settings.ini"));
-        form->exitProcess = [this](int status) { exitStatus = status; };
-        form->showMessage = [this](const std::string& text) { messages.push_back(text); };
-        form->playSound = [this](const std::string&) { ++sounds; };
-        form->today = [] { return std::string("26/12/16"); };
+        form->Hooks().exitProcess = [this](int status) { exitStatus = status; };
+        form->Hooks().showMessage = [this](const std::string& text) { messages.push_back(text); };
+        form->Hooks().playSound = [this](const std::string&) { ++sounds; };
+        form->Hooks().today = [] { return std::string("26/12/16"); };
         form->Session().SetHistoryFile(Path("state/porkar21/history"));
         form->Show();
         Settle();
@@ -94,7 +94,7 @@ protected:
     // A real mouse press on the board point (x, y).
     void PressPoint(int x, int y, Qt::MouseButton button = Qt::LeftButton)
     {
-        const int c = form->wi;
+        const int c = form->GridStep();
         QTest::mousePress(form->Client(), button, {}, QPoint(Centre(x, c), Centre(y, c)));
         QTest::mouseRelease(form->Client(), button, {}, QPoint(Centre(x, c), Centre(y, c)));
     }
@@ -108,8 +108,8 @@ protected:
 
     void Ticks(int n)
     {
-        for (int i = 0; i < n && form->Timer1->Enabled(); ++i)
-            form->Timer1->OnTimer();
+        for (int i = 0; i < n && form->Controls().Timer1->Enabled(); ++i)
+            form->Controls().Timer1->OnTimer();
     }
 
     porkar::TColor Pixel(int x, int y) const { return form->Canvas()->Pixel(x, y); }
@@ -117,7 +117,7 @@ protected:
     {
         porkar::TImage* shown = nullptr;
         int count = 0;
-        for (auto* face : {form->Image2, form->Image3, form->Image4, form->Image5})
+        for (auto* face : {form->Controls().Image2, form->Controls().Image3, form->Controls().Image4, form->Controls().Image5})
             if (face->Visible()) {
                 shown = face;
                 ++count;
