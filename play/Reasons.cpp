@@ -180,21 +180,52 @@ Reason WhatTheWinShows(rules::Attempt& gs, const SolverLine& line)
 {
     if (line.empty() || line[0].white.x == 0)
         return {};
-    // Points forbidden at the start that the line's later black stones take.
-    std::vector<std::pair<TPoint, int>> forbiddenAtStart;
-    for (size_t i = 1; i < line.size(); ++i)
-        if (const int j = gs.board.JudgeMove(line[i].black.x, line[i].black.y); Forbidden(j))
-            forbiddenAtStart.push_back({line[i].black, j});
-    const rules::AppliedStone key(gs.board, line[0].black.x, line[0].black.y, ceBlack);
-    const rules::AppliedStone answer(gs.board, line[0].white.x, line[0].white.y, ceWhite);
-    if (line.size() > 1 && !WhiteFour(gs, line[0].white).empty())
-        return lang::Tr("Explanation", "白の四を %1 で止めてから").Arg(PointName(line[1].black));
-    if (!forbiddenAtStart.empty())
-        return {lang::Tr("Explanation", "初め%2の %1 がここでは打てます")
-                    .Arg(PointName(forbiddenAtStart[0].first))
-                    .Arg(ForbiddenName(forbiddenAtStart[0].second)),
-                forbiddenAtStart[0].first};
-    return {};
+    // The line's stones in order, and the first black stone after the key on
+    // a point forbidden at the start.
+    std::vector<std::pair<TPoint, int32_t>> stones;
+    std::optional<std::pair<size_t, int>> turned;  // its index in stones, its kind
+    for (size_t i = 0; i < line.size(); ++i) {
+        const TPoint b = line[i].black;
+        if (const int j = gs.board.JudgeMove(b.x, b.y); i > 0 && !turned && Forbidden(j))
+            turned = std::pair{stones.size(), j};
+        stones.push_back({b, ceBlack});
+        if (line[i].white.x != 0)
+            stones.push_back({line[i].white, ceWhite});
+    }
+    {
+        const rules::AppliedStone key(gs.board, line[0].black.x, line[0].black.y, ceBlack);
+        const rules::AppliedStone answer(gs.board, line[0].white.x, line[0].white.y, ceWhite);
+        if (line.size() > 1 && !WhiteFour(gs, line[0].white).empty())
+            return lang::Tr("Explanation", "白の四を %1 で止めてから").Arg(PointName(line[1].black));
+    }
+    if (!turned)
+        return {};
+    // The stone after which the point may be played.
+    const TPoint q = stones[turned->first].first;
+    size_t applied = 0, opened = 0;
+    for (; applied < turned->first; ++applied) {
+        gs.board.Apply(stones[applied].first.x, stones[applied].first.y, stones[applied].second);
+        if (!Forbidden(gs.board.JudgeMove(q.x, q.y))) {
+            opened = applied + 1;
+            break;
+        }
+    }
+    for (size_t k = 0; k < applied + (opened ? 1 : 0); ++k)
+        gs.board.Undo();
+    const Reason plain{lang::Tr("Explanation", "初め%2の %1 がここでは打てます")
+                           .Arg(PointName(q))
+                           .Arg(ForbiddenName(turned->second)),
+                       q};
+    if (!opened)
+        return plain;
+    const auto& [by, colour] = stones[opened - 1];
+    const lang::Text stone = colour == ceBlack ? lang::Tr("Explanation", "黒 %1").Arg(PointName(by))
+                                               : lang::Tr("Explanation", "白 %1").Arg(PointName(by));
+    return {lang::Tr("Explanation", "初め%2の %1 が %3 の後は打てます")
+                .Arg(PointName(q))
+                .Arg(ForbiddenName(turned->second))
+                .Arg(stone),
+            q};
 }
 
 }  // namespace play

@@ -289,6 +289,18 @@
         <source>初め%2の %1 がここでは打てます</source>
         <translation>%1, a %2 at the start, can be played here</translation>
     </message>
+    <message>
+        <source>黒 %1</source>
+        <translation>Black %1</translation>
+    </message>
+    <message>
+        <source>白 %1</source>
+        <translation>White %1</translation>
+    </message>
+    <message>
+        <source>初め%2の %1 が %3 の後は打てます</source>
+        <translation>%1, a %2 at the start, can be played after %3</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

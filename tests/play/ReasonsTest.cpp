@@ -77,7 +77,13 @@ TEST(Reasons, AForbiddenTryAndWhatTheKeysWinsShow)
     const SolverLine blocked = {{counter.p, counter.w, moContinue}, {{5, 1}, {}, moContinue}};
     EXPECT_EQ(play::WhatTheWinShows(counter.gs->attempt, blocked).text.Str(), "白の四を E15 で止めてから");
 
-    // The line's stone on a point forbidden at the start.
+    // The line's stone on a point forbidden at the start: White's answer
+    // closes one of its threes, or nothing does.
+    Position opened = Read({"", "", "", "", "", "", "       X", "       X", "     XX.w", "", "", "", "", "p"});
+    const SolverLine answered = {{opened.p, opened.w, moContinue}, {{8, 9}, {}, moContinue}};
+    const GameState before = *opened.gs;
+    EXPECT_EQ(play::WhatTheWinShows(opened.gs->attempt, answered).text.Str(), "初め三々禁の H7 が 白 I7 の後は打てます");
+    EXPECT_TRUE(SameBoard(before, *opened.gs)) << "the board is left as it was";
     Position turned = Read({"", "", "", "", "", "", "       X", "       X", "     XX.", "", "", "", "", "p", "w"});
     const SolverLine line = {{turned.p, turned.w, moContinue}, {{8, 9}, {}, moContinue}};
     EXPECT_EQ(play::WhatTheWinShows(turned.gs->attempt, line).text.Str(), "初め三々禁の H7 がここでは打てます");
