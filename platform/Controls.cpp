@@ -264,6 +264,16 @@ void TListBox::Retranslate()
     }
 }
 
+int TListBox::WidestItem() const
+{
+    auto* list = static_cast<QListWidget*>(widget_);
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
+    // The frame on both sides and the item's own margins.
+    return widest + 2 * list->frameWidth() + 12;
+}
+
 int TListBox::Count() const { return static_cast<QListWidget*>(widget_)->count(); }
 
 std::string TListBox::Item(int index) const

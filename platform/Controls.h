@@ -112,6 +112,8 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
     void SetItemHeight(int pixels);
+    // The width in pixels the widest entry needs to show whole.
+    int WidestItem() const;
 
     // The user picked an entry with the mouse or the keyboard; setting
     // ItemIndex from code does not raise it.

@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ExplanationView.h"
 
+#include <algorithm>
+
 using namespace porkar;
 
 namespace {
 
+// The list is at least this wide, and as wide as its longest line up to the
+// most a screen beside the board leaves.
 constexpr int kExplanationWidth = 460;
+constexpr int kMostListWidth = 1100;
 constexpr int kExplanationHeight = 260;
 constexpr int kPictureSize = 256;
 
@@ -22,8 +27,6 @@ void ExplanationView::Show(const play::Session& session, int left, int top)
         list_->OnClick = [this] { hooks_.play(list_->ItemIndex()); };
         list_->SetOnHover([this](int index) { Draw(*session_, index); });
         picture_ = new TMiniBoard(form_.get());
-        picture_->SetBounds(kExplanationWidth + 2, 2, kPictureSize, kPictureSize);
-        form_->SetClientSize(kExplanationWidth + kPictureSize + 4, kExplanationHeight);
         // Esc here ends a line being shown, as on the board.
         form_->OnKeyDown = [this](TKey key, bool& handled) {
             if (key == TKey::Escape)
@@ -37,10 +40,19 @@ void ExplanationView::Show(const play::Session& session, int left, int top)
         list_->Add(lang::Tr("Explanation", "この問題には一つだけの正解がありません"));
     for (const play::Entry& e : explanation.entries)
         list_->Add(e.text);
+    Fit();
     Draw(session, 0);
     form_->SetLeft(left);
     form_->SetTop(top);
     form_->Show();
+}
+
+void ExplanationView::Fit()
+{
+    const int width = std::clamp(list_->WidestItem(), kExplanationWidth, kMostListWidth);
+    list_->SetBounds(0, 0, width, kExplanationHeight);
+    picture_->SetBounds(width + 2, 2, kPictureSize, kPictureSize);
+    form_->SetClientSize(width + kPictureSize + 4, kExplanationHeight);
 }
 
 void ExplanationView::Close()

@@ -25,6 +25,8 @@ public:
     // Draws entry index (the key alone for none).
     void Draw(const play::Session& session, int index);
     void Close();
+    // The list as wide as its lines, in the language shown now.
+    void Fit();
 
     porkar::TForm* Form() const { return form_.get(); }
     porkar::TListBox* List() const { return list_; }

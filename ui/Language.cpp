@@ -40,7 +40,10 @@ bool TForm1::UseLanguage(const std::string& code)
     // The help page of the language: Porkar21.html or Porkar21.en.html.
     if (Application)
         Application->SetHelpFile(code == "ja" ? "Porkar21.hlp" : "Porkar21." + code + ".hlp");
-    // The progress view's tiles carry their texts as hints.
+    // The progress view's tiles carry their texts as hints; the
+    // explanation's lines have another length.
     RefreshProgress();
+    if (explanation_.Form())
+        explanation_.Fit();
     return true;
 }

@@ -3,6 +3,7 @@
 // Hint, solution, undo and the progress view, on the real window.
 #include "WindowFixture.h"
 
+#include <QFontMetrics>
 #include <QImage>
 
 #include <fstream>
@@ -339,7 +340,7 @@ TEST_F(HelpTest, TheExplanationDrawsTheLineAndItsBoxesFollow)
     TListBox& list = *f.ExplanationList();
     int turned = -1;
     for (int i = 0; i < list.Count(); ++i)
-        if (list.Item(i).find("初め三々禁の G11 がここでは打てます") != std::string::npos)
+        if (list.Item(i).find("初め三々禁の G11 が 黒 F12 の後は打てます") != std::string::npos)
             turned = i;
     ASSERT_GE(turned, 0) << "problem 84's forbidden point turned";
     list.SetItemIndex(turned);
@@ -369,4 +370,30 @@ TEST_F(HelpTest, TheExplanationDrawsTheLineAndItsBoxesFollow)
     QTest::keyClick(list.Widget(), Qt::Key_Escape);
     EXPECT_FALSE(f.Controls().Timer1->Enabled()) << "Esc in the explanation ends the line";
     EXPECT_EQ(Pixel(Centre(18, f.GridStep()), Centre(15, f.GridStep())), clBlack) << "the problem set up again";
+}
+
+// Every line of the explanation shows whole in its list, in both languages,
+// on problems whose lines are the longest.
+TEST_F(HelpTest, EveryExplanationLineFitsItsList)
+{
+    std::ifstream shipped(PORKAR_ASSETS_DIR "/PORKAR21.REN", std::ios::binary);
+    WriteFile("PORKAR21.REN", std::string((std::istreambuf_iterator<char>(shipped)), {}));
+    TForm1& f = Open();
+    f.Hooks().ask = [](const std::string&) { return true; };
+    for (const int n : {4, 55, 84, 98}) {
+        f.Session().GoTo(n);
+        f.SetupProblem();
+        f.Menu().kaisetsu->Click();
+        TListBox& list = *f.ExplanationList();
+        for (const char* language : {"ja", "en"}) {
+            SCOPED_TRACE(std::string(language) + " problem " + std::to_string(n));
+            ASSERT_TRUE(f.UseLanguage(language));
+            const QFontMetrics metrics(list.Widget()->font());
+            for (int i = 0; i < list.Count(); ++i)
+                EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(list.Item(i))), list.Width() - 8)
+                    << list.Item(i);
+            EXPECT_EQ(f.ExplanationPicture()->Left(), list.Width() + 2) << "the picture beside the list";
+        }
+        f.UseLanguage("ja");
+    }
 }
