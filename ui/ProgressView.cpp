@@ -44,9 +44,6 @@ void ProgressView::Show(const play::Session& session)
         grid_->OnTileClick = [this](int index) { open_(index + 1); };
     }
     Refresh(session);
-    const int rows = (session.Game().collection.problemCount + kTileColumns - 1) / kTileColumns;
-    grid_->SetBounds(8, 50, kTileColumns * kTileSize, std::max(1, rows) * kTileSize);
-    form_->SetClientSize(kTileColumns * kTileSize + 16, std::max(1, rows) * kTileSize + 58);
     form_->Show();
 }
 
@@ -65,4 +62,9 @@ void ProgressView::Refresh(const play::Session& session)
             {std::to_string(n), play::RecordHint(play::ProblemLine(game, n), r).Str(), TileColor(r.standing)});
     }
     grid_->SetTiles(std::move(tiles), kTileColumns, kTileSize);
+    const int rows = (game.collection.problemCount + kTileColumns - 1) / kTileColumns;
+    grid_->SetBounds(8, 50, kTileColumns * kTileSize, std::max(1, rows) * kTileSize);
+    // As wide as the tiles, or as the longest line in the language shown.
+    const int lines = std::max(title_->Left() + title_->Width(), sections_->Left() + sections_->Width()) + 8;
+    form_->SetClientSize(std::max(kTileColumns * kTileSize + 16, lines), std::max(1, rows) * kTileSize + 58);
 }

@@ -265,3 +265,49 @@ TEST_F(LanguageTest, StandardButtonsSpeakTheLanguageOfTheGame)
         EXPECT_EQ(ButtonsOfNextDialog([&] { Application->MessageBox("正解です", "ポルカラ"); }), c.ok) << c.language;
     }
 }
+
+// Every text of the window fits its control in both languages, at the
+// designed size and enlarged: the message and problem lines within the
+// window, the buttons' captions within the buttons, the problem list's
+// lines within the list.
+TEST_F(LanguageTest, EveryTextFitsItsControlInBothLanguagesAndSizes)
+{
+    std::vector<TestProblem> problems(101, kShapes);
+    WriteData(problems, std::vector<std::string>(101, "26/12/16"));
+    TForm1& f = Open();
+    for (int n = 1; n <= 101; ++n)
+        f.Session().Game().collection.problemAuthor[static_cast<size_t>(n)] = "\x83\x7c\x83\x8b\x83\x4a\x83\x89";
+    const auto width = [](const TControl* c, const std::string& text) {
+        return QFontMetrics(c->Widget()->font()).horizontalAdvance(QString::fromStdString(text));
+    };
+    struct Size {
+        int width, height;
+    } const sizes[] = {{553, 333}, {830, 500}, {1106, 666}};
+    for (const char* language : {"ja", "en"}) {
+        ASSERT_TRUE(f.UseLanguage(language));
+        for (const Size s : sizes) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(s.width) + "x" + std::to_string(s.height));
+            f.SetClientSize(s.width, s.height);
+            Settle();
+            WindowControls& c = f.Controls();
+            for (TButton* b : {c.Button1, c.Button2, c.Button3, c.Button4})
+                EXPECT_LE(width(b, b->Caption()) + 8, b->Width()) << b->Caption();
+            for (const char* m : {play::kPrompt, play::kWatching, play::kWatched, play::kExplaining, play::kNoWinLeft,
+                                  play::kUndoWins}) {
+                c.Label2->SetCaption(play::Message(m));
+                EXPECT_LE(c.Label2->Left() + c.Label2->Width(), f.ClientWidth()) << c.Label2->Caption();
+            }
+            c.Label1->SetCaption(play::ProblemLine(f.Session().Game(), 101));
+            EXPECT_LE(c.Label1->Left() + c.Label1->Width(), f.ClientWidth()) << c.Label1->Caption();
+            f.Menu().sentaku->Click();
+            for (int i = 0; i < c.ListBox1->Count(); i += 50)
+                EXPECT_LE(width(c.ListBox1, c.ListBox1->Item(i)) + 8, c.ListBox1->Width()) << c.ListBox1->Item(i);
+            c.ListBox1->Hide();
+        }
+        // The progress window's lines within it.
+        f.Menu().seiseki->Click();
+        for (TLabel* line : {f.ProgressTitle(), f.ProgressSections()})
+            EXPECT_LE(line->Left() + width(line, line->Caption()) + 8, f.ProgressForm()->ClientWidth()) << line->Caption();
+        f.ProgressForm()->Close();
+    }
+}
