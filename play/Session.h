@@ -143,6 +143,12 @@ public:
     Composition& Composed() { return composition_; }
     // The composed stones become the board shown.
     void LayComposition();
+    // The composition as the next problem of the collection in folder: the
+    // open collection in memory and on disk, another one under its lock,
+    // after the checks a composer is told of; the failure's text, empty when
+    // it was added. tell takes what the opening of another folder says.
+    lang::Text AppendComposition(const std::filesystem::path& folder, const std::string& author,
+                                 const std::function<void(const lang::Text&)>& tell);
     const std::optional<Verdict>& ShownVerdict() const { return verdict_; }
     // A verdict asked for the composition as it stands: its number; Judged
     // keeps only the newest one's answer.

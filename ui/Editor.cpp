@@ -7,10 +7,6 @@
 // text board.
 #include <cstring>
 
-#include "files/Append.h"
-#include "files/Opening.h"
-#include "files/ProblemFile.h"
-#include "files/ProgressFile.h"
 #include "files/SafeWrite.h"
 #include "files/TextCodec.h"
 #include "platform/Worker.h"
@@ -108,41 +104,9 @@ void TForm1::kuwaeruClick()
     const std::string chosen = hooks_.chooseFolder(lang::Tr("Editor", "問題を加える問題集").Str());
     if (chosen.empty())
         return;
-    const lang::Text failure = AppendComposition(chosen, *cp932);
+    const lang::Text failure = session_.AppendComposition(
+        chosen, *cp932, [this](const lang::Text& notice) { hooks_.showMessage(notice.Str()); });
     hooks_.showMessage((failure.Empty() ? lang::Tr("Editor", "問題集に加えました") : failure).Str());
-}
-
-// The composition as the next problem of the collection in folder: the
-// current collection in memory and on disk, another one under its lock.
-lang::Text TForm1::AppendComposition(const std::filesystem::path& folder, const std::string& author)
-{
-    std::error_code ec;
-    const bool current = std::filesystem::equivalent(folder, session_.Folder(), ec);
-    std::unique_ptr<files::FolderLock> lock;
-    auto other = std::make_unique<GameState>();
-    if (!current) {
-        if (!std::filesystem::exists(folder / files::kProblemFileName, ec) &&
-            !files::CreateNewFile(folder / files::kProblemFileName, ""))
-            return lang::Tr("Editor", "問題ファイルが作れません");
-        files::FolderOpening opening = files::OpenFolder(folder, true);
-        if (opening.outcome == files::FolderOpening::Outcome::Busy)
-            return lang::Tr("Window", "ポルカラはすでに起動されています");
-        if (opening.outcome == files::FolderOpening::Outcome::Refused)
-            return opening.notice;
-        if (!opening.notice.Empty())
-            hooks_.showMessage(opening.notice.Str());
-        lock = std::move(opening.lock);
-        if (files::LoadProblems(folder, *other) != lsOk)
-            return play::LoadFailureMessage(other->loadStatus);
-    }
-    GameState& target = current ? session_.Game() : *other;
-    if (target.collection.problemCount >= kMaxProblems)
-        return lang::Tr("Files", "この問題集はいっぱいです (%1 問)").Arg(kMaxProblems);
-    // White's reply rules depend on the slot the problem takes.
-    const play::Verdict v = play::JudgeComposition(session_.Composed(), target.collection.problemCount + 1);
-    if (v.kind != play::VerdictKind::kSound)
-        return lang::Tr("Editor", "問題 %1 としては %2").Arg(target.collection.problemCount + 1).Arg(v.text);
-    return files::AppendProblem(folder, target, v.record, author);
 }
 
 void TForm1::kakidasuClick()

@@ -192,7 +192,6 @@ private:
     void UpdateEditorMenu();
     void EditPress(int x, int y, bool white);
     void ShowComposition();
-    lang::Text AppendComposition(const std::filesystem::path& folder, const std::string& author);
     bool AnyMarkShown() const;
     void DrawMarks();
     void DrawCoordinates();
