@@ -71,14 +71,25 @@ case "${1:-}" in
     install_packages
     generate_locale ja_JP.UTF-8
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORKAR_WERROR=ON
-    (cd build && ctest --output-on-failure -j "$jobs" -LE package)
     # A packager's build: Release with Debian's default flags, warnings not
     # fatal; only what the package holds is built, and the package is made
-    # from it and checked.
-    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-      LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" targets=porkar_installed \
-      configure_and_build build-release -DCMAKE_BUILD_TYPE=Release -DPORKAR_BENCH=OFF \
-      -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+    # from it and checked. It builds while the plain tests run, whose
+    # end-to-end half waits on one X server at a time; its output follows.
+    mkdir -p build-release
+    (
+      CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+        LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" targets=porkar_installed \
+        configure_and_build build-release -DCMAKE_BUILD_TYPE=Release -DPORKAR_BENCH=OFF \
+        -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+    ) > build-release/build.log 2>&1 &
+    release=$!
+    plain=0
+    (cd build && ctest --output-on-failure -j "$jobs" -LE package) || plain=$?
+    released=0
+    wait "$release" || released=$?
+    tail -n 3 build-release/build.log
+    [ "$plain" -eq 0 ] || exit "$plain"
+    [ "$released" -eq 0 ] || { cat build-release/build.log; exit "$released"; }
     (cd build-release && ctest --output-on-failure -j "$jobs" -L package)
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DPORKAR_SANITIZE=ON -DPORKAR_BENCH=OFF -DPORKAR_WERROR=ON
     (cd build-asan && ctest --output-on-failure -j "$jobs" -LE 'e2e|package|collection')
