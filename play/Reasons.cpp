@@ -40,10 +40,8 @@ std::string WhiteFour(rules::Attempt& gs, TPoint w)
                 const TPoint q{w.x + sign * k * dirX[d], w.y + sign * k * dirY[d]};
                 if (!OnBoard(q.x, q.y) || gs.board[q.x][q.y] == ceBlack)
                     break;
-                if (gs.board[q.x][q.y] == ceEmpty && gs.board.CheckWhiteFive(q.x, q.y, d) == 1) {
-                    std::string stones = LineStones(gs, q, d, ceWhite);
-                    return stones;
-                }
+                if (gs.board[q.x][q.y] == ceEmpty && gs.board.CheckWhiteFive(q.x, q.y, d) == 1)
+                    return LineStones(gs, q, d, ceWhite);
             }
     return {};
 }

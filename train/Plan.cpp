@@ -21,6 +21,13 @@ const char* WhyName(Why why)
     return "new";
 }
 
+bool SolvedOn(const std::vector<files::Attempt>& history, const std::string& stones, int day)
+{
+    return std::any_of(history.begin(), history.end(), [&](const files::Attempt& a) {
+        return a.stones == stones && a.Solved() && ResultOf(a) != Result::None && DayNumber(a.when) == day;
+    });
+}
+
 int DailyNumber(int day, int problemCount)
 {
     if (problemCount <= 0)
@@ -35,13 +42,6 @@ int DailyNumber(int day, int problemCount)
 }
 
 namespace {
-
-bool SolvedOn(const std::vector<files::Attempt>& history, const std::string& stones, int day)
-{
-    return std::any_of(history.begin(), history.end(), [&](const files::Attempt& a) {
-        return a.stones == stones && a.Solved() && ResultOf(a) != Result::None && DayNumber(a.when) == day;
-    });
-}
 
 double AimOf(const PlayerRecord& record, const Request& request)
 {

@@ -48,6 +48,10 @@ struct Request {
 // had its day. 0 for an empty collection.
 int DailyNumber(int day, int problemCount);
 
+// Whether the problem of these stones was solved on that day (a watched
+// solution aside).
+bool SolvedOn(const std::vector<files::Attempt>& history, const std::string& stones, int day);
+
 // Up to request.count problems of the pool, each at most once: the day's
 // problem (when dailyIndex names one not yet solved that day), the reviews
 // due (the longest due first), then new problems (never solved cleanly, not

@@ -6,7 +6,6 @@
 // writes nothing.
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <random>
 #include <thread>
 
@@ -14,6 +13,7 @@
 #include "platform/Timer.h"
 #include "platform/Worker.h"
 #include "play/Record.h"
+#include "train/Calendar.h"
 #include "ui/MainWindow.h"
 
 using namespace porkar;
@@ -23,17 +23,6 @@ namespace {
 constexpr int kDefaultPackSize = 10;
 // The level last asked for, 1 for 初級 upwards, kept in the settings.
 constexpr const char* kPackLevelKey = "newCollection/level";
-
-// Today as YYYY-MM-DD, local time: the start of a new pack's folder name.
-std::string IsoToday()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
-}
 
 std::filesystem::path PacksFolder()
 {
@@ -51,7 +40,7 @@ std::filesystem::path NewPackFolder(const std::filesystem::path& packs, const st
     if (packs.empty())
         return {};
     std::filesystem::create_directories(packs, ec);
-    const std::string base = IsoToday() + "-" + level;
+    const std::string base = train::Today() + "-" + level;
     for (int n = 1; n < 1000; ++n) {
         const std::filesystem::path folder = packs / (n == 1 ? base : base + "-" + std::to_string(n));
         if (!std::filesystem::exists(folder, ec) && !ec)

@@ -4,7 +4,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -25,6 +24,23 @@ struct Command {
 };
 
 constexpr int kWidth = 640, kPlotHeight = 150, kListHeight = 240;
+
+// The built-in collection, whose problems are the days' problems; read once.
+const rules::Collection& Shipped()
+{
+    static const std::unique_ptr<rules::Collection> shipped = [] {
+        auto c = std::make_unique<rules::Collection>();
+        std::istringstream in{std::string(compose::ShippedCollection())};
+        if (files::ReadProblemFile(in, *c) != lsOk)
+            c->problemCount = 0;
+        return c;
+    }();
+    return *shipped;
+}
+
+int DailyOf(int day) { return train::DailyNumber(day, Shipped().problemCount); }
+
+std::string DailyStones(int day) { return DailyOf(day) ? files::ProblemStones(Shipped(), DailyOf(day)) : ""; }
 
 }  // namespace
 
@@ -111,12 +127,9 @@ void TrainerView::Next(train::Aim aim)
 
 void TrainerView::Daily()
 {
-    auto shipped = std::make_unique<rules::Collection>();
-    std::istringstream in{std::string(compose::ShippedCollection())};
-    if (files::ReadProblemFile(in, *shipped) != lsOk)
+    const std::string stones = DailyStones(train::DayNumber(host_.today()).value_or(0));
+    if (stones.empty())
         return;
-    const int day = train::DayNumber(host_.today()).value_or(0);
-    const std::string stones = files::ProblemStones(*shipped, train::DailyNumber(day, shipped->problemCount));
     KnowAll();
     std::optional<train::Problem> daily = coach_.Find(stones);
     if (const std::filesystem::path data = host_.dataFolder(); !daily && !data.empty()) {
@@ -176,24 +189,14 @@ void TrainerView::RefreshRecord()
     const std::vector<files::Attempt> history = KnowAll();
     const int today = train::DayNumber(host_.today()).value_or(0);
     const train::PlayerRecord record = coach_.Read(history);
-    auto shipped = std::make_unique<rules::Collection>();
-    std::istringstream in{std::string(compose::ShippedCollection())};
-    files::ReadProblemFile(in, *shipped);
-    const train::DayStreak days = train::DaysInARow(
-        history,
-        [&](int day) { return files::ProblemStones(*shipped, train::DailyNumber(day, shipped->problemCount)); },
-        today);
+    const train::DayStreak days = train::DaysInARow(history, DailyStones, today);
     int due = 0;
     for (const auto& [stones, review] : record.reviews)
         due += review.due <= today;
-    const int daily = train::DailyNumber(today, shipped->problemCount);
-    const bool dailySolved = days.current > 0 && std::any_of(history.begin(), history.end(), [&](const auto& a) {
-        return a.Solved() && train::DayNumber(a.when) == today &&
-               a.stones == files::ProblemStones(*shipped, daily);
-    });
+    const bool dailySolved = train::SolvedOn(history, DailyStones(today), today);
     rating_->SetCaption(lang::Text::Verbatim("%1    %2")
                             .Arg(train::RatingText(record.rating))
-                            .Arg(train::DailyText(daily, dailySolved)));
+                            .Arg(train::DailyText(DailyOf(today), dailySolved)));
     streaks_->SetCaption(train::StreaksText(record, days, due));
     sections_->SetCaption(train::SectionsText(record));
     themes_[0]->SetCaption(train::ThemesText(record, 0, kMotifCount / 2 - 1));
